@@ -1,0 +1,7 @@
+#pragma once
+#include "common/Output.h"
+
+namespace content {
+// Music, charts, the song list, effects and voices.
+void writeAudio(Output& out);
+}

@@ -1,0 +1,34 @@
+// beatpurse-content: writes every asset of the game under one folder.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "art/Art.h"
+#include "audio/Audio.h"
+#include "common/Output.h"
+
+int main(int argc, char** argv) {
+    std::string out = "assets";
+    bool audio = true, art = true;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+            std::string part = argv[++i];
+            audio = part == "audio";
+            art = part == "art";
+        } else {
+            std::fprintf(stderr, "usage: beatpurse-content [--out DIR] [--only audio|art]\n");
+            return 2;
+        }
+    }
+    try {
+        content::Output output(out);
+        if (audio) content::writeAudio(output);
+        if (art) content::writeArt(output);
+        output.writeManifest();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "beatpurse-content: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
