@@ -1,0 +1,50 @@
+#include "game/state/MoneyScript.h"
+
+#include <algorithm>
+
+#include "game/state/CommonManager.h"
+#include "game/state/SystemConst.h"
+#include "platform/store/SettingsStore.h"
+
+void MoneyScript::onStart() {
+    if (State() && MoneyText) printMoney(commonManager->MoneyNum);
+}
+
+// Found on first use as well, so a payment made before this wallet's first
+// frame is not lost.
+CommonManager* MoneyScript::State() {
+    if (!commonManager)
+        if (bp::Object* holder = bp::Engine::current().find("CommonManager")) commonManager = holder->get<CommonManager>();
+    return commonManager;
+}
+
+int MoneyScript::Bounded(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, MIN, MAX));
+}
+
+void MoneyScript::AddMoney(int num) {
+    if (!State()) return;
+    commonManager->MoneyNum = Bounded(static_cast<std::int64_t>(commonManager->MoneyNum) + num);
+    bp::Engine::current().settings().setInt(Common::SystemConst::Money, commonManager->MoneyNum);
+}
+
+void MoneyScript::SubMoney(int num) {
+    if (!State()) return;
+    commonManager->MoneyNum = Bounded(static_cast<std::int64_t>(commonManager->MoneyNum) - num);
+    printMoney(commonManager->MoneyNum);
+    bp::Engine::current().settings().setInt(Common::SystemConst::Money, commonManager->MoneyNum);
+}
+
+void MoneyScript::printMoney(int num) {
+    if (bp::Text* text = MoneyText.get()) text->setText(FormatN0(num));
+}
+
+std::string FormatN0(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}

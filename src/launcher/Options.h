@@ -1,0 +1,29 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+struct Options {
+    bool help = false;
+    bool settingsCommand = false;   // "beatpurse settings": print the save and exit
+    bool headless = false;
+    std::filesystem::path dataDir;  // empty: the default data directory
+    std::filesystem::path assetsDir;
+    double seconds = 0;             // 0: run until quit
+    std::optional<std::uint64_t> seed;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace launcher

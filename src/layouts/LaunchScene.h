@@ -1,0 +1,8 @@
+#pragma once
+namespace bp {
+class SceneManager;
+}
+
+namespace layouts {
+void RegisterLaunchScene(bp::SceneManager& scenes);
+}

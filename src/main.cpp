@@ -1,0 +1,71 @@
+// beatpurse: command line, backend choice, first scene.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "launcher/Options.h"
+#include "layouts/Scenes.h"
+#include "platform/app/GameLoop.h"
+#include "platform/app/HeadlessBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Random.h"
+#include "platform/res/Resources.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+std::filesystem::path defaultAssets(const char* argv0) {
+    // Installed next to the binary, or the source tree's folder for a build.
+    auto besideBinary = std::filesystem::weakly_canonical(std::filesystem::path(argv0)).parent_path() / "assets";
+    if (std::filesystem::is_directory(besideBinary)) return besideBinary;
+    return BEATPURSE_ASSETS_DIR;
+}
+
+int printSettings(const std::filesystem::path& dataDir) {
+    if (!std::filesystem::exists(dataDir / "settings.db")) return 0;
+    bp::SettingsStore store(dataDir / "settings.db");
+    for (const auto& e : store.entries())
+        std::cout << e.key << '\t' << bp::SettingsStore::typeName(e.type) << '\t' << e.value << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = launcher::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "beatpurse: %s\n\n%s", parsed.error.c_str(), launcher::UsageText().c_str());
+        return 2;
+    }
+    const auto& options = parsed.options;
+    if (options.help) {
+        std::cout << launcher::UsageText();
+        return 0;
+    }
+    const auto dataDir = options.dataDir.empty() ? bp::defaultDataDirectory() : options.dataDir;
+    if (options.settingsCommand) return printSettings(dataDir);
+
+    try {
+        std::filesystem::create_directories(dataDir);
+        bp::Log::setFile(dataDir / "beatpurse.log");
+        bp::Resources::setRoot(options.assetsDir.empty() ? defaultAssets(argv[0]) : options.assetsDir);
+        if (options.seed) bp::Random::seed(*options.seed);
+
+        bp::SettingsStore store(dataDir / "settings.db");
+        bp::Engine engine;
+        engine.setSettings(&store);
+        layouts::RegisterScenes(engine.scenes());
+        engine.scenes().setSynchronousDecoding(options.headless);
+        engine.scenes().load(layouts::kLaunchScene);
+
+        bp::HeadlessBackend backend;
+        return bp::runGameLoop(engine, backend, options.seconds);
+    } catch (const std::exception& e) {
+        bp::Log::error(std::string("beatpurse stopped: ") + e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,63 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/res/Resources.h"
+
+namespace bp {
+
+namespace {
+
+void decodeAll(const std::vector<std::string>& paths, std::atomic<float>& progress,
+               std::vector<std::shared_ptr<const void>>& out, std::atomic<bool>& decoded) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (auto asset = Resources::preload(paths[i])) out.push_back(std::move(asset));
+        progress = 0.9f * static_cast<float>(i + 1) / static_cast<float>(paths.size());
+    }
+    progress = 0.9f;
+    decoded = true;
+}
+
+}  // namespace
+
+SceneLoad::~SceneLoad() {
+    if (worker_.joinable()) worker_.join();
+}
+
+SceneManager::SceneManager()
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), active_(std::make_unique<Scene>("")) {}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::registerScene(std::string name, SceneRecipe recipe) { recipes_[std::move(name)] = std::move(recipe); }
+
+const SceneRecipe* SceneManager::recipe(const std::string& name) const {
+    auto it = recipes_.find(name);
+    return it == recipes_.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
+    const SceneRecipe* r = recipe(name);
+    if (!r) {
+        Log::error("scene is not registered: " + name);
+        return nullptr;
+    }
+    auto load = std::make_shared<SceneLoad>();
+    load->sceneName_ = name;
+    load->allowSceneActivation = true;
+    SceneLoad* raw = load.get();
+    load->worker_ = std::thread([raw, paths = r->assets] {
+        decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_);
+    });
+    loads_.push_back(load);
+    return load;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::load(const std::string& name) {
+    auto op = loadAsync(name);
+    if (op && op->worker_.joinable()) op->worker_.join();
+    return op;
+}
+
+}  // namespace bp
