@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace bp {
+
+// The folder of the user's data: $XDG_DATA_HOME/beatpurse when that is an
+// absolute path, otherwise ~/.local/share/beatpurse. Home is $HOME, or the
+// password database's entry when HOME is unset or empty. Throws
+// std::runtime_error when no home folder can be found.
+std::filesystem::path defaultDataDirectory();
+
+}  // namespace bp

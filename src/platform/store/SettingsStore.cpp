@@ -1,0 +1,237 @@
+#include "platform/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+
+namespace bp {
+namespace {
+
+struct CloseDatabase {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// SQLite keeps each value's own type when the column declares none: INTEGER
+// for ints, REAL for floats, TEXT for strings. A NaN float is stored as NULL.
+using Stored = std::variant<int, float, std::string>;
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+    throw std::runtime_error("settings store: " + what + ": " + sqlite3_errmsg(db));
+}
+
+void check(sqlite3* db, int result, const char* what) {
+    if (result != SQLITE_OK) fail(db, what);
+}
+
+Statement prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(db, sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr), sql);
+    return Statement(statement);
+}
+
+// Puts a cached statement back in its initial state when the call using it ends.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        // sqlite3_reset repeats the last step's result, which the caller has checked.
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    // A null pointer would bind SQL NULL; an empty string must stay a string.
+    const char* data = text.data() != nullptr ? text.data() : "";
+    return sqlite3_bind_text64(statement, index, data, text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string columnText(sqlite3* db, sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) {
+        if (sqlite3_errcode(db) == SQLITE_NOMEM) fail(db, "read text");
+        return {};
+    }
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+Stored columnValue(sqlite3* db, sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+    default: return columnText(db, statement, column);
+    }
+}
+
+std::string floatText(float value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string text(const Stored& value) {
+    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const float* f = std::get_if<float>(&value)) return floatText(*f);
+    return std::get<std::string>(value);
+}
+
+int truncated(float value, int defaultValue) {
+    if (std::isnan(value)) return defaultValue;
+    if (value >= 2147483648.0f) return INT_MAX;
+    if (value <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+SettingsStore::Type typeOf(const Stored& value) {
+    if (std::holds_alternative<int>(value)) return SettingsStore::Type::Int;
+    if (std::holds_alternative<float>(value)) return SettingsStore::Type::Float;
+    return SettingsStore::Type::String;
+}
+
+}  // namespace
+
+struct SettingsStore::Database {
+    DatabaseHandle handle;
+    Statement select;
+    Statement upsert;
+    Statement all;
+
+    sqlite3* db() const { return handle.get(); }
+
+    std::optional<Stored> read(std::string_view key) const {
+        StatementUse use(select.get());
+        check(db(), bindText(select.get(), 1, key), "bind key");
+        const int result = sqlite3_step(select.get());
+        if (result == SQLITE_DONE) return std::nullopt;
+        if (result != SQLITE_ROW) fail(db(), "read");
+        return columnValue(db(), select.get(), 0);
+    }
+
+    template <typename BindValue>
+    void write(std::string_view key, BindValue bindValue) {
+        StatementUse use(upsert.get());
+        check(db(), bindText(upsert.get(), 1, key), "bind key");
+        check(db(), bindValue(upsert.get(), 2), "bind value");
+        if (sqlite3_step(upsert.get()) != SQLITE_DONE) fail(db(), "write");
+    }
+};
+
+SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_unique<Database>()) {
+    if (file.has_parent_path()) {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error) {
+            throw std::runtime_error("settings store: cannot create " + file.parent_path().string() +
+                                     ": " + error.message());
+        }
+    }
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (raw == nullptr) throw std::runtime_error("settings store: out of memory");
+    db_->handle.reset(raw);
+    check(raw, opened, ("cannot open " + file.string()).c_str());
+    check(raw, sqlite3_extended_result_codes(raw, 1), "extended result codes");
+    check(raw, sqlite3_busy_timeout(raw, 5000), "busy timeout");
+
+    // Each write is its own transaction; in WAL mode with synchronous=FULL its
+    // commit is synced to disk before the write returns.
+    {
+        Statement journal = prepare(raw, "PRAGMA journal_mode=WAL");
+        if (sqlite3_step(journal.get()) != SQLITE_ROW) fail(raw, "journal mode");
+        if (columnText(raw, journal.get(), 0) != "wal") {
+            throw std::runtime_error("settings store: " + file.string() + " cannot use write-ahead logging");
+        }
+    }
+    check(raw, sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), "synchronous");
+    check(raw,
+          sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                       nullptr, nullptr, nullptr),
+          "create table");
+
+    db_->select = prepare(raw, "SELECT value FROM settings WHERE key = ?1");
+    db_->upsert = prepare(raw,
+                          "INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                          "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    db_->all = prepare(raw, "SELECT key, value FROM settings ORDER BY key");
+}
+
+SettingsStore::~SettingsStore() = default;
+
+int SettingsStore::getInt(std::string_view key, int defaultValue) const {
+    const auto value = db_->read(key);
+    if (!value) return defaultValue;
+    if (const int* i = std::get_if<int>(&*value)) return *i;
+    if (const float* f = std::get_if<float>(&*value)) return truncated(*f, defaultValue);
+    return defaultValue;
+}
+
+float SettingsStore::getFloat(std::string_view key, float defaultValue) const {
+    const auto value = db_->read(key);
+    if (!value) return defaultValue;
+    if (const float* f = std::get_if<float>(&*value)) return *f;
+    if (const int* i = std::get_if<int>(&*value)) return static_cast<float>(*i);
+    return defaultValue;
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
+    const auto value = db_->read(key);
+    return value ? text(*value) : std::string(defaultValue);
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    return db_->read(key).has_value();
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    db_->write(key, [value](sqlite3_stmt* s, int index) { return sqlite3_bind_int(s, index, value); });
+}
+
+void SettingsStore::setFloat(std::string_view key, float value) {
+    db_->write(key, [value](sqlite3_stmt* s, int index) { return sqlite3_bind_double(s, index, value); });
+}
+
+void SettingsStore::setString(std::string_view key, std::string_view value) {
+    db_->write(key, [value](sqlite3_stmt* s, int index) { return bindText(s, index, value); });
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+    sqlite3* db = db_->db();
+    sqlite3_stmt* all = db_->all.get();
+    StatementUse use(all);
+    std::vector<Entry> result;
+    int step;
+    while ((step = sqlite3_step(all)) == SQLITE_ROW) {
+        const Stored value = columnValue(db, all, 1);
+        result.push_back({columnText(db, all, 0), typeOf(value), text(value)});
+    }
+    if (step != SQLITE_DONE) fail(db, "list");
+    return result;
+}
+
+const char* SettingsStore::typeName(Type type) {
+    switch (type) {
+    case Type::Int: return "int";
+    case Type::Float: return "float";
+    case Type::String: return "string";
+    }
+    return "unknown";
+}
+
+}  // namespace bp

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bp {
+
+// A persistent map from keys to 32-bit integers, floats and strings, kept in
+// one SQLite file. Every write is durable when the call returns. Errors reported
+// by SQLite are thrown as std::runtime_error. Use from one thread at a time.
+//
+// Reads of a key holding another type:
+// - int read of a float: truncated toward zero, saturated to the int range; NaN gives the default.
+// - float read of an int: the nearest float.
+// - string read of an int or a float: its text, as in entries().
+// - int or float read of a string: the default.
+class SettingsStore {
+public:
+    enum class Type { Int, Float, String };
+    struct Entry {
+        std::string key;
+        Type type;
+        std::string value;  // ints in decimal, floats in the shortest text that reads back the same
+    };
+
+    // Creates the file and its folders; throws std::runtime_error if it cannot open.
+    explicit SettingsStore(const std::filesystem::path& file);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    int getInt(std::string_view key, int defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool hasKey(std::string_view key) const;
+
+    // A write replaces the key's value and its type.
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    std::vector<Entry> entries() const;  // sorted by the bytes of the key
+    static const char* typeName(Type);   // "int", "float", "string"
+
+private:
+    struct Database;
+    std::unique_ptr<Database> db_;
+};
+
+}  // namespace bp

@@ -1,0 +1,42 @@
+#include "platform/store/DataDirectory.h"
+
+#include "engine/device/ScopedEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+std::string passwordHome() {
+    const passwd* entry = getpwuid(getuid());
+    return entry != nullptr ? entry->pw_dir : "";
+}
+
+TEST(DataDirectory, FollowsXdgDataHomeThenHome) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/data/xdg", "/home/player", "/data/xdg/beatpurse"},
+        {std::nullopt, "/home/player", "/home/player/.local/share/beatpurse"},
+        {"", "/home/player", "/home/player/.local/share/beatpurse"},
+        {"relative/xdg", "/home/player", "/home/player/.local/share/beatpurse"},
+        {std::nullopt, std::nullopt, passwordHome() + "/.local/share/beatpurse"},
+        {std::nullopt, "", passwordHome() + "/.local/share/beatpurse"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("XDG_DATA_HOME=" + c.xdg.value_or("(unset)") + " HOME=" + c.home.value_or("(unset)"));
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        const ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(bp::defaultDataDirectory(), std::filesystem::path(c.expected));
+    }
+}
+
+}  // namespace
