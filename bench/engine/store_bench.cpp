@@ -63,7 +63,8 @@ void BM_SetString(benchmark::State& state) {
     const auto names = keys(64);
     int i = 0;
     for (auto _ : state) {
-        store.setString(names[i % names.size()], "2026-01-01 12:00:00");
+        // A value that differs from the stored one: SQLite skips rewriting an identical row.
+        store.setString(names[i % names.size()], "2026-01-01 12:00:" + std::to_string(i));
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
