@@ -37,7 +37,8 @@ inline constexpr std::array<std::string_view, 10> kHouses{
 inline constexpr std::array<std::string_view, 4> kLanguageFolders{
     "Japan", "English", "SimpleChinese", "TraditionalChinese"};
 
+// Month folder names of the comics, as the resource paths spell them ("jul").
 inline constexpr std::array<std::string_view, 12> kMonths{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 }  // namespace content
