@@ -1,13 +1,17 @@
 #include "platform/store/SettingsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <variant>
 
 namespace bp {
@@ -99,6 +103,25 @@ int truncated(float value, int defaultValue) {
     return static_cast<int>(value);
 }
 
+// The folders that do not exist yet on the way to the given one, outermost first.
+std::vector<std::filesystem::path> missingFolders(std::filesystem::path folder) {
+    std::vector<std::filesystem::path> missing;
+    for (; !folder.empty() && !std::filesystem::exists(folder); folder = folder.parent_path()) {
+        missing.insert(missing.begin(), folder);
+    }
+    return missing;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0) close(fd);
+        throw std::system_error(error, std::generic_category(), "settings store: sync " + folder.string());
+    }
+    close(fd);
+}
+
 SettingsStore::Type typeOf(const Stored& value) {
     if (std::holds_alternative<int>(value)) return SettingsStore::Type::Int;
     if (std::holds_alternative<float>(value)) return SettingsStore::Type::Float;
@@ -134,14 +157,12 @@ struct SettingsStore::Database {
 };
 
 SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_unique<Database>()) {
-    if (file.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(file.parent_path(), error);
-        if (error) {
-            throw std::runtime_error("settings store: cannot create " + file.parent_path().string() +
-                                     ": " + error.message());
-        }
-    }
+    const auto folder = file.parent_path();
+    const auto made = missingFolders(folder);
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) throw std::runtime_error("settings store: cannot create " + folder.string() + ": " + error.message());
+
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (raw == nullptr) throw std::runtime_error("settings store: out of memory");
@@ -170,6 +191,11 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_
                           "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     db_->all = prepare(raw, "SELECT key, value FROM settings ORDER BY key");
+
+    // SQLite syncs the contents of its files, not the folder entries that name them.
+    if (!made.empty()) syncFolder(made.front().parent_path());
+    for (const auto& created : made) syncFolder(created);
+    if (made.empty()) syncFolder(folder);
 }
 
 SettingsStore::~SettingsStore() = default;
