@@ -9,7 +9,9 @@
 #include "layouts/Scenes.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/res/Resources.h"
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         engine.setSettings(&store);
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
+        if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.scenes().load(layouts::kLaunchScene);
 
         bp::HeadlessBackend backend;
