@@ -1,0 +1,52 @@
+// beatpurse-server: the game's ranking server. See server/README.md.
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include <pthread.h>
+
+#include "app/Options.h"
+#include "app/RankingServer.h"
+
+int main(int argc, char** argv) {
+    using namespace bpserver;
+    const auto parsed = parseOptions(argc, argv);
+    if (std::holds_alternative<ShowHelp>(parsed)) {
+        std::cout << optionsHelp();
+        return 0;
+    }
+    if (const auto* error = std::get_if<OptionError>(&parsed)) {
+        std::cerr << "beatpurse-server: " << error->message << "\n\n" << optionsHelp();
+        return 2;
+    }
+    const auto& options = std::get<ServerOptions>(parsed);
+
+    // SIGTERM and SIGINT are taken by one thread; every other thread has them blocked.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    Log log(stdout, stderr);
+    try {
+        SystemClock clock;
+        RankingServer server(options, clock, log);
+        log.info("beatpurse-server: listening on " + options.host + ":" + std::to_string(server.port()));
+        std::thread waiter([&server, stopSignals] {
+            int signal = 0;
+            sigwait(&stopSignals, &signal);
+            server.stop();
+        });
+        server.run();
+        pthread_kill(waiter.native_handle(), SIGTERM);
+        waiter.join();
+        log.info("beatpurse-server: stopped");
+    } catch (const std::exception& e) {
+        log.error(e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,112 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace bpserver {
+namespace {
+
+std::optional<long long> parseNumber(const std::string& text, long long min, long long max) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
+    return value;
+}
+
+// "HOST:PORT", "[IPv6]:PORT"
+std::optional<OptionError> parseListen(const std::string& text, ServerOptions& options) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return OptionError{"--listen expects HOST:PORT"};
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const auto port = parseNumber(text.substr(colon + 1), 0, 65535);
+    if (!port) return OptionError{"--listen: the port must be a number from 0 to 65535"};
+    options.host = host;
+    options.port = static_cast<int>(*port);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path defaultAssetsDir() { return BEATPURSE_DEFAULT_ASSETS; }
+
+std::string optionsHelp() {
+    return "usage: beatpurse-server [options]\n"
+           "\n"
+           "  --listen HOST:PORT          address to serve on (default 127.0.0.1:8077; port 0 picks a free one)\n"
+           "  --db SPEC                   sqlite:PATH (default sqlite:ranking.db) or postgresql://USER@HOST:PORT/DB\n"
+           "  --assets DIR                the game's assets folder: rates, charts, song list\n"
+           "                              (default " +
+           defaultAssetsDir().string() +
+           ")\n"
+           "  --timezone ZONE             IANA zone whose calendar days are the ranking periods\n"
+           "                              (default: this machine's zone)\n"
+           "  --threads N                 HTTP worker threads (default 16)\n"
+           "  --db-connections N          database connections per process (default 8)\n"
+           "  --records-per-minute N      records one user id may post in any minute (default 30; 0 = no limit)\n"
+           "  --rankings-per-minute N     ranking requests one address may make in any minute (default 120; 0 = no limit)\n"
+           "  --icon-count N              number of ranking icons the game ships (default 12)\n"
+           "  --client-address-header H   take the client address from header H (last entry), e.g. X-Forwarded-For,\n"
+           "                              when the server runs behind a proxy\n"
+           "  --help                      print this text\n";
+}
+
+std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const char* const* argv) {
+    ServerOptions options;
+    options.assets = defaultAssetsDir();
+    auto count = [](const char* name, long long min, long long max, auto& target) {
+        return [=, &target](const std::string& value) -> std::optional<OptionError> {
+            const auto number = parseNumber(value, min, max);
+            if (!number) {
+                return OptionError{std::string(name) + " expects a number from " + std::to_string(min) + " to " +
+                                   std::to_string(max)};
+            }
+            target = static_cast<std::remove_reference_t<decltype(target)>>(*number);
+            return std::nullopt;
+        };
+    };
+    auto text = [](std::string& target) {
+        return [&target](const std::string& value) -> std::optional<OptionError> {
+            target = value;
+            return std::nullopt;
+        };
+    };
+    const std::map<std::string, std::function<std::optional<OptionError>(const std::string&)>> valued = {
+        {"--listen", [&](const std::string& value) { return parseListen(value, options); }},
+        {"--db", text(options.database)},
+        {"--assets", [&](const std::string& value) -> std::optional<OptionError> {
+             options.assets = value;
+             return std::nullopt;
+         }},
+        {"--timezone", text(options.timeZone)},
+        {"--threads", count("--threads", 1, 1024, options.threads)},
+        {"--db-connections", count("--db-connections", 1, 256, options.databaseConnections)},
+        {"--records-per-minute", count("--records-per-minute", 0, 1'000'000, options.recordsPerMinute)},
+        {"--rankings-per-minute", count("--rankings-per-minute", 0, 1'000'000, options.rankingsPerMinute)},
+        {"--icon-count", count("--icon-count", 1, 1'000'000, options.iconCount)},
+        {"--client-address-header", text(options.clientAddressHeader)},
+    };
+
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        if (argument == "--help" || argument == "-h") return ShowHelp{};
+        std::optional<std::string> value;
+        if (const auto equals = argument.find('='); argument.starts_with("--") && equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+        }
+        const auto option = valued.find(argument);
+        if (option == valued.end()) return OptionError{"unknown option " + argument};
+        if (!value) {
+            if (i + 1 >= argc) return OptionError{argument + " needs a value"};
+            value = argv[++i];
+        }
+        if (auto error = option->second(*value)) return *error;
+    }
+    if (options.database.empty()) return OptionError{"--db needs a value"};
+    return options;
+}
+
+}  // namespace bpserver

@@ -1,0 +1,36 @@
+#pragma once
+// The command line of beatpurse-server.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace bpserver {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 8077;  // 0 picks a free port
+    std::string database = "sqlite:ranking.db";
+    std::filesystem::path assets;  // empty: the repository's assets folder
+    std::string timeZone;           // empty: the machine's zone
+    int threads = 16;
+    int databaseConnections = 8;
+    std::size_t recordsPerMinute = 30;
+    std::size_t rankingsPerMinute = 120;
+    std::int64_t iconCount = 12;
+    std::string clientAddressHeader;
+};
+
+struct ShowHelp {};
+struct OptionError {
+    std::string message;
+};
+
+std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const char* const* argv);
+
+std::string optionsHelp();
+
+// The assets folder next to the build, used when --assets is not given.
+std::filesystem::path defaultAssetsDir();
+
+}  // namespace bpserver

@@ -1,0 +1,151 @@
+#include "store/PostgresStore.h"
+
+#include <pqxx/pqxx>
+
+#include "store/Schema.h"
+
+namespace bpserver {
+namespace {
+
+// Any constant shared by every server process: serialises their migrations.
+constexpr long kMigrationLock = 80770001;
+
+class PostgresSchemaSession final : public SchemaSession {
+public:
+    explicit PostgresSchemaSession(pqxx::work& work) : work_(work) {}
+    void execute(const std::string& statement, const std::vector<std::string>& params) override {
+        work_.exec_params(statement, pqxx::prepare::make_dynamic_params(params));
+    }
+    std::optional<std::string> queryText(const std::string& statement, const std::vector<std::string>& params) override {
+        const pqxx::result result = work_.exec_params(statement, pqxx::prepare::make_dynamic_params(params));
+        if (result.empty() || result[0][0].is_null()) return std::nullopt;
+        return result[0][0].as<std::string>();
+    }
+
+private:
+    pqxx::work& work_;
+};
+
+RankingRow readRow(const pqxx::row& row) {
+    return {0,
+            row[0].as<std::string>(),
+            row[1].as<std::int64_t>(),
+            row[2].as<std::int64_t>(),
+            row[3].as<std::int64_t>(),
+            row[4].as<std::int64_t>(),
+            row[5].as<std::int64_t>()};
+}
+
+}  // namespace
+
+struct PostgresStore::Session {
+    std::unique_ptr<pqxx::connection> connection;
+
+    pqxx::connection& open(const std::string& uri) {
+        if (connection && connection->is_open()) return *connection;
+        connection = std::make_unique<pqxx::connection>(uri);
+        connection->prepare("insert_record", sql::insertRecord);
+        connection->prepare("upsert_daily", sql::upsertDaily);
+        connection->prepare("upsert_alltime", sql::upsertAllTime);
+        connection->prepare("recent_record", sql::recentRecord);
+        connection->prepare("top_day", sql::topOfDay);
+        connection->prepare("top_all", sql::topOfAllTime);
+        connection->prepare("own_day", sql::ownOfDay);
+        connection->prepare("own_all", sql::ownOfAllTime);
+        return *connection;
+    }
+};
+
+template <typename Work>
+auto PostgresStore::withSession(Work work) {
+    auto session = sessions_.acquire();
+    try {
+        return work(session->open(uri_));
+    } catch (const pqxx::broken_connection& e) {
+        session->connection.reset();
+        throw StoreError(std::string("postgresql: connection lost: ") + e.what());
+    } catch (const pqxx::failure& e) {
+        throw StoreError(std::string("postgresql: ") + e.what());
+    }
+}
+
+PostgresStore::PostgresStore(const std::string& uri, const StoreOptions& options) : uri_(uri) {
+    try {
+        pqxx::connection connection(uri_);
+        pqxx::work work(connection);
+        work.exec_params("SELECT pg_advisory_xact_lock($1)", kMigrationLock);
+        PostgresSchemaSession session(work);
+        prepareSchema(session, Dialect::Postgres, options.timeZone);
+        work.commit();
+    } catch (const pqxx::failure& e) {
+        throw StoreError(std::string("postgresql: ") + e.what());
+    }
+    for (int i = 0; i < std::max(1, options.connections); ++i) sessions_.add(std::make_unique<Session>());
+}
+
+PostgresStore::~PostgresStore() = default;
+
+void PostgresStore::close() {}
+
+InsertResult PostgresStore::insert(const StoredRecord& stored, const RecordLimit& limit) {
+    return withSession([&](pqxx::connection& connection) -> InsertResult {
+        const PlayRecord& r = stored.record;
+        pqxx::work work(connection);
+        // Updating the all-time row first locks it, so one user's records are counted one at a time.
+        work.exec_prepared("upsert_alltime", r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume,
+                           r.background);
+        if (limit.count > 0) {
+            const pqxx::result recent = work.exec_prepared("recent_record", r.userId, limit.count - 1);
+            if (!recent.empty() && recent[0][0].as<std::int64_t>() > stored.receivedAt - limit.window) {
+                const Micros retryAfter = recent[0][0].as<std::int64_t>() + limit.window - stored.receivedAt;
+                work.abort();
+                return {false, retryAfter};
+            }
+        }
+        work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
+                           r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
+                           r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background,
+                           r.lastLogin, r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon,
+                           stored.earnings);
+        work.exec_prepared("upsert_daily", stored.day, r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon,
+                           r.costume, r.background);
+        work.commit();
+        return {true, 0};
+    });
+}
+
+std::vector<RankingRow> PostgresStore::top(const Period& period, int limit) {
+    return withSession([&](pqxx::connection& connection) {
+        pqxx::nontransaction read(connection);
+        const pqxx::result result = period.kind == Period::Kind::Day
+                                        ? read.exec_prepared("top_day", period.day, limit)
+                                        : read.exec_prepared("top_all", limit);
+        std::vector<RankingRow> rows;
+        rows.reserve(result.size());
+        for (const auto& row : result) rows.push_back(readRow(row));
+        assignRanks(rows);
+        return rows;
+    });
+}
+
+std::optional<RankingRow> PostgresStore::own(const Period& period, const std::string& userId) {
+    return withSession([&](pqxx::connection& connection) -> std::optional<RankingRow> {
+        pqxx::nontransaction read(connection);
+        const pqxx::result result = period.kind == Period::Kind::Day
+                                        ? read.exec_prepared("own_day", period.day, userId)
+                                        : read.exec_prepared("own_all", userId);
+        if (result.empty()) return std::nullopt;
+        RankingRow row = readRow(result[0]);
+        row.rank = result[0][6].as<std::int64_t>();
+        return row;
+    });
+}
+
+void PostgresStore::ping() {
+    withSession([](pqxx::connection& connection) {
+        pqxx::nontransaction read(connection);
+        read.exec("SELECT 1");
+    });
+}
+
+}  // namespace bpserver

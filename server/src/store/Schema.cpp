@@ -1,0 +1,143 @@
+#include "store/Schema.h"
+
+#include "store/Store.h"
+
+namespace bpserver {
+namespace {
+
+struct Migration {
+    int version;
+    const char* description;
+    std::vector<std::string> statements;  // "{id}" is the dialect's auto-numbered key
+};
+
+const std::string kTotalsColumns =
+    "total BIGINT NOT NULL, play_count BIGINT NOT NULL, last_at BIGINT NOT NULL, "
+    "user_name TEXT NOT NULL, icon INTEGER NOT NULL, costume INTEGER NOT NULL, background INTEGER NOT NULL";
+
+const std::vector<Migration>& migrations() {
+    static const std::vector<Migration> list = {
+        {1,
+         "records, per-day and all-time totals",
+         {
+             "CREATE TABLE records ("
+             "id {id}, received_at BIGINT NOT NULL, day INTEGER NOT NULL, user_id TEXT NOT NULL, "
+             "play_music TEXT NOT NULL, difficulty TEXT NOT NULL, score BIGINT NOT NULL, "
+             "successes BIGINT NOT NULL, failures BIGINT NOT NULL, avoidances BIGINT NOT NULL, "
+             "costume INTEGER NOT NULL, bonus BIGINT NOT NULL, first_login TEXT NOT NULL, "
+             "total_play_stage BIGINT NOT NULL, costume_information BIGINT NOT NULL, "
+             "background_information BIGINT NOT NULL, money BIGINT NOT NULL, language INTEGER NOT NULL, "
+             "background INTEGER NOT NULL, last_login TEXT NOT NULL, total_play_time TEXT NOT NULL, "
+             "terminal_model TEXT NOT NULL, terminal_os TEXT NOT NULL, user_name TEXT NOT NULL, "
+             "icon INTEGER NOT NULL, earnings BIGINT NOT NULL)",
+             "CREATE INDEX records_by_user ON records (user_id, received_at)",
+             "CREATE TABLE daily_totals (day INTEGER NOT NULL, user_id TEXT NOT NULL, " + kTotalsColumns +
+                 ", PRIMARY KEY (day, user_id))",
+             "CREATE INDEX daily_totals_by_rank ON daily_totals (day, total DESC, last_at, user_id)",
+             "CREATE TABLE alltime_totals (user_id TEXT NOT NULL PRIMARY KEY, " + kTotalsColumns + ")",
+             "CREATE INDEX alltime_totals_by_rank ON alltime_totals (total DESC, last_at, user_id)",
+             "CREATE TABLE server_settings (name TEXT NOT NULL PRIMARY KEY, value TEXT NOT NULL)",
+         }},
+    };
+    return list;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The latest record's name, icon, outfit and house replace the stored ones.
+std::string upsertTotals(const std::string& table, const std::string& keyColumns, const std::string& keyParams,
+                         int firstParam) {
+    auto p = [&](int offset) { return "$" + std::to_string(firstParam + offset); };
+    auto latest = [](const std::string& column) {
+        return column + " = CASE WHEN excluded.last_at >= t.last_at THEN excluded." + column + " ELSE t." + column +
+               " END";
+    };
+    return "INSERT INTO " + table + " AS t (" + keyColumns +
+           ", total, play_count, last_at, user_name, icon, costume, background) VALUES (" + keyParams + ", " + p(0) +
+           ", 1, " + p(1) + ", " + p(2) + ", " + p(3) + ", " + p(4) + ", " + p(5) + ") ON CONFLICT (" + keyColumns +
+           ") DO UPDATE SET total = t.total + excluded.total, play_count = t.play_count + 1, " + latest("user_name") +
+           ", " + latest("icon") + ", " + latest("costume") + ", " + latest("background") + ", " + latest("last_at");
+}
+
+const std::string kRowColumns = "user_name, total, background, costume, play_count, icon";
+
+}  // namespace
+
+int schemaVersion() { return migrations().back().version; }
+
+void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone) {
+    session.execute(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER NOT NULL PRIMARY KEY, description TEXT NOT NULL)",
+        {});
+    const int applied =
+        std::stoi(session.queryText("SELECT CAST(COALESCE(MAX(version), 0) AS TEXT) FROM schema_migrations", {}).value());
+    if (applied > schemaVersion()) {
+        throw StoreError("the database has schema version " + std::to_string(applied) + ", newer than this server's " +
+                         std::to_string(schemaVersion()));
+    }
+    const std::string idColumn =
+        dialect == Dialect::Sqlite ? "INTEGER PRIMARY KEY" : "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
+    for (const Migration& migration : migrations()) {
+        if (migration.version <= applied) continue;
+        for (const std::string& statement : migration.statements) {
+            session.execute(replaceAll(statement, "{id}", idColumn), {});
+        }
+        session.execute(sql::forDialect("INSERT INTO schema_migrations (version, description) VALUES ($1, $2)", dialect),
+                        {std::to_string(migration.version), migration.description});
+    }
+
+    session.execute(sql::forDialect("INSERT INTO server_settings (name, value) VALUES ('time_zone', $1) "
+                                    "ON CONFLICT (name) DO NOTHING",
+                                    dialect),
+                    {timeZone});
+    const auto stored = session.queryText("SELECT value FROM server_settings WHERE name = 'time_zone'", {});
+    if (stored != timeZone) {
+        throw StoreError("the database keeps days of the time zone " + stored.value_or("?") +
+                         "; start the server with --timezone " + stored.value_or("?") +
+                         " or give it a new database");
+    }
+}
+
+namespace sql {
+
+std::string forDialect(std::string statement, Dialect dialect) {
+    if (dialect == Dialect::Sqlite) {
+        for (std::size_t i = 0; i + 1 < statement.size(); ++i) {
+            if (statement[i] == '$' && statement[i + 1] >= '0' && statement[i + 1] <= '9') statement[i] = '?';
+        }
+    }
+    return statement;
+}
+
+const std::string insertRecord =
+    "INSERT INTO records (received_at, day, user_id, play_music, difficulty, score, successes, failures, avoidances, "
+    "costume, bonus, first_login, total_play_stage, costume_information, background_information, money, language, "
+    "background, last_login, total_play_time, terminal_model, terminal_os, user_name, icon, earnings) VALUES ("
+    "$1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22, $23, $24, "
+    "$25)";
+
+const std::string upsertDaily = upsertTotals("daily_totals", "day, user_id", "$1, $2", 3);
+const std::string upsertAllTime = upsertTotals("alltime_totals", "user_id", "$1", 2);
+
+const std::string recentRecord =
+    "SELECT received_at FROM records WHERE user_id = $1 ORDER BY received_at DESC LIMIT 1 OFFSET $2";
+
+const std::string topOfDay = "SELECT " + kRowColumns +
+                             " FROM daily_totals WHERE day = $1 ORDER BY total DESC, last_at, user_id LIMIT $2";
+const std::string topOfAllTime =
+    "SELECT " + kRowColumns + " FROM alltime_totals ORDER BY total DESC, last_at, user_id LIMIT $1";
+const std::string ownOfDay =
+    "SELECT " + kRowColumns +
+    ", (SELECT COUNT(*) FROM daily_totals o WHERE o.day = t.day AND o.total > t.total) + 1 "
+    "FROM daily_totals t WHERE t.day = $1 AND t.user_id = $2";
+const std::string ownOfAllTime =
+    "SELECT " + kRowColumns +
+    ", (SELECT COUNT(*) FROM alltime_totals o WHERE o.total > t.total) + 1 FROM alltime_totals t WHERE t.user_id = $1";
+
+}  // namespace sql
+}  // namespace bpserver

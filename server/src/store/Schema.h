@@ -1,0 +1,47 @@
+#pragma once
+// The schema and every statement, shared by SQLite and PostgreSQL. Statements
+// number their parameters $1, $2, ...; SQLite reads them as ?1, ?2, ...
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bpserver {
+
+enum class Dialect { Sqlite, Postgres };
+
+// What the migration runner needs from a connection inside an open transaction.
+class SchemaSession {
+public:
+    virtual ~SchemaSession() = default;
+    virtual void execute(const std::string& sql, const std::vector<std::string>& params) = 0;
+    // The first column of the first row, as text; nothing when there is no row.
+    virtual std::optional<std::string> queryText(const std::string& sql, const std::vector<std::string>& params) = 0;
+};
+
+// Applies the migrations not applied yet and records the database's time zone;
+// throws StoreError when the database was made for another zone.
+void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone);
+
+// The number of the newest migration.
+int schemaVersion();
+
+namespace sql {
+
+std::string forDialect(std::string statement, Dialect dialect);
+
+// $1 received_at .. $25 earnings, in the order of the record's fields.
+extern const std::string insertRecord;
+// $1 day, $2 user_id, $3 earnings, $4 received_at, $5 user_name, $6 icon, $7 costume, $8 background
+extern const std::string upsertDaily;
+// $1 user_id, $2 earnings, $3 received_at, $4 user_name, $5 icon, $6 costume, $7 background
+extern const std::string upsertAllTime;
+// $1 user_id, $2 offset: the time of the user's (offset+1)-th newest record
+extern const std::string recentRecord;
+// Rows: user_name, total, background, costume, play_count, icon [, rank]
+extern const std::string topOfDay;     // $1 day, $2 limit
+extern const std::string topOfAllTime;  // $1 limit
+extern const std::string ownOfDay;     // $1 day, $2 user_id
+extern const std::string ownOfAllTime;  // $1 user_id
+
+}  // namespace sql
+}  // namespace bpserver

@@ -1,0 +1,344 @@
+#include "store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include "store/Schema.h"
+
+namespace bpserver {
+namespace {
+
+constexpr std::size_t kMaxBatch = 256;
+
+enum class Role { Writer, Reader };
+
+class Db {
+public:
+    Db(const std::string& path, Role role) {
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (role == Role::Writer ? SQLITE_OPEN_CREATE : 0);
+        if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+            const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + path + ": " + message);
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 5000);
+        exec("PRAGMA mmap_size = 268435456");
+        exec("PRAGMA cache_size = -16384");
+        if (role == Role::Writer) {
+            exec("PRAGMA journal_mode = WAL");
+            exec("PRAGMA synchronous = FULL");
+        } else {
+            exec("PRAGMA query_only = 1");
+        }
+    }
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+    ~Db() { sqlite3_close_v2(db_); }
+
+    sqlite3* get() const { return db_; }
+    void exec(const std::string& statement) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error ? error : sqlite3_errmsg(db_);
+            sqlite3_free(error);
+            throw StoreError("sqlite: " + message);
+        }
+    }
+    bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class Stmt {
+public:
+    Stmt(const Db& db, const std::string& statement) : db_(db.get()) {
+        const std::string text = sql::forDialect(statement, Dialect::Sqlite);
+        if (sqlite3_prepare_v3(db_, text.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) {
+            throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+        }
+    }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    ~Stmt() { sqlite3_finalize(stmt_); }
+
+    Stmt& bind(int index, std::int64_t value) {
+        check(sqlite3_bind_int64(stmt_, index, value));
+        return *this;
+    }
+    Stmt& bind(int index, const std::string& value) {
+        check(sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    // True while there is a row to read.
+    bool step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        check(rc);
+        return false;
+    }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string text(int column) const {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+    }
+    void reset() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+
+private:
+    void check(int rc) const {
+        if (rc != SQLITE_OK) throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+    }
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets a statement when its use ends, so that no read stays open.
+class Use {
+public:
+    explicit Use(Stmt& stmt) : stmt_(stmt) {}
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    ~Use() { stmt_.reset(); }
+    Stmt* operator->() const { return &stmt_; }
+    Stmt& operator*() const { return stmt_; }
+
+private:
+    Stmt& stmt_;
+};
+
+class SqliteSchemaSession final : public SchemaSession {
+public:
+    explicit SqliteSchemaSession(Db& db) : db_(db) {}
+    void execute(const std::string& statement, const std::vector<std::string>& params) override {
+        Stmt stmt(db_, statement);
+        bindAll(stmt, params);
+        stmt.step();
+    }
+    std::optional<std::string> queryText(const std::string& statement, const std::vector<std::string>& params) override {
+        Stmt stmt(db_, statement);
+        bindAll(stmt, params);
+        if (!stmt.step()) return std::nullopt;
+        return stmt.text(0);
+    }
+
+private:
+    static void bindAll(Stmt& stmt, const std::vector<std::string>& params) {
+        for (std::size_t i = 0; i < params.size(); ++i) stmt.bind(static_cast<int>(i + 1), params[i]);
+    }
+    Db& db_;
+};
+
+RankingRow readRow(const Stmt& stmt) {
+    return {0,
+            stmt.text(0),
+            stmt.integer(1),
+            stmt.integer(2),
+            stmt.integer(3),
+            stmt.integer(4),
+            stmt.integer(5)};
+}
+
+}  // namespace
+
+struct SqliteStore::Writer {
+    explicit Writer(const std::string& path)
+        : db(path, Role::Writer),
+          begin(db, "BEGIN IMMEDIATE"),
+          commit(db, "COMMIT"),
+          savepoint(db, "SAVEPOINT record"),
+          release(db, "RELEASE record"),
+          rollbackToSavepoint(db, "ROLLBACK TO record") {}
+
+    void prepareStatements() {
+        insertRecord = std::make_unique<Stmt>(db, sql::insertRecord);
+        upsertDaily = std::make_unique<Stmt>(db, sql::upsertDaily);
+        upsertAllTime = std::make_unique<Stmt>(db, sql::upsertAllTime);
+        recentRecord = std::make_unique<Stmt>(db, sql::recentRecord);
+    }
+
+    InsertResult write(const StoredRecord& stored, const RecordLimit& limit) {
+        const PlayRecord& r = stored.record;
+        if (limit.count > 0) {
+            Use recent(*recentRecord);
+            recent->bind(1, r.userId).bind(2, limit.count - 1);
+            if (recent->step() && recent->integer(0) > stored.receivedAt - limit.window) {
+                return {false, recent->integer(0) + limit.window - stored.receivedAt};
+            }
+        }
+        {
+            Use insert(*insertRecord);
+            insert->bind(1, stored.receivedAt).bind(2, stored.day).bind(3, r.userId).bind(4, r.playMusic);
+            insert->bind(5, r.difficulty).bind(6, r.score).bind(7, r.successes).bind(8, r.failures);
+            insert->bind(9, r.avoidances).bind(10, r.costume).bind(11, r.bonus).bind(12, r.firstLogin);
+            insert->bind(13, r.totalPlayStage).bind(14, r.costumeInformation).bind(15, r.backgroundInformation);
+            insert->bind(16, r.money).bind(17, r.language).bind(18, r.background).bind(19, r.lastLogin);
+            insert->bind(20, r.totalPlayTime).bind(21, r.terminalModel).bind(22, r.terminalOs).bind(23, r.userName);
+            insert->bind(24, r.icon).bind(25, stored.earnings);
+            insert->step();
+        }
+        {
+            Use daily(*upsertDaily);
+            daily->bind(1, stored.day).bind(2, r.userId).bind(3, stored.earnings).bind(4, stored.receivedAt);
+            daily->bind(5, r.userName).bind(6, r.icon).bind(7, r.costume).bind(8, r.background);
+            daily->step();
+        }
+        {
+            Use allTime(*upsertAllTime);
+            allTime->bind(1, r.userId).bind(2, stored.earnings).bind(3, stored.receivedAt).bind(4, r.userName);
+            allTime->bind(5, r.icon).bind(6, r.costume).bind(7, r.background);
+            allTime->step();
+        }
+        return {true, 0};
+    }
+
+    void run(Stmt& statement) {
+        Use use(statement);
+        use->step();
+    }
+
+    // Writes every pending record in one transaction and answers each one.
+    void commitBatch(const std::vector<Pending*>& batch) {
+        std::vector<InsertResult> results(batch.size());
+        std::vector<std::exception_ptr> errors(batch.size());
+        try {
+            run(begin);
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                run(savepoint);
+                try {
+                    results[i] = write(*batch[i]->record, batch[i]->limit);
+                } catch (...) {
+                    if (!db.inTransaction()) throw;
+                    errors[i] = std::current_exception();
+                    run(rollbackToSavepoint);
+                }
+                run(release);
+            }
+            run(commit);
+        } catch (...) {
+            if (db.inTransaction()) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            const auto failure = std::current_exception();
+            for (auto& error : errors) error = failure;
+        }
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (errors[i]) {
+                batch[i]->done.set_exception(errors[i]);
+            } else {
+                batch[i]->done.set_value(results[i]);
+            }
+        }
+    }
+
+    Db db;
+    Stmt begin, commit, savepoint, release, rollbackToSavepoint;
+    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, recentRecord;
+};
+
+struct SqliteStore::Reader {
+    explicit Reader(const std::string& path)
+        : db(path, Role::Reader),
+          topOfDay(db, sql::topOfDay),
+          topOfAllTime(db, sql::topOfAllTime),
+          ownOfDay(db, sql::ownOfDay),
+          ownOfAllTime(db, sql::ownOfAllTime),
+          ping(db, "SELECT COUNT(*) FROM schema_migrations") {}
+
+    Db db;
+    Stmt topOfDay, topOfAllTime, ownOfDay, ownOfAllTime, ping;
+};
+
+SqliteStore::SqliteStore(const std::string& path, const StoreOptions& options)
+    : writer_(std::make_unique<Writer>(path)) {
+    writer_->db.exec("BEGIN IMMEDIATE");
+    try {
+        SqliteSchemaSession session(writer_->db);
+        prepareSchema(session, Dialect::Sqlite, options.timeZone);
+        writer_->db.exec("COMMIT");
+    } catch (...) {
+        if (writer_->db.inTransaction()) sqlite3_exec(writer_->db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    writer_->prepareStatements();
+    for (int i = 0; i < std::max(1, options.connections); ++i) readers_.add(std::make_unique<Reader>(path));
+    writerThread_ = std::thread([this] { writeLoop(); });
+}
+
+SqliteStore::~SqliteStore() { close(); }
+
+void SqliteStore::close() {
+    {
+        std::lock_guard lock(queueMutex_);
+        closing_ = true;
+    }
+    queueChanged_.notify_all();
+    if (writerThread_.joinable()) writerThread_.join();
+}
+
+void SqliteStore::writeLoop() {
+    while (true) {
+        std::vector<Pending*> batch;
+        {
+            std::unique_lock lock(queueMutex_);
+            queueChanged_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            while (!queue_.empty() && batch.size() < kMaxBatch) {
+                batch.push_back(queue_.front());
+                queue_.pop_front();
+            }
+        }
+        writer_->commitBatch(batch);
+    }
+}
+
+InsertResult SqliteStore::insert(const StoredRecord& record, const RecordLimit& limit) {
+    Pending pending{&record, limit, {}};
+    auto done = pending.done.get_future();
+    {
+        std::lock_guard lock(queueMutex_);
+        if (closing_) throw StoreError("the store is closing");
+        queue_.push_back(&pending);
+    }
+    queueChanged_.notify_one();
+    return done.get();
+}
+
+std::vector<RankingRow> SqliteStore::top(const Period& period, int limit) {
+    auto reader = readers_.acquire();
+    const bool day = period.kind == Period::Kind::Day;
+    Use query(day ? reader->topOfDay : reader->topOfAllTime);
+    if (day) {
+        query->bind(1, period.day).bind(2, static_cast<std::int64_t>(limit));
+    } else {
+        query->bind(1, static_cast<std::int64_t>(limit));
+    }
+    std::vector<RankingRow> rows;
+    while (query->step()) rows.push_back(readRow(*query));
+    assignRanks(rows);
+    return rows;
+}
+
+std::optional<RankingRow> SqliteStore::own(const Period& period, const std::string& userId) {
+    auto reader = readers_.acquire();
+    const bool day = period.kind == Period::Kind::Day;
+    Use query(day ? reader->ownOfDay : reader->ownOfAllTime);
+    if (day) {
+        query->bind(1, period.day).bind(2, userId);
+    } else {
+        query->bind(1, userId);
+    }
+    if (!query->step()) return std::nullopt;
+    RankingRow row = readRow(*query);
+    row.rank = query->integer(6);
+    return row;
+}
+
+void SqliteStore::ping() {
+    auto reader = readers_.acquire();
+    Use query(reader->ping);
+    query->step();
+}
+
+}  // namespace bpserver

@@ -1,0 +1,64 @@
+#pragma once
+// Where records and the per-period totals live. A record and the totals it
+// changes are written in one transaction; a ranking is one indexed read.
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Clock.h"
+#include "core/PlayRecord.h"
+#include "core/Ranking.h"
+
+namespace bpserver {
+
+struct StoredRecord {
+    PlayRecord record;
+    std::int64_t earnings = 0;
+    Micros receivedAt = 0;
+    std::int64_t day = 0;  // local calendar day of receivedAt
+};
+
+// At most `count` records of one user within `window`; a count of 0 is no limit.
+struct RecordLimit {
+    std::int64_t count = 0;
+    Micros window = 0;
+};
+
+struct InsertResult {
+    bool stored = false;
+    Micros retryAfter = 0;  // when not stored: until the user may post again
+};
+
+// The storage failed or is unreachable; the request may be repeated later.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // The per-user limit is checked in the same transaction, so it holds across server processes.
+    virtual InsertResult insert(const StoredRecord& record, const RecordLimit& limit) = 0;
+    // The best `limit` players of the period, in rank order, ranked.
+    virtual std::vector<RankingRow> top(const Period& period, int limit) = 0;
+    // The player's row of the period, ranked among all players of the period.
+    virtual std::optional<RankingRow> own(const Period& period, const std::string& userId) = 0;
+    // Throws StoreError when the storage cannot answer.
+    virtual void ping() = 0;
+    // Finishes the writes already accepted; later calls fail.
+    virtual void close() = 0;
+};
+
+struct StoreOptions {
+    std::string timeZone;  // periods are days of this zone; a database keeps the zone it was made with
+    int connections = 8;
+};
+
+// "sqlite:PATH" or "postgresql://..." (also "postgres://..."). Throws StoreError.
+std::unique_ptr<Store> openStore(const std::string& spec, const StoreOptions& options);
+
+}  // namespace bpserver
