@@ -1,0 +1,128 @@
+#include "platform/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+
+namespace {
+
+// A local server on 127.0.0.1 that remembers the last form it was sent.
+class LocalServer {
+public:
+    LocalServer() {
+        server_.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            body_ = req.body;
+            contentType_ = req.get_header_value("Content-Type");
+            name_ = req.get_param_value("name");
+            res.set_content("thanks", "text/plain");
+        });
+        server_.Post("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+        server_.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            res.set_content("late", "text/plain");
+        });
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~LocalServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string body() { std::lock_guard lock(mutex_); return body_; }
+    std::string contentType() { std::lock_guard lock(mutex_); return contentType_; }
+    std::string name() { std::lock_guard lock(mutex_); return name_; }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::string body_, contentType_, name_;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    bp::Engine engine;
+    bp::HttpClient client{engine};
+    LocalServer server;
+    bp::Behaviour* owner = &bp::Object::create("owner").add<bp::Behaviour>();
+
+    // Runs frames until the answer arrives; the transfer happens in the background.
+    std::optional<bp::HttpClient::Response> await(std::optional<bp::HttpClient::Response>& answer) {
+        for (int i = 0; i < 2000 && !answer; ++i) {
+            engine.frame(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return answer;
+    }
+};
+
+TEST_F(HttpClientTest, PostsAFormEncodedUtf8BodyAndReportsTheReply) {
+    std::optional<bp::HttpClient::Response> answer;
+    client.post(server.url("/form"), {{"name", "こけし a+b&c"}, {"n", "7"}}, owner,
+                [&](const bp::HttpClient::Response& r) { answer = r; });
+    ASSERT_TRUE(await(answer));
+    EXPECT_TRUE(answer->ok);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, "thanks");
+    EXPECT_EQ(server.body(), "name=%E3%81%93%E3%81%91%E3%81%97%20a%2Bb%26c&n=7");
+    EXPECT_EQ(server.name(), "こけし a+b&c");
+    EXPECT_TRUE(server.contentType().starts_with("application/x-www-form-urlencoded"));
+}
+
+TEST_F(HttpClientTest, ReportsErrorStatusesAndFailedConnections) {
+    std::optional<bp::HttpClient::Response> status, refused, scheme;
+    client.post(server.url("/broken"), {}, owner, [&](const auto& r) { status = r; });
+    client.post("http://127.0.0.1:1/none", {}, owner, [&](const auto& r) { refused = r; });
+    client.post("file:///etc/passwd", {}, owner, [&](const auto& r) { scheme = r; });
+    ASSERT_TRUE(await(status));
+    ASSERT_TRUE(await(refused));
+    ASSERT_TRUE(await(scheme));
+    EXPECT_TRUE(status->ok);
+    EXPECT_EQ(status->status, 500);
+    EXPECT_FALSE(refused->ok);
+    EXPECT_FALSE(refused->error.empty());
+    EXPECT_FALSE(scheme->ok);
+    EXPECT_EQ(scheme->status, 0);
+}
+
+TEST_F(HttpClientTest, StopsARequestAtItsTimeLimit) {
+    std::optional<bp::HttpClient::Response> answer;
+    client.post(server.url("/slow"), {}, owner, [&](const auto& r) { answer = r; }, 0.2);
+    ASSERT_TRUE(await(answer));
+    EXPECT_FALSE(answer->ok);
+    EXPECT_EQ(answer->body, "");
+}
+
+TEST_F(HttpClientTest, DropsTheCallbackWhenItsOwnerIsGone) {
+    bool called = false;
+    client.post(server.url("/form"), {{"name", "x"}}, owner, [&](const auto&) { called = true; });
+    bp::Object::destroy(owner->object());
+    std::optional<bp::HttpClient::Response> other;
+    auto* second = &bp::Object::create("second").add<bp::Behaviour>();
+    client.post(server.url("/form"), {{"name", "y"}}, second, [&](const auto& r) { other = r; });
+    ASSERT_TRUE(await(other));
+    engine.frame(1.0f / 60);
+    EXPECT_FALSE(called);
+    EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, FinishWaitsForRequestsStillInFlight) {
+    std::optional<bp::HttpClient::Response> answer;
+    client.post(server.url("/form"), {{"name", "last"}}, owner, [&](const auto& r) { answer = r; });
+    client.finish(10);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(server.name(), "last");
+}
+
+}  // namespace
