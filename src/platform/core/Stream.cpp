@@ -42,7 +42,7 @@ void StreamHub::fire(Stream::Kind kind) {
         auto action = entries_[i].action;  // the entry may move if the action subscribes
         action();
     }
-    std::erase_if(entries_, [](const Entry& e) { return !*e.live; });
+    std::erase_if(entries_, [](const Entry& e) { return !*e.live || !e.owner; });
 }
 
 }  // namespace bp
