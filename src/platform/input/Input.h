@@ -1,0 +1,80 @@
+#pragma once
+// The pointer (mouse, or the first finger), the keyboard and text input.
+// Backends and tests feed events through the inject calls; at the input step
+// of each frame the queued events are applied in order, so pressed/released
+// hold for exactly the frame that follows them, and each is delivered to the
+// listeners inside an EventTimeScope with its timestamp.
+//
+// One Input is current at a time (the last one made); the static queries
+// read it and answer "nothing" when there is none.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/Key.h"
+#include "platform/render/Rect.h"
+
+namespace bp {
+
+class Input : public EngineSystem {
+public:
+    Input();
+    ~Input() override;
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    static Input* current();
+
+    void processInput() override;
+
+    // Pointer: held now, pressed or released during this frame's events.
+    static bool pointerHeld();
+    static bool pointerPressed();
+    static bool pointerReleased();
+    // Screen pixels (origin bottom left) and the same in the reference space.
+    static Vec2 pointerPosition();
+    static Vec2 pointerReferencePosition();
+    // Timestamp of the last pointer event applied.
+    static double pointerEventTime();
+
+    static bool keyHeld(Key key);
+    static bool keyPressed(Key key);
+    static bool keyReleased(Key key);
+
+    // Committed text of this frame, and the IME text being composed.
+    static const std::string& textThisFrame();
+    static const std::string& composition();
+    // The events applied this frame, in order.
+    static const std::vector<InputEvent>& events();
+
+    // Called for each event as it is applied, inside its EventTimeScope.
+    using Listener = std::function<void(const InputEvent&)>;
+    using ListenerId = int;
+    static ListenerId addListener(Listener listener);
+    static void removeListener(ListenerId id);
+
+    // Text fields ask for text input (and the IME) while they have focus;
+    // area is where the text is edited, for placing the IME's window.
+    static void startTextInput(RectF area);
+    static void stopTextInput();
+    static bool textInputActive();
+
+    // Feeding events. down == held keeps the button and moves the pointer.
+    static void injectPointer(Vec2 screenPosition, bool down, double timestamp);
+    static void injectKey(Key key, bool down, double timestamp, bool repeat = false);
+    static void injectText(std::string utf8, double timestamp);
+    static void injectComposition(std::string utf8, int cursor, double timestamp);
+
+    // A backend's hook for turning the platform's text input on and off.
+    using TextInputHook = std::function<void(bool active, RectF area)>;
+    static void setTextInputHook(TextInputHook hook);
+
+private:
+    struct State;
+    State& state();
+    void apply(const InputEvent& event);
+};
+
+}  // namespace bp

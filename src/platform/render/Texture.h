@@ -1,0 +1,33 @@
+#pragma once
+// Decoded RGBA pixels of a picture. Decoding may run on any thread; the
+// renderer uploads the pixels on the main thread the first time they are
+// drawn and frees the upload once the texture is gone.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Color.h"
+
+namespace bp {
+
+class Texture {
+public:
+    // Pixels are rows from the top, 4 bytes each (r, g, b, a), not premultiplied.
+    Texture(int width, int height, std::vector<std::uint8_t> rgba);
+
+    // nullptr when the file is missing or not a picture.
+    static std::shared_ptr<const Texture> decode(const std::filesystem::path& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    Color32 pixel(int x, int y) const;  // y from the top
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace bp
