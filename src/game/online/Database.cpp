@@ -1,0 +1,95 @@
+#include "game/online/Database.h"
+
+#include <cstring>
+#include <memory>
+#include <random>
+
+#include "game/online/GameServer.h"
+#include "game/online/PlayTime.h"
+#include "game/state/CommonManager.h"
+#include "game/state/HousePurchased.h"
+#include "game/state/SystemConst.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/SecureRandom.h"
+#include "platform/net/HttpClient.h"
+#include "platform/store/SettingsStore.h"
+
+using Common::SystemConst;
+
+void Database::onStart() {
+    State();
+    auto& store = bp::Engine::current().settings();
+    if (!store.hasKey(SystemConst::UserId)) store.setString(SystemConst::UserId, CreateRandomString(10));
+}
+
+CommonManager* Database::State() {
+    if (!cm)
+        if (bp::Object* holder = bp::Engine::current().find("CommonManager")) cm = holder->get<CommonManager>();
+    return cm.get();
+}
+
+std::string Database::CreateRandomString(int length) {
+    std::string out;
+    for (int i = 0; i < length; ++i) {
+        std::byte bytes[4];
+        bp::SecureRandom::fill(bytes);
+        std::uint32_t bits = 0;
+        for (int b = 3; b >= 0; --b) bits = (bits << 8) | std::to_integer<std::uint32_t>(bytes[b]);
+        std::mt19937 generator(bits);
+        std::uniform_int_distribution<int> pick(0, static_cast<int>(Alphabet.size()) - 1);
+        out += Alphabet[pick(generator)];
+    }
+    return out;
+}
+
+void Database::AddPlayTime() {
+    auto& store = bp::Engine::current().settings();
+    std::int64_t total = PlayTime::ParseSeconds(store.getString(SystemConst::TotalPlayTime, PlayTime::Zero));
+    if (CommonManager* state = State()) {
+        total += static_cast<std::int64_t>(state->tm);
+        state->tm = 0;
+    }
+    store.setString(SystemConst::TotalPlayTime, PlayTime::Format(total));
+}
+
+Database::Form Database::RecordForm() {
+    const auto& store = bp::Engine::current().settings();
+    auto text = [&](std::string_view key) { return store.getString(key); };
+    auto number = [&](std::string_view key) { return std::to_string(store.getInt(key)); };
+    return {
+        {"userid", text(SystemConst::UserId)},
+        {"playmusic", text(SystemConst::PlayMusic)},
+        {"difficulty", text(SystemConst::Difficulty)},
+        {"score", number(SystemConst::Score)},
+        {"numberofsuccesses", number(SystemConst::Successes)},
+        {"numberoffailures", number(SystemConst::Failures)},
+        {"numberofavoidances", number(SystemConst::Avoidances)},
+        {"costumesused", number(SystemConst::CostumeSused)},
+        {"bonusstageresult", number(SystemConst::Bonusstage)},
+        {"firstlogin", text(SystemConst::FirsrtLogin)},
+        {"totalplaystage", number(SystemConst::TotalPlay)},
+        {"costumeinformation", number(SystemConst::PurchasedCloth)},
+        {"backgroundinformation", number(SystemConst::PurchasedHouse)},
+        {"money", number(SystemConst::Money)},
+        {"langeuagesetting", number(SystemConst::Language)},
+        {"backgroundsetting",
+         std::to_string(HouseFlag::HousePurchased::ConvertToNumber(store.getInt(SystemConst::SelectedHouse)))},
+        {"lastlogin", text(SystemConst::LastLogin)},
+        {"totalplaytime", text(SystemConst::TotalPlayTime)},
+        {"terminalmodel", bp::deviceModel()},
+        {"terminalOS", bp::operatingSystem()},
+        {"userName", text(SystemConst::USER_NAME)},
+        {"icon", number(SystemConst::ICON_ID_KEY)},
+    };
+}
+
+bp::Task Database::post_data() {
+    AddPlayTime();
+    auto completed = std::make_shared<bool>(false);
+    if (bp::HttpClient* http = bp::HttpClient::current())
+        http->post(GameServer::Url(GameServer::RecordPath), RecordForm(), bp::Ref<bp::Behaviour>(this),
+                   [completed](const bp::HttpClient::Response&) { *completed = true; });
+    else
+        *completed = true;
+    co_await bp::waitUntil([completed] { return *completed; });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A game server on 127.0.0.1 for tests: keeps every play record posted to it
+// as the raw body and as its fields in order.
+#include <httplib.h>
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+class RecordServer {
+public:
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    struct Record {
+        std::string body;
+        Fields fields;
+    };
+
+    explicit RecordServer(int status = 200) {
+        server_.set_keep_alive_max_count(1);
+        server_.Post("/rhythm/rhythmRecord.php", [this, status](const httplib::Request& req, httplib::Response& res) {
+            Record record{req.body, {}};
+            for (const auto& part : split(req.body)) {
+                auto eq = part.find('=');
+                record.fields.emplace_back(httplib::detail::decode_url(part.substr(0, eq), true),
+                                           httplib::detail::decode_url(part.substr(eq + 1), true));
+            }
+            std::lock_guard lock(mutex_);
+            records_.push_back(std::move(record));
+            res.status = status;
+            res.set_content("ok", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~RecordServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::vector<Record> records() {
+        std::lock_guard lock(mutex_);
+        return records_;
+    }
+
+private:
+    static std::vector<std::string> split(const std::string& body) {
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        while (start <= body.size() && !body.empty()) {
+            auto amp = body.find('&', start);
+            parts.push_back(body.substr(start, amp - start));
+            if (amp == std::string::npos) break;
+            start = amp + 1;
+        }
+        return parts;
+    }
+
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<Record> records_;
+};
