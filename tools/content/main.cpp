@@ -6,6 +6,7 @@
 #include "art/Art.h"
 #include "audio/Audio.h"
 #include "common/Output.h"
+#include "data/Data.h"
 
 int main(int argc, char** argv) {
     std::string out = "assets";
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
     try {
         content::Output output(out);
         if (audio) content::writeAudio(output);
-        if (art) content::writeArt(output);
+        if (art) {
+            content::writeArt(output);
+            content::writeData(output);
+        }
         output.writeManifest();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "beatpurse-content: %s\n", e.what());

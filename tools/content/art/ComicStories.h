@@ -1,0 +1,26 @@
+#pragma once
+// The twelve monthly four-panel stories: setting, the girl's outfit and face, and her line.
+#include <array>
+#include <string_view>
+
+#include "art/Girl.h"
+
+namespace content::art {
+
+enum class Setting { Room, Park, Sakura, Shrine, Kitchen, Rain, Rainbow, Night, Beach, Fireworks, Autumn, Snow, Stage };
+enum class Extra { None, Coins, Hearts, Notes, Omikuji, Chocolate, HinaDolls, Koinobori, Tanzaku, Watermelon, Dango, Pumpkin, SweetPotato, XmasTree, Wind };
+
+struct ComicPanel {
+    Setting setting;
+    int outfit;      // outfit number the girl wears
+    Face face;
+    bool girlOnLeft;
+    Extra extra;
+    std::string_view line;  // Japanese speech
+};
+
+using ComicStory = std::array<ComicPanel, 4>;
+
+const ComicStory& comicStory(int month);  // 0 = January
+
+}  // namespace content::art
