@@ -51,13 +51,12 @@ public:
     // clip as it is.
     void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
 
-    void onDestroy() override;
-
 private:
-    double positionAtDeviceTime(double deviceTime) const;
+    double length() const;
+    double positionAt(double streamTime) const;
     void settle() const;
-    void startVoice();
-    void endVoice();
+    void endVoice() const;
+    std::shared_ptr<const AudioClip> inOutputFormat(const std::shared_ptr<const AudioClip>& clip) const;
 
     std::shared_ptr<const AudioClip> clip_;
     std::shared_ptr<const AudioClip> playable_;  // clip_ in the output format
@@ -65,10 +64,11 @@ private:
     bool loop_ = false;
     std::uint32_t playerId_;
 
-    // Position model: while playing, position = base_ + (device time - anchor_).
+    // While playing, position = base_ + (stream time - anchor_), wrapped when
+    // looping; before the device has begun the voice it holds at base_.
     mutable bool playing_ = false;
     mutable double base_ = 0;
-    mutable std::optional<double> anchor_;  // empty until the device starts the voice
+    mutable std::optional<double> anchor_;
     mutable std::uint64_t voiceId_ = 0;
     std::uint32_t generation_ = 0;
 };
