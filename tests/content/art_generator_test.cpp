@@ -1,0 +1,48 @@
+// The art part of the generator, run into a temporary folder, reproduces the
+// committed pictures and data byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "art_png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(ArtGenerator, RegeneratesTheCommittedAssetsExactly) {
+    const fs::path out = fs::temp_directory_path() / ("beatpurse-art-" + std::to_string(::getpid()));
+    fs::remove_all(out);
+    const std::string command = std::string(BEATPURSE_CONTENT_BIN) + " --only art --out " + out.string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    int compared = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        if (!entry.is_regular_file()) continue;
+        const auto relative = fs::relative(entry.path(), out);
+        if (relative == "manifest.json") continue;
+        const auto committed = art_test::kAssets / relative;
+        ASSERT_TRUE(fs::exists(committed)) << relative << " is generated but not committed";
+        EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(committed)) << relative << " differs from the committed file";
+        ++compared;
+    }
+    EXPECT_GT(compared, 500);
+    for (const char* folder : {"character", "backdrop", "comic", "TextImage", "Play", "UI", "Ranking"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(art_test::kAssets / folder)) {
+            if (!entry.is_regular_file()) continue;
+            EXPECT_TRUE(fs::exists(out / fs::relative(entry.path(), art_test::kAssets)))
+                << entry.path() << " is committed but no longer generated";
+        }
+    }
+    fs::remove_all(out);
+}
+
+}  // namespace
