@@ -8,6 +8,7 @@
 // One Input is current at a time (the last one made); the static queries
 // read it and answer "nothing" when there is none.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,10 @@ public:
 
 private:
     struct State;
-    State& state();
+    static State* currentState();
+    static void enqueue(InputEvent event);
     void apply(const InputEvent& event);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace bp

@@ -27,7 +27,8 @@ struct SpriteDrawOptions {
     bool sliced = false;          // keep the sprite's border unscaled
     FillMethod fill = FillMethod::None;
     float fillAmount = 1;         // 0..1 of the rect shown, from the left or bottom
-    float rotation = 0;           // degrees counter-clockwise about the rect's centre
+    float rotation = 0;           // degrees counter-clockwise
+    Vec2 rotationPivot{0.5f, 0.5f};  // 0..1 within the rect, from its bottom left
 };
 
 // Something drawn over the world, such as a UI canvas.
@@ -72,6 +73,8 @@ public:
 
     // Strings rendered to textures, kept while they are drawn.
     std::size_t cachedTextCount() const;
+    // Pictures uploaded for drawing; freed once their texture is released.
+    std::size_t uploadedTextureCount() const;
 
 private:
     struct Impl;

@@ -24,7 +24,7 @@ public:
     std::optional<Vec2> size;
     bool enabled = true;
 
-    // The world size the sprite is drawn at.
+    // The world size the sprite is drawn at, with the world scale applied.
     Vec2 drawSize() const;
 };
 

@@ -1,0 +1,200 @@
+#include "platform/input/Input.h"
+
+#include <array>
+
+#include "platform/core/Clock.h"
+#include "platform/render/Screen.h"
+
+namespace bp {
+namespace {
+
+Input* g_current = nullptr;
+
+constexpr std::size_t kKeyCount = std::size_t(Key::Count);
+
+bool validKey(Key key) { return std::size_t(key) < kKeyCount; }
+
+}  // namespace
+
+struct Input::State {
+    std::vector<InputEvent> queue;
+    std::vector<InputEvent> events;
+    bool held = false, pressed = false, released = false;
+    // Whether the pointer is held once the queue is applied, so injections
+    // made before the next frame pair up.
+    bool queuedHeld = false;
+    Vec2 position;
+    double pointerTime = 0;
+    std::array<bool, kKeyCount> keysHeld{}, keysPressed{}, keysReleased{};
+    std::string text, composition;
+    std::vector<std::pair<ListenerId, Listener>> listeners;
+    ListenerId nextListener = 1;
+    bool textInput = false;
+    TextInputHook textInputHook;
+};
+
+Input::Input() : state_(std::make_unique<State>()) { g_current = this; }
+
+Input::~Input() {
+    if (g_current == this) g_current = nullptr;
+}
+
+Input* Input::current() { return g_current; }
+
+Input::State* Input::currentState() { return g_current ? g_current->state_.get() : nullptr; }
+
+void Input::enqueue(InputEvent event) {
+    if (State* s = currentState()) s->queue.push_back(std::move(event));
+}
+
+void Input::processInput() {
+    State& s = *state_;
+    s.pressed = s.released = false;
+    s.keysPressed.fill(false);
+    s.keysReleased.fill(false);
+    s.text.clear();
+    s.events.clear();
+    const auto queued = std::move(s.queue);
+    s.queue.clear();
+    for (const InputEvent& event : queued) {
+        apply(event);
+        s.events.push_back(event);
+        EventTimeScope scope(event.timestamp);
+        const auto listeners = s.listeners;
+        for (const auto& [id, listener] : listeners) listener(event);
+    }
+}
+
+void Input::apply(const InputEvent& e) {
+    State& s = *state_;
+    const auto k = std::size_t(e.key);
+    switch (e.kind) {
+        case InputEvent::Kind::PointerDown:
+            s.held = s.pressed = true;
+            break;
+        case InputEvent::Kind::PointerUp:
+            s.held = false;
+            s.released = true;
+            break;
+        case InputEvent::Kind::PointerMove:
+            break;
+        case InputEvent::Kind::KeyDown:
+            if (validKey(e.key) && !s.keysHeld[k]) s.keysHeld[k] = s.keysPressed[k] = true;
+            return;
+        case InputEvent::Kind::KeyUp:
+            if (validKey(e.key) && s.keysHeld[k]) {
+                s.keysHeld[k] = false;
+                s.keysReleased[k] = true;
+            }
+            return;
+        case InputEvent::Kind::Text:
+            s.text += e.text;
+            s.composition.clear();
+            return;
+        case InputEvent::Kind::Composition:
+            s.composition = e.text;
+            return;
+    }
+    s.position = e.position;
+    s.pointerTime = e.timestamp;
+}
+
+bool Input::pointerHeld() { return currentState() && currentState()->held; }
+bool Input::pointerPressed() { return currentState() && currentState()->pressed; }
+bool Input::pointerReleased() { return currentState() && currentState()->released; }
+Vec2 Input::pointerPosition() { return currentState() ? currentState()->position : Vec2{}; }
+Vec2 Input::pointerReferencePosition() { return Screen::toReference(pointerPosition()); }
+double Input::pointerEventTime() { return currentState() ? currentState()->pointerTime : 0.0; }
+
+bool Input::keyHeld(Key key) { return validKey(key) && currentState() && currentState()->keysHeld[std::size_t(key)]; }
+bool Input::keyPressed(Key key) { return validKey(key) && currentState() && currentState()->keysPressed[std::size_t(key)]; }
+bool Input::keyReleased(Key key) { return validKey(key) && currentState() && currentState()->keysReleased[std::size_t(key)]; }
+
+const std::string& Input::textThisFrame() {
+    static const std::string empty;
+    return currentState() ? currentState()->text : empty;
+}
+
+const std::string& Input::composition() {
+    static const std::string empty;
+    return currentState() ? currentState()->composition : empty;
+}
+
+const std::vector<InputEvent>& Input::events() {
+    static const std::vector<InputEvent> none;
+    return currentState() ? currentState()->events : none;
+}
+
+Input::ListenerId Input::addListener(Listener listener) {
+    State* s = currentState();
+    if (!s) return 0;
+    const ListenerId id = s->nextListener++;
+    s->listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Input::removeListener(ListenerId id) {
+    if (State* s = currentState()) std::erase_if(s->listeners, [id](const auto& l) { return l.first == id; });
+}
+
+void Input::startTextInput(RectF area) {
+    State* s = currentState();
+    if (!s) return;
+    s->textInput = true;
+    if (s->textInputHook) s->textInputHook(true, area);
+}
+
+void Input::stopTextInput() {
+    State* s = currentState();
+    if (!s || !s->textInput) return;
+    s->textInput = false;
+    s->composition.clear();
+    if (s->textInputHook) s->textInputHook(false, {});
+}
+
+bool Input::textInputActive() { return currentState() && currentState()->textInput; }
+
+void Input::setTextInputHook(TextInputHook hook) {
+    if (State* s = currentState()) s->textInputHook = std::move(hook);
+}
+
+void Input::injectPointer(Vec2 screenPosition, bool down, double timestamp) {
+    State* s = currentState();
+    if (!s) return;
+    InputEvent e;
+    e.kind = down == s->queuedHeld ? InputEvent::Kind::PointerMove
+             : down                 ? InputEvent::Kind::PointerDown
+                                    : InputEvent::Kind::PointerUp;
+    e.position = screenPosition;
+    e.timestamp = timestamp;
+    s->queuedHeld = down;
+    enqueue(std::move(e));
+}
+
+void Input::injectKey(Key key, bool down, double timestamp, bool repeat) {
+    InputEvent e;
+    e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
+    e.key = key;
+    e.repeat = repeat && down;
+    e.timestamp = timestamp;
+    enqueue(std::move(e));
+}
+
+void Input::injectText(std::string utf8, double timestamp) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = std::move(utf8);
+    e.timestamp = timestamp;
+    enqueue(std::move(e));
+}
+
+void Input::injectComposition(std::string utf8, int cursor, double timestamp) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Composition;
+    e.text = std::move(utf8);
+    e.cursor = cursor;
+    e.timestamp = timestamp;
+    enqueue(std::move(e));
+}
+
+}  // namespace bp

@@ -1,0 +1,30 @@
+#include "platform/render/Camera.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/render/Screen.h"
+
+namespace bp {
+
+Camera* Camera::main() {
+    if (!Engine::exists()) return nullptr;
+    for (Scene* scene : Engine::current().loadedScenes())
+        for (const auto& root : scene->roots())
+            for (Camera* camera : root->getInChildren<Camera>())
+                if (camera->enabled) return camera;
+    return nullptr;
+}
+
+Vec2 Camera::position() const { return object().worldPosition(); }
+
+float Camera::pixelsPerUnit() const { return float(Screen::height()) / (2 * orthographicSize); }
+
+Vec2 Camera::viewSize() const { return Screen::size() * (1.0f / pixelsPerUnit()); }
+
+Vec2 Camera::viewMin() const { return position() - viewSize() * 0.5f; }
+
+Vec2 Camera::worldToScreen(Vec2 world) const { return (world - viewMin()) * pixelsPerUnit(); }
+
+Vec2 Camera::screenToWorld(Vec2 screen) const { return screen * (1.0f / pixelsPerUnit()) + viewMin(); }
+
+}  // namespace bp

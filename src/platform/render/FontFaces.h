@@ -1,0 +1,13 @@
+#pragma once
+// Private to drawing: the opened font for a style, shared by measuring and
+// drawing. Main thread only.
+#include <SDL_ttf.h>
+
+#include "platform/render/TextStyle.h"
+
+namespace bp::fontfaces {
+
+// nullptr when no font file was found.
+TTF_Font* fontFor(const TextStyle& style);
+
+}  // namespace bp::fontfaces

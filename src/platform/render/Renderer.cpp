@@ -1,0 +1,286 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/render/Camera.h"
+#include "platform/render/FontFaces.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/Screen.h"
+#include "platform/render/WorldPass.h"
+
+namespace bp {
+namespace {
+
+Renderer* g_current = nullptr;
+
+// Text textures not drawn for this many frames are freed.
+constexpr long kTextKeepFrames = 60;
+
+std::uint8_t toByte(float channel) { return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+
+SDL_FRect toOutput(RectF rect, float screenHeight) {
+    return {rect.x, screenHeight - rect.y - rect.height, rect.width, rect.height};
+}
+
+void applyTint(SDL_Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, toByte(tint.a));
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* out;
+    struct Upload {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture;
+    };
+    std::unordered_map<const Texture*, Upload> uploads;
+    struct TextTexture {
+        SDL_Texture* texture;
+        int width, height;
+        long lastFrame;
+    };
+    std::unordered_map<std::string, TextTexture> texts;
+    struct Overlay {
+        OverlayId id;
+        int order;
+        std::function<void(Renderer&)> draw;
+    };
+    std::vector<Overlay> overlays;
+    OverlayId nextOverlay = 1;
+    std::vector<SDL_Rect> clips;
+    long frame = 0;
+
+    ~Impl() {
+        for (auto& [key, u] : uploads) SDL_DestroyTexture(u.texture);
+        for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
+    }
+
+    SDL_Texture* upload(const std::shared_ptr<const Texture>& texture) {
+        if (auto it = uploads.find(texture.get()); it != uploads.end()) {
+            if (!it->second.owner.expired()) return it->second.texture;
+            SDL_DestroyTexture(it->second.texture);
+            uploads.erase(it);
+        }
+        if (texture->width() == 0 || texture->height() == 0) return nullptr;
+        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(), texture->height());
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, texture->pixels().data(), texture->width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        uploads[texture.get()] = {texture, t};
+        return t;
+    }
+
+    const TextTexture* text(const std::string& line, const TextStyle& style) {
+        std::string key = std::to_string(std::lround(style.size)) + (style.bold ? "b" : "r") +
+                          std::to_string(int(style.language)) + '\n' + line;
+        if (auto it = texts.find(key); it != texts.end()) {
+            it->second.lastFrame = frame;
+            return &it->second;
+        }
+        TTF_Font* font = fontfaces::fontFor(style);
+        if (!font || line.empty()) return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(out, surface);
+        const int w = surface->w, h = surface->h;
+        SDL_FreeSurface(surface);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return &(texts[key] = {t, w, h, frame});
+    }
+
+    void sweep() {
+        std::erase_if(uploads, [](auto& item) {
+            if (!item.second.owner.expired()) return false;
+            SDL_DestroyTexture(item.second.texture);
+            return true;
+        });
+        std::erase_if(texts, [this](auto& item) {
+            if (frame - item.second.lastFrame <= kTextKeepFrames) return false;
+            SDL_DestroyTexture(item.second.texture);
+            return true;
+        });
+    }
+
+    bool clippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
+};
+
+Renderer::Renderer(SDL_Renderer* output) : impl_(std::make_unique<Impl>()) {
+    impl_->out = output;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(output, &w, &h);
+    setViewport({0, 0, w, h});
+    g_current = this;
+}
+
+Renderer::~Renderer() {
+    if (g_current == this) g_current = nullptr;
+}
+
+Renderer* Renderer::current() { return g_current; }
+
+void Renderer::setViewport(RectI outputPixels) {
+    viewport_ = outputPixels;
+    Screen::setSize(outputPixels.width, outputPixels.height);
+}
+
+Vec2 Renderer::screenSize() const { return {float(viewport_.width), float(viewport_.height)}; }
+
+void Renderer::draw() {
+    SDL_Renderer* out = impl_->out;
+    ++impl_->frame;
+    impl_->clips.clear();
+    SDL_RenderSetViewport(out, nullptr);
+    SDL_RenderSetClipRect(out, nullptr);
+    SDL_SetRenderDrawColor(out, 0, 0, 0, 255);
+    SDL_RenderClear(out);
+    const SDL_Rect view{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
+    SDL_RenderSetViewport(out, &view);
+
+    Camera* camera = Camera::main();
+    drawRect({0, 0, float(viewport_.width), float(viewport_.height)}, camera ? camera->backgroundColor : Color::black());
+    if (camera) drawWorld(*this, *camera);
+
+    auto overlays = impl_->overlays;
+    std::stable_sort(overlays.begin(), overlays.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (const auto& overlay : overlays) {
+        const bool stillThere = std::any_of(impl_->overlays.begin(), impl_->overlays.end(), [&](const auto& o) { return o.id == overlay.id; });
+        if (stillThere) overlay.draw(*this);
+        impl_->clips.clear();
+        SDL_RenderSetClipRect(out, nullptr);
+    }
+    impl_->sweep();
+}
+
+Renderer::OverlayId Renderer::addOverlay(int order, std::function<void(Renderer&)> drawFn) {
+    const OverlayId id = impl_->nextOverlay++;
+    impl_->overlays.push_back({id, order, std::move(drawFn)});
+    return id;
+}
+
+Renderer::OverlayId Renderer::addOverlay(int order, CanvasDrawer& drawer) {
+    return addOverlay(order, [&drawer](Renderer& r) { drawer.drawCanvas(r); });
+}
+
+void Renderer::removeOverlay(OverlayId id) {
+    std::erase_if(impl_->overlays, [id](const auto& o) { return o.id == id; });
+}
+
+void Renderer::drawRect(RectF rect, Color color) {
+    if (color.a <= 0 || rect.empty() || impl_->clippedAway()) return;
+    SDL_Renderer* out = impl_->out;
+    SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(out, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    const SDL_FRect r = toOutput(rect, float(viewport_.height));
+    SDL_RenderFillRectF(out, &r);
+}
+
+namespace {
+
+RectF fitInside(RectF rect, Vec2 size) {
+    if (size.x <= 0 || size.y <= 0) return rect;
+    const float scale = std::min(rect.width / size.x, rect.height / size.y);
+    const float w = size.x * scale, h = size.y * scale;
+    return {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
+}
+
+void drawSliced(SDL_Renderer* out, SDL_Texture* texture, SDL_Rect src, const SpriteBorder& border, SDL_FRect dst) {
+    const float k = std::min({1.0f, border.left + border.right > 0 ? dst.w / (border.left + border.right) : 1.0f,
+                              border.top + border.bottom > 0 ? dst.h / (border.top + border.bottom) : 1.0f});
+    const float sx[4] = {0, border.left, src.w - border.right, float(src.w)};
+    const float sy[4] = {0, border.top, src.h - border.bottom, float(src.h)};
+    const float dx[4] = {0, border.left * k, dst.w - border.right * k, dst.w};
+    const float dy[4] = {0, border.top * k, dst.h - border.bottom * k, dst.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect s{src.x + int(sx[col]), src.y + int(sy[row]), int(sx[col + 1] - sx[col]), int(sy[row + 1] - sy[row])};
+            const SDL_FRect d{dst.x + dx[col], dst.y + dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(out, texture, &s, &d);
+        }
+}
+
+}  // namespace
+
+void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
+    if (tint.a <= 0 || impl_->clippedAway()) return;
+    SDL_Texture* texture = impl_->upload(sprite.sharedTexture());
+    if (!texture) return;
+    if (options.preserveAspect) rect = fitInside(rect, sprite.pixelSize());
+    const RectI r = sprite.rect();
+    SDL_Rect src{r.x, r.y, r.width, r.height};
+    const float amount = std::clamp(options.fillAmount, 0.0f, 1.0f);
+    if (options.fill == FillMethod::Horizontal) {
+        rect.width *= amount;
+        src.w = int(std::lround(src.w * amount));
+    } else if (options.fill == FillMethod::Vertical) {
+        rect.height *= amount;
+        const int shown = int(std::lround(src.h * amount));
+        src.y += src.h - shown;
+        src.h = shown;
+    }
+    if (rect.empty() || src.w <= 0 || src.h <= 0) return;
+    applyTint(texture, tint);
+    const SDL_FRect dst = toOutput(rect, float(viewport_.height));
+    const SpriteBorder& border = sprite.border();
+    const bool hasBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
+    if (options.sliced && hasBorder && options.rotation == 0 && !options.flipX && !options.flipY) {
+        drawSliced(impl_->out, texture, src, border, dst);
+        return;
+    }
+    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FPoint centre{options.rotationPivot.x * dst.w, (1 - options.rotationPivot.y) * dst.h};
+    SDL_RenderCopyExF(impl_->out, texture, &src, &dst, -double(options.rotation), &centre, SDL_RendererFlip(flip));
+}
+
+void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
+    if (utf8.empty() || color.a <= 0 || impl_->clippedAway()) return;
+    const auto lines = Fonts::lines(utf8, style, box.width);
+    const float lineHeight = Fonts::lineHeight(style);
+    const float total = lineHeight * float(lines.size());
+    float top = box.yMax();  // screen y of the first line's top
+    if (style.vertical == VerticalAlign::Middle) top = box.yMax() - (box.height - total) / 2;
+    else if (style.vertical == VerticalAlign::Bottom) top = box.y + total;
+    for (const auto& line : lines) {
+        if (const auto* t = impl_->text(line, style)) {
+            float x = box.x;
+            if (style.horizontal == HorizontalAlign::Center) x = box.x + (box.width - float(t->width)) / 2;
+            else if (style.horizontal == HorizontalAlign::Right) x = box.xMax() - float(t->width);
+            applyTint(t->texture, color);
+            const SDL_FRect dst = toOutput({x, top - float(t->height), float(t->width), float(t->height)}, float(viewport_.height));
+            SDL_RenderCopyF(impl_->out, t->texture, nullptr, &dst);
+        }
+        top -= lineHeight;
+    }
+}
+
+void Renderer::pushClip(RectF rect) {
+    const SDL_FRect f = toOutput(rect, float(viewport_.height));
+    SDL_Rect clip{int(std::floor(f.x)), int(std::floor(f.y)), 0, 0};
+    clip.w = std::max(0, int(std::ceil(f.x + f.w)) - clip.x);
+    clip.h = std::max(0, int(std::ceil(f.y + f.h)) - clip.y);
+    if (!impl_->clips.empty()) {
+        SDL_Rect inter{};
+        if (!SDL_IntersectRect(&clip, &impl_->clips.back(), &inter)) inter = {0, 0, 0, 0};
+        clip = inter;
+    }
+    impl_->clips.push_back(clip);
+    SDL_RenderSetClipRect(impl_->out, &clip);
+}
+
+void Renderer::popClip() {
+    if (impl_->clips.empty()) return;
+    impl_->clips.pop_back();
+    SDL_RenderSetClipRect(impl_->out, impl_->clips.empty() ? nullptr : &impl_->clips.back());
+}
+
+std::size_t Renderer::cachedTextCount() const { return impl_->texts.size(); }
+std::size_t Renderer::uploadedTextureCount() const { return impl_->uploads.size(); }
+
+}  // namespace bp
