@@ -1,0 +1,19 @@
+#include "game/audio/SoundManagerObject.h"
+
+#include "game/audio/SoundManager.h"
+#include "platform/core/Engine.h"
+
+SoundManager& CreateSoundManagerObject() {
+    SoundManager* manager = nullptr;
+    bp::Engine::current().build([&] {
+        auto& root = bp::Object::create("SoundManager");
+        auto& music = bp::Object::create("BGMSpeaker", &root);
+        music.add<bp::AudioSource>();
+        auto& effects = bp::Object::create("SESpeaker", &root);
+        effects.add<bp::AudioSource>();
+        manager = &root.add<SoundManager>();
+        manager->bgmAudio = music.ref();
+        manager->seAudio = effects.ref();
+    });
+    return *manager;
+}
