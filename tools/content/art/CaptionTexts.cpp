@@ -28,7 +28,7 @@ const std::vector<Caption>& captions() {
         {"money", K::Label, {"所持金", "Money", "持有金钱", "持有金錢"}},
         {"buyConfirm", K::Title, {"これを買いますか？", "Buy this?", "要购买吗？", "要購買嗎？"}},
         {"notEnoughMoney", K::Title, {"お金が足りません", "Not enough money", "金钱不足", "金錢不足"}},
-        {"buyInOrder", K::Body, {"前のおうちを先に買ってね", "Buy the previous house first", "请先购买前一栋房子", "請先購買前一棟房子"}},
+        {"buyInOrder", K::Message, {"前のおうちを先に買ってね", "Buy the previous house first", "请先购买前一栋房子", "請先購買前一棟房子"}},
         {"comic", K::Label, {"まんが", "Comics", "漫画", "漫畫"}},
         {"ranking", K::Label, {"ランキング", "Ranking", "排行榜", "排行榜"}},
         {"settings", K::Label, {"設定", "Settings", "设置", "設定"}},
@@ -39,8 +39,8 @@ const std::vector<Caption>& captions() {
         {"normal", K::Label, {"ふつう", "Normal", "普通", "普通"}},
         {"hard", K::Label, {"むずかしい", "Hard", "困难", "困難"}},
         {"selectSong", K::Title, {"曲をえらんでね", "Pick a song", "请选择歌曲", "請選擇歌曲"}},
-        {"tapAgain", K::Body, {"もう一度タップでスタート", "Tap again to start", "再点一次开始", "再點一次開始"}},
-        {"unlockHint", K::Body,
+        {"tapAgain", K::Message, {"もう一度タップでスタート", "Tap again to start", "再点一次开始", "再點一次開始"}},
+        {"unlockHint", K::Message,
          {"下の難易度で全曲クリアすると遊べるよ", "Clear every song on the level below to unlock",
           "通关下一难度的全部歌曲即可解锁", "通關下一難度的全部歌曲即可解鎖"}},
         // Play
@@ -63,7 +63,7 @@ const std::vector<Caption>& captions() {
         {"retry", K::Label, {"もう一度", "Retry", "再来一次", "再來一次"}},
         // Bonus stage
         {"bonusStage", K::Title, {"ボーナスステージ", "Bonus Stage", "奖励关卡", "獎勵關卡"}},
-        {"bonusHint", K::Body, {"お金をなぞって集めよう！", "Swipe the money to collect it!", "划过金钱来收集吧！", "劃過金錢來收集吧！"}},
+        {"bonusHint", K::Message, {"お金をなぞって集めよう！", "Swipe the money to collect it!", "划过金钱来收集吧！", "劃過金錢來收集吧！"}},
         // Settings
         {"bgmVolume", K::Label, {"BGM音量", "Music Volume", "音乐音量", "音樂音量"}},
         {"seVolume", K::Label, {"効果音音量", "Sound Effects", "音效音量", "音效音量"}},
@@ -71,7 +71,7 @@ const std::vector<Caption>& captions() {
         // Tutorial
         {"tutorialStart", K::Label, {"やってみる", "Let's Try", "试试看", "試試看"}},
         {"tutorialExplain", K::Body,
-         {"ノーツが円の外から飛んできます。\nノーツがマーカーに重なった瞬間に「タップ」ボタンを押そう！\n"
+         {"ノーツが円の外から飛んできます。\nノーツがマーカーに重なった瞬間に\n「タップ」ボタンを押そう！\n"
           "おじゃまノーツは「よける」ボタンでかわしてね。\nスコアが55%をこえたらクリア！\nボーナスステージでお金をたくさん集めよう！",
           "Notes fly in from the edge of a circle.\nPress Tap the moment a note lands on its marker!\n"
           "For an obstacle note, press Dodge instead.\nReach 55% of the score to clear the song,\nthen grab lots of money in the bonus stage!",
@@ -103,8 +103,8 @@ const std::vector<Caption>& captions() {
         {"allTime", K::Label, {"総合", "All Time", "总榜", "總榜"}},
         {"changeIcon", K::Label, {"アイコン変更", "Change Icon", "更换头像", "更換頭像"}},
         {"userName", K::Label, {"なまえ", "Name", "名字", "名字"}},
-        {"connectionError", K::Body, {"通信に失敗しました", "Could not connect", "连接失败", "連線失敗"}},
-        {"connecting", K::Body, {"通信中…", "Connecting…", "连接中…", "連線中…"}},
+        {"connectionError", K::Message, {"通信に失敗しました", "Could not connect", "连接失败", "連線失敗"}},
+        {"connecting", K::Message, {"通信中…", "Connecting…", "连接中…", "連線中…"}},
         // House name plates, named by the house
         {"corrugatedboardA", K::Plate, {"ダンボールのおうち", "Cardboard Box", "纸箱之家", "紙箱之家"}},
         {"corrugatedboardB", K::Plate, {"ひろいダンボールハウス", "Big Cardboard House", "大纸箱屋", "大紙箱屋"}},

@@ -21,6 +21,7 @@ Box boxOf(CaptionKind kind) {
     switch (kind) {
         case CaptionKind::Label: return {400, 110};
         case CaptionKind::Title: return {820, 160};
+        case CaptionKind::Message: return {900, 150};
         case CaptionKind::Body: return {900, 560};
         case CaptionKind::Plate: return {600, 120};
     }
@@ -44,6 +45,13 @@ void drawCaption(cairo_t* cr, const Caption& caption, Lang lang) {
             style.color = hex(0xff4f8e);
             style.outline = hex(0xffffff);
             style.outlineWidth = 9;
+            break;
+        case CaptionKind::Message:
+            style.size = 60;
+            style.color = hex(0x4a3a4a);
+            style.outline = hex(0xffffff);
+            style.outlineWidth = 6;
+            style.maxWidth = box.width;
             break;
         case CaptionKind::Body:
             style.size = 46;
