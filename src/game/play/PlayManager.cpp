@@ -1,0 +1,281 @@
+// The performance loop: start sequence, launch, skip and miss on physics
+// ticks, the two buttons and the judge, and the end of the song.
+#include "game/play/PlayManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "game/audio/SoundManager.h"
+#include "game/online/Database.h"
+#include "game/play/NoteController.h"
+#include "game/play/PauseManager.h"
+#include "game/play/Resultdisplay.h"
+#include "game/play/SceneChange.h"
+#include "game/state/CommonManager.h"
+#include "game/state/MoneyScript.h"
+#include "game/state/SoundFileConst.h"
+#include "game/play/ScreenParts.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Random.h"
+#include "platform/store/SettingsStore.h"
+
+using Common::SystemConst;
+
+void PlayManager::onCreate() {
+    if (ComboTextObj) ComboTextObj->setActive(false);
+    if (StartAnimationObj) StartAnimationObj->setActive(false);
+}
+
+void PlayManager::onStart() {
+    try {
+        StartSequence();
+    } catch (const std::exception& e) {
+        bp::Log::error(std::string("PlayManager: the performance cannot start: ") + e.what());
+        startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart("Title"); }));
+    }
+}
+
+void PlayManager::StartSequence() {
+    auto& engine = bp::Engine::current();
+    bp::Object* common = engine.find("CommonManager");
+    bp::Object* sound = engine.find("SoundManager");
+    bp::Object* speaker = engine.find("BGMSpeaker");
+    PM = this;
+    if (common) {
+        CM = common->get<CommonManager>();
+        if (sound) SM = sound->get<SoundManager>();
+        if (speaker) Music = speaker->get<bp::AudioSource>();
+    }
+    db = object().get<Database>();
+    auto effect = [](const bp::Template& recipe) -> Effect* {
+        return recipe ? recipe.instantiate().get<Effect>() : nullptr;
+    };
+    kirakiraParticle = effect(kirakira);
+    note_kirakiraParticle = effect(note_kirakira);
+    smokeParticle = effect(smoke);
+    if (BeatPoint) animator = BeatPoint->get<ParamAnimator>();
+    loadChart();
+    Notes.at(0)->setActive(true);
+    RefreshGauge();
+    if (StartAnimationObj) StartAnimationObj->setActive(true);
+    startTask(DelayMethod(3.0f, [this] { play(); }));
+    everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Launch(); });
+    everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Skip(); });
+    everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Miss(); });
+}
+
+bp::Task PlayManager::DelayMethod(float waitTime, std::function<void()> action) {
+    co_await bp::waitSeconds(waitTime);
+    action();
+}
+
+float PlayManager::SongClock() const { return Music ? static_cast<float>(Music->time() * 1000.0) : 0.0f; }
+
+float PlayManager::TapClock() const {
+    return Music ? static_cast<float>(Music->timeAt(bp::EventTime::current()) * 1000.0) : 0.0f;
+}
+
+bool PlayManager::IsOjama(const bp::Object& note) { return note.tag == SystemConst::OJAMA; }
+
+void PlayManager::play() {
+    if (Music) {
+        Music->stop();
+        Music->setTime(0);
+        Music->play();
+    }
+    isPlaying = true;
+}
+
+void PlayManager::Launch() {
+    const int count = static_cast<int>(Notes.size());
+    if (GoIndex >= count) return;
+    auto* note = Notes[GoIndex]->get<NoteController>();
+    if (note->Timing > SongClock() + During - During / SystemConst::DIFF) return;
+    note->go(During);
+    TimingNotes[GoIndex]->setActive(true);
+    ++GoIndex;
+    if (GoIndex < count) Notes[GoIndex]->setActive(true);
+}
+
+void PlayManager::Skip() {
+    if (CheckTimingIndex < static_cast<int>(Notes.size()) && NoteTimings[CheckTimingIndex] == -1) ++CheckTimingIndex;
+}
+
+void PlayManager::Miss() {
+    if (CheckTimingIndex >= static_cast<int>(Notes.size())) return;
+    const float due = NoteTimings[CheckTimingIndex];
+    if (due == -1 || due >= SongClock() - CheckRange / 5) return;
+    bp::Object& note = *Notes[CheckTimingIndex];
+    if (IsOjama(note)) {
+        DecrementScore();
+        if (stay) stay->setBool("damage", true);
+    }
+    startTask(DelayMethod(0.3f, [this] {
+        if (stay) stay->setBool("damage", false);
+    }));
+    NGanimation();
+    PlayAt(smokeParticle, note.worldPosition());
+    note.setActive(false);
+    TimingNotes[CheckTimingIndex]->setActive(false);
+    ++CheckTimingIndex;
+    ++failureNum;
+}
+
+void PlayManager::NoteClickButton() {
+    if (CheckTimingIndex < static_cast<int>(Notes.size()) && Notes[CheckTimingIndex]->tag == SystemConst::NOTE)
+        beat(TapClock());
+    if (notebtn) PlayAt(kirakiraParticle, notebtn->worldPosition());
+}
+
+void PlayManager::OjamaClickButton() {
+    if (CheckTimingIndex < static_cast<int>(Notes.size()) && IsOjama(*Notes[CheckTimingIndex])) {
+        beat(TapClock());
+    } else {
+        if (animator) animator->setInteger("avoid", bp::Random::range(1, 5));
+        startTask(DelayMethod(0.4f, [this] {
+            if (animator) animator->setInteger("avoid", 0);
+        }));
+    }
+    if (ojamabtn) PlayAt(kirakiraParticle, ojamabtn->worldPosition());
+}
+
+namespace {
+
+// The dodge that carries the girl away from an obstacle note; 0 when none fits.
+int AvoidDirection(bp::Vec2 note, bp::Vec2 beat) {
+    if (note.x >= beat.x && note.y > beat.y) return 4;
+    if (note.x < 0 && note.y >= beat.y) return 2;
+    if (note.x > 0 && note.y <= beat.y) return 1;
+    if (note.x <= 0 && note.y < beat.y) return 3;
+    return 0;
+}
+
+}  // namespace
+
+void PlayManager::beat(float timing) {
+    int nearest = -1;
+    float distance = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < static_cast<int>(NoteTimings.size()); ++i) {
+        if (NoteTimings[i] <= 0) continue;
+        const float d = std::abs(NoteTimings[i] - timing);
+        if (d < distance) {
+            distance = d;
+            nearest = i;
+        }
+    }
+    if (nearest < 0 || distance >= CheckRange) return;
+
+    bp::Object& note = *Notes[nearest];
+    if (distance < BeatRange) {
+        if (IsOjama(note)) {
+            const int direction = AvoidDirection(note.worldPosition(), BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{});
+            if (direction != 0 && animator) animator->setInteger("avoid", direction);
+            SeNonStop(Sound::SoundFileConst::LeftButtonTap);
+            startTask(DelayMethod(0.4f, [this] {
+                if (animator) animator->setInteger("avoid", 0);
+            }));
+            ++ojamaNum;
+        } else if (note.tag == SystemConst::NOTE) {
+            SeNonStop(Sound::SoundFileConst::LeftButtonTap);
+        }
+        increFlag = true;
+        ++successNum;
+        ++combo;
+        Combo(combo);
+        OKanimation();
+        PlayAt(note_kirakiraParticle, note.worldPosition());
+    } else {
+        if (IsOjama(note)) DecrementScore();
+        ++failureNum;
+        NGanimation();
+        PlayAt(smokeParticle, note.worldPosition());
+    }
+    NoteTimings[nearest] = -1;
+    note.setActive(false);
+    TimingNotes[nearest]->setActive(false);
+}
+
+void PlayManager::onUpdate() {
+    if (!isPlaying) return;
+    const bool tutorial = CM && CM->tutorial;
+    const bool playing = Music && Music->isPlaying();
+    if (playing || tutorial) {
+        if (!playing && tutorial) endFlag = true;
+    } else {
+        EndOfSong();
+    }
+    if (endFlag) {
+        if (!(CM && CM->tutorial)) {
+            setResultNum();
+            if (RD) RD->ResultDisplay();
+        } else {
+            CM->tutorial = false;
+            SceneChange::FadeStart("Home");
+        }
+    }
+    ScoreStep();
+}
+
+void PlayManager::EndOfSong() {
+    if (Music) {
+        Music->setTime(0);
+        Music->stop();
+    }
+    if (currentScore / maxScore >= borderLine) {
+        if (endFlag) return;
+        endFlag = true;
+        LevelCheck();
+        setPlayRecord();
+        SetMusicClearFlag();
+        startTask(DelayMethod(1.0f, [] { SceneChange::FadeStart("Bonusgame"); }));
+        return;
+    }
+    endFlag = true;
+    if (!dbcheck) return;
+    dbcheck = false;
+    Se(Sound::SoundFileConst::Result);
+    LevelCheck();
+    ScoreUp();
+    setPlayRecord();
+    SetMusicClearFlag();
+    bp::Engine::current().settings().setInt(SystemConst::Bonusstage, 0);
+    if (ms) ms->AddMoney(static_cast<int>(std::clamp<double>(scoreResult, INT_MIN, INT_MAX)));
+    if (db) startTask(db->post_data());
+}
+
+void PlayManager::PlayAt(const bp::Ref<Effect>& particle, bp::Vec2 position) {
+    if (!particle) return;
+    particle->object().setWorldPosition(position);
+    particle->play();
+}
+
+void PlayManager::Se(std::string_view name) {
+    if (SM) SM->StartSe(name);
+}
+
+void PlayManager::SeNonStop(std::string_view name) {
+    if (SM) SM->StartSeNonStop(name);
+}
+
+void PlayManager::PausePlay() {
+    if (Music) {
+        time = static_cast<float>(Music->time());
+        Music->stop();
+    }
+    if (Pause) Pause->Pause();
+    setEnabled(false);
+}
+
+void PlayManager::StartPlay() {
+    setEnabled(true);
+    if (Pause) Pause->Resume();
+    if (Music) {
+        Music->setTime(time);
+        Music->play();
+    }
+}

@@ -1,0 +1,163 @@
+#pragma once
+// One performance of one chart: the start sequence, the song clock, launching,
+// judging and missing notes, score and combo, and the end of the song.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/play/ScreenParts.h"
+#include "game/play/Vec3.h"
+#include "game/state/SystemConst.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Task.h"
+#include "platform/core/Template.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+class CommonManager;
+class SoundManager;
+class MoneyScript;
+class Database;
+class PauseManager;
+class Resultdisplay;
+
+class PlayManager : public bp::Behaviour {
+public:
+    using SpritePtr = std::shared_ptr<const bp::Sprite>;
+
+    // Chart.
+    const std::string filepath = "Charts/Chart_";
+    const std::string clippath = "BGM/";
+    int MusicChartNum = 0;
+    std::string Title;
+    float BPM = 0;
+    std::string level;
+    std::vector<bp::Ref<bp::Object>> Notes;
+    std::vector<float> NoteTimings;
+    std::vector<bp::Ref<bp::Object>> TimingNotes;
+
+    // Timing.
+    const float During = Common::SystemConst::NOTES_DURING;
+    const float CheckRange = Common::SystemConst::NOTES_CHECKRANGE;
+    const float BeatRange = Common::SystemConst::NOTES_BEATRANGE;
+
+    // Loop state.
+    bool isPlaying = false;
+    int GoIndex = 0;
+    int CheckTimingIndex = 0;
+    bool endFlag = false;
+    bool dbcheck = true;
+    float time = 0;
+
+    // Score.
+    float currentScore = 0;
+    float maxScore = Common::SystemConst::ESAY_MAXSCORE;
+    const float borderLine = 0.55f;
+    int successNum = 0;
+    int failureNum = 0;
+    int ojamaNum = 0;
+    int combo = 0;
+    int maxcombo = 0;
+    int comboReward = 0;
+    bool fullCombo = true;
+    bool misscheck = false;
+    bool increFlag = false;
+    float amount = 0;
+    float scoreResult = 0;
+    std::vector<float> clothRate;
+    std::vector<float> backgroundRate;
+
+    // Found by the start sequence.
+    bp::Ref<CommonManager> CM;
+    bp::Ref<SoundManager> SM;
+    bp::Ref<bp::AudioSource> Music;
+    bp::Ref<PlayManager> PM;
+    bp::Ref<Database> db;
+    bp::Ref<ParamAnimator> animator;
+    bp::Ref<Effect> kirakiraParticle;
+    bp::Ref<Effect> note_kirakiraParticle;
+    bp::Ref<Effect> smokeParticle;
+
+    // Authored with the scene.
+    bp::Template notes;
+    bp::Template ojamas;
+    bp::Template timingnotes;
+    bp::Template kirakira;
+    bp::Template note_kirakira;
+    bp::Template smoke;
+    bp::Ref<bp::Object> notesBox;
+    std::vector<SpritePtr> n_sprite;
+    std::vector<SpritePtr> o_sprite;
+    bp::Ref<bp::Object> BeatPoint;
+    bp::Ref<Picture> JacketImage;
+    bp::Ref<bp::Object> notebtn;
+    bp::Ref<bp::Object> ojamabtn;
+    bp::Ref<ParamAnimator> stay;
+    bp::Ref<bp::Object> StartAnimationObj;
+    bp::Ref<bp::Object> ComboTextObj;
+    bp::Ref<bp::Text> comboText;
+    bp::Ref<Picture> Gage;
+    bp::Ref<bp::Object> OK;
+    bp::Ref<bp::Object> NG;
+    bp::Ref<bp::Text> Success, Failure, Avoid, Coin, maxCombo;
+    bp::Ref<Resultdisplay> RD;
+    bp::Ref<MoneyScript> ms;
+    bp::Ref<PauseManager> Pause;
+
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+
+    // Chart loading.
+    void loadChart();
+    void setMaxScore(const std::string& level);
+    Vec3 CircleHorizon(float radius);
+
+    // The loop.
+    void play();
+    void NoteClickButton();
+    void OjamaClickButton();
+    void beat(float timing);
+    bp::Task DelayMethod(float waitTime, std::function<void()> action);
+
+    // Scoring.
+    void IncrementScore();
+    void DecrementScore();
+    void Combo(int combos);
+    bp::Task ComboText();
+    void OKanimation();
+    void NGanimation();
+    void SuccessVoice();
+    void LevelCheck();
+    void ScoreUp();
+    void setPlayRecord();
+    void SetMusicClearFlag();
+    void setResultNum();
+
+    // Pause.
+    void PausePlay();
+    void StartPlay();
+
+    // The song clock in ms: now, and at the instant of the input event being
+    // delivered (so a tap is judged when it happened, not when its frame runs).
+    float SongClock() const;
+    float TapClock() const;
+
+private:
+    void StartSequence();
+    void Launch();
+    void Skip();
+    void Miss();
+    void EndOfSong();
+    void ScoreStep();
+    void RefreshGauge();
+    void PlayAt(const bp::Ref<Effect>& particle, bp::Vec2 position);
+    void Se(std::string_view name);
+    void SeNonStop(std::string_view name);
+    static bool IsOjama(const bp::Object& note);
+};

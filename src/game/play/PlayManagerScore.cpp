@@ -1,0 +1,149 @@
+// Score, combo, signs, end-of-song bonuses, clear flags and the result keys.
+#include <algorithm>
+#include <climits>
+
+#include "game/audio/SoundManager.h"
+#include "game/play/PlayManager.h"
+#include "game/state/CommonManager.h"
+#include "game/state/HousePurchased.h"
+#include "game/state/SoundFileConst.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/device/Random.h"
+#include "platform/store/SettingsStore.h"
+#include "game/play/ScreenParts.h"
+
+using Common::SystemConst;
+using Sound::SoundFileConst;
+
+namespace {
+
+// Truncated toward zero and kept within int, however large the score grew.
+int WholePart(float value) { return static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)); }
+
+// A missing entry (a corrupt outfit or house number) pays at the plain rate.
+float RateAt(const std::vector<float>& rates, int index) {
+    return index >= 0 && index < static_cast<int>(rates.size()) ? rates[index] : 1.0f;
+}
+
+}  // namespace
+
+void PlayManager::RefreshGauge() {
+    if (Gage) Gage->fillAmount = currentScore / maxScore;
+}
+
+void PlayManager::ScoreStep() {
+    if (!increFlag) return;
+    amount += bp::Time::deltaTime() * 100;
+    IncrementScore();
+    if (amount >= SystemConst::SCORE) {
+        increFlag = false;
+        amount = 0;
+    }
+}
+
+void PlayManager::IncrementScore() {
+    currentScore += bp::Time::deltaTime() * 100;
+    RefreshGauge();
+}
+
+void PlayManager::DecrementScore() {
+    if (currentScore <= 0) return;
+    currentScore = std::max(currentScore - SystemConst::SCORE, 0.0f);
+    RefreshGauge();
+    misscheck = true;
+}
+
+void PlayManager::Combo(int combos) {
+    if (combos % 10 == 0 && !(ComboTextObj && ComboTextObj->activeSelf())) {
+        if (comboText) comboText->setText(std::to_string(combos));
+        startTask(ComboText());
+        SeNonStop(bp::Random::range(0, 99) % 2 == 0 ? SoundFileConst::Success3 : SoundFileConst::Success4);
+    }
+    if (combos > maxcombo) maxcombo = combos;
+}
+
+bp::Task PlayManager::ComboText() {
+    bp::Ref<bp::Object> popup = ComboTextObj;
+    if (popup) popup->setActive(true);
+    co_await bp::waitSeconds(1.5f);
+    if (popup) popup->setActive(false);
+}
+
+void PlayManager::OKanimation() {
+    if (!OK) return;
+    OK->setActive(false);
+    OK->setActive(true);
+    startTask(DelayMethod(0.2f, [this] {
+        if (OK) OK->setActive(false);
+    }));
+}
+
+void PlayManager::NGanimation() {
+    if (NG) {
+        NG->setActive(false);
+        NG->setActive(true);
+        startTask(DelayMethod(0.2f, [this] {
+            if (NG) NG->setActive(false);
+        }));
+    }
+    if (combo != 0) SeNonStop(misscheck ? SoundFileConst::OjamaMiss : SoundFileConst::Miss);
+    combo = 0;
+    misscheck = false;
+    fullCombo = false;
+}
+
+void PlayManager::SuccessVoice() {
+    static constexpr std::string_view voices[] = {SoundFileConst::LeftButtonTap, SoundFileConst::Success2,
+                                                  SoundFileConst::Success3, SoundFileConst::Success4};
+    Se(voices[bp::Random::range(0, 4)]);
+}
+
+void PlayManager::LevelCheck() {
+    if (level == SystemConst::NORMAL) currentScore *= 1.1f;
+    else if (level == SystemConst::HARD) currentScore *= 1.2f;
+    comboReward = maxcombo * 1000 + (fullCombo ? 10000 : 0);
+    currentScore += static_cast<float>(comboReward);
+}
+
+void PlayManager::ScoreUp() {
+    const int house =
+        HouseFlag::HousePurchased::ConvertToNumber(bp::Engine::current().settings().getInt(SystemConst::SelectedHouse));
+    scoreResult = currentScore * RateAt(clothRate, CM ? CM->ClothNum : 0) * RateAt(backgroundRate, house);
+}
+
+void PlayManager::setPlayRecord() {
+    auto& store = bp::Engine::current().settings();
+    store.setString(SystemConst::PlayMusic, Title);
+    store.setString(SystemConst::Difficulty, level);
+    store.setInt(SystemConst::Score, WholePart(scoreResult));
+    store.setFloat(SystemConst::Score, currentScore);
+    store.setInt(SystemConst::Successes, successNum);
+    store.setInt(SystemConst::Failures, failureNum);
+    store.setInt(SystemConst::Avoidances, ojamaNum);
+    store.setInt(SystemConst::CostumeSused, CM ? CM->ClothNum : 0);
+    store.setInt(SystemConst::MAX_COMBO, maxcombo);
+}
+
+void PlayManager::SetMusicClearFlag() {
+    if (currentScore <= 0 || !CM) return;
+    using MusicNum::MusicNumber;
+    auto& store = bp::Engine::current().settings();
+    auto mark = [&](MusicNumber::MusicFlag& flags, std::string_view key) {
+        flags = MusicNumber::ConvertToMusicFlag(flags | CM->MusicNum);
+        store.setInt(key, flags);
+    };
+    switch (CM->MusicDifficulty) {
+        case MusicNumber::easy: mark(CM->EasyClearFlag, SystemConst::EASY_CLEAR); break;
+        case MusicNumber::normal: mark(CM->NormalClearFlag, SystemConst::NORMAL_CLEAR); break;
+        case MusicNumber::hard: mark(CM->HardClearFlag, SystemConst::HARD_CLEAR); break;
+    }
+}
+
+void PlayManager::setResultNum() {
+    if (Coin) Coin->setText(std::to_string(WholePart(scoreResult)));
+    if (Success) Success->setText(std::to_string(successNum));
+    if (Failure) Failure->setText(std::to_string(failureNum));
+    if (Avoid) Avoid->setText(std::to_string(ojamaNum));
+    if (maxCombo) maxCombo->setText(std::to_string(maxcombo));
+}

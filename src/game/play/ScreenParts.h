@@ -1,0 +1,39 @@
+#pragma once
+// The parts of the play screen the performance drives, as plain state the
+// layout's widgets show: a picture with its fill and colour, an animator's
+// parameters, and an effect that counts its plays.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/Color.h"
+#include "platform/render/Sprite.h"
+
+class Picture : public bp::Component {
+public:
+    std::shared_ptr<const bp::Sprite> sprite;
+    float fillAmount = 1;  // horizontal fill, 0..1
+    bp::Color color = bp::Color::white();
+};
+
+class ParamAnimator : public bp::Component {
+public:
+    void setInteger(const std::string& name, int value) { integers_[name] = value; }
+    void setBool(const std::string& name, bool value) { bools_[name] = value; }
+    int getInteger(const std::string& name) const { auto it = integers_.find(name); return it == integers_.end() ? 0 : it->second; }
+    bool getBool(const std::string& name) const { auto it = bools_.find(name); return it != bools_.end() && it->second; }
+
+private:
+    std::map<std::string, int> integers_;
+    std::map<std::string, bool> bools_;
+};
+
+class Effect : public bp::Component {
+public:
+    void play() { ++plays_; }
+    int plays() const { return plays_; }
+
+private:
+    int plays_ = 0;
+};

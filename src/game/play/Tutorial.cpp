@@ -1,0 +1,25 @@
+#include "game/play/Tutorial.h"
+
+#include "game/audio/SoundManager.h"
+#include "game/state/CommonManager.h"
+#include "platform/core/Engine.h"
+
+void Tutorial::onCreate() {
+    auto& engine = bp::Engine::current();
+    if (bp::Object* common = engine.find("CommonManager")) cm = common->get<CommonManager>();
+    if (bp::Object* sound = engine.find("SoundManager")) sm = sound->get<SoundManager>();
+    if (sm) sm->StopBgmSuddenly();
+    if (JacketImage) JacketImage->sprite = defaultJacketSprite;
+    if (cm && cm->tutorial) {
+        if (playmanager) playmanager->setActive(false);
+        return;
+    }
+    if (cm) cm->PlayCount();
+    object().setActive(false);
+    if (playmanager) playmanager->setActive(true);
+}
+
+void Tutorial::tutorial() {
+    if (playmanager) playmanager->setActive(true);
+    object().setActive(false);
+}

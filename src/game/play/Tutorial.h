@@ -1,0 +1,24 @@
+#pragma once
+// The tutorial panel of the play scene: starts the performance at once, or,
+// for the tutorial, once the panel has been read.
+#include <memory>
+
+#include "game/play/ScreenParts.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+class CommonManager;
+class SoundManager;
+
+class Tutorial : public bp::Behaviour {
+public:
+    bp::Ref<bp::Object> playmanager;
+    bp::Ref<CommonManager> cm;
+    bp::Ref<SoundManager> sm;
+    bp::Ref<Picture> JacketImage;
+    std::shared_ptr<const bp::Sprite> defaultJacketSprite;
+
+    void onCreate() override;
+    void tutorial();
+};

@@ -1,0 +1,31 @@
+#include "game/play/TutorialButton.h"
+
+#include "game/play/SceneChange.h"
+#include "game/state/CommonManager.h"
+#include "game/state/SystemConst.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
+
+void TutorialButton::onStart() {
+    if (bp::Object* common = bp::Engine::current().find("CommonManager")) cm = common->get<CommonManager>();
+    if (cm) cm->tutorial = false;
+}
+
+void TutorialButton::Tutorial() {
+    if (!cm) return;
+    cm->tutorial = true;
+    cm->MusicNum = MusicNum::MusicNumber::Shooting_Star;
+    cm->ClothNum = 0;
+    cm->MusicDifficulty = MusicNum::MusicNumber::easy;
+    SceneChange::FadeStart("Playgame");
+}
+
+void TutorialButton::FirstTutorial() {
+    auto& store = bp::Engine::current().settings();
+    if (store.getInt(Common::SystemConst::Init) == 1) {
+        store.setInt(Common::SystemConst::Init, 2);
+        Tutorial();
+    } else {
+        SceneChange::FadeStart("Home");
+    }
+}
