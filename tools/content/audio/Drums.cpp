@@ -31,7 +31,7 @@ Kit kitFor(DrumStyle style) {
         case DrumStyle::Halftime:
             return {"x.........x.....", "........x.......", "x.x.x.x.x.x.x.x.", Snare, ClosedHat, Ride, 104};
         case DrumStyle::Bouncy:
-            return {"x..x..x...x.....", "....x.......x..x", "x.x.x.xxx.x.x.xx", Snare, ClosedHat, ClosedHat, 104};
+            return {"x..x..x...x.....", "....x.......x..x", "x.x.x.x.x.x.x.x.", Snare, ClosedHat, ClosedHat, 104};
         case DrumStyle::Lullaby:
             return {"x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x.", SideStick, MuteTriangle, Shaker, 88};
     }
@@ -93,7 +93,7 @@ void writeDrums(const SongPlan& plan, const Bar& bar, Random& rng, Score& score)
             if (key == OpenHat && step % 4 != 2) key = ClosedHat;
             int accent = step % 4 == 0 ? 0 : step % 2 == 0 ? -12 : -20;
             hit(score, bar, step, key, loud - 22 + accent + vary());
-            if (!kick && !snare) cue(score, bar, step, CueSource::Hat);
+            if (!kick && !snare && gridOf(step) <= 2) cue(score, bar, step, CueSource::Hat);
         }
     }
     if (plan.drums == DrumStyle::Halftime && energy >= 2 && bar.inSection % 2 == 1 && !fill) {

@@ -5,11 +5,11 @@ namespace content {
 namespace {
 // General MIDI programs (0-based).
 constexpr int Piano = 0, EPiano = 4, Celesta = 8, Glockenspiel = 9, MusicBox = 10, Vibraphone = 11,
-              Marimba = 12, Accordion = 21, NylonGuitar = 24, CleanGuitar = 27, OverdriveGuitar = 29,
+              Marimba = 12, Xylophone = 13, Accordion = 21, NylonGuitar = 24, CleanGuitar = 27, OverdriveGuitar = 29,
               DistortionGuitar = 30, AcousticBass = 32, FingerBass = 33, PickedBass = 34, FretlessBass = 35,
-              SynthBass = 38, Violin = 40, Pizzicato = 45, Harp = 46, Strings = 48, Choir = 52, Trumpet = 56,
-              Tuba = 58, Brass = 61, Piccolo = 72, Flute = 73, PanFlute = 75, Ocarina = 79, SquareLead = 80,
-              SawLead = 81, WarmPad = 89, Crystal = 98, Fiddle = 110;
+              SynthBass = 38, Violin = 40, Pizzicato = 45, Harp = 46, Strings = 48, Choir = 52, Trumpet = 56, Clarinet = 71,
+              Tuba = 58, Brass = 61, Piccolo = 72, PanFlute = 75, Ocarina = 79, SquareLead = 80,
+              WarmPad = 89, Crystal = 98, Fiddle = 110;
 constexpr int None = -1;
 }  // namespace
 
@@ -18,7 +18,7 @@ const std::vector<SongPlan>& songPlans() {
         {"ShootingStar", 140, 64, false, SquareLead, None, EPiano, SynthBass, Crystal, DrumStyle::FourFloor,
          ChordStyle::Stabs, BassStyle::Octaves, 2, {0, 4, 5, 3}, {3, 4, 2, 5}, true, 96, Form::Song, 101,
          {2, 3, 4}},
-        {"MagicalRadical", 164, 62, true, SawLead, None, Pizzicato, FingerBass, Glockenspiel, DrumStyle::Bouncy,
+        {"MagicalRadical", 164, 62, true, Clarinet, Xylophone, Pizzicato, FingerBass, Glockenspiel, DrumStyle::Bouncy,
          ChordStyle::Stabs, BassStyle::Syncopated, 1, {0, 5, 2, 6}, {0, 3, 6, 2}, false, 92, Form::Song, 202,
          {2, 4, 5}},
         {"KokodewaWatashigaShuyaku", 128, 70, false, Trumpet, Marimba, Brass, FingerBass, CleanGuitar,
