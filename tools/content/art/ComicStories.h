@@ -17,6 +17,7 @@ struct ComicPanel {
     bool girlOnLeft;
     Extra extra;
     std::string_view line;  // Japanese speech
+    Prop held = Prop::None;  // replaces the outfit's own prop when set
 };
 
 using ComicStory = std::array<ComicPanel, 4>;

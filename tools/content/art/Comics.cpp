@@ -356,7 +356,9 @@ void drawPanel(cairo_t* cr, const ComicPanel& panel, unsigned seed) {
     const double girlX = panel.girlOnLeft ? 10 : W - 10 - 510;
     const double freeX = panel.girlOnLeft ? 660 : 240;
     extra(cr, panel.extra, freeX, 400, seed);
-    drawGirlBust(cr, outfitLook(panel.outfit), panel.face, girlX, 80, 0.85);
+    Look look = outfitLook(panel.outfit);
+    if (panel.held != Prop::None) look.prop = panel.held;
+    drawGirlBust(cr, look, panel.face, girlX, 80, 0.85);
     bubble(cr, panel.line, freeX, 160, panel.girlOnLeft ? 430 : 470);
     cairo_restore(cr);
     roundedRect(cr, 8, 8, W - 16, H - 16, 18);

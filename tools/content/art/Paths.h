@@ -27,25 +27,25 @@ inline constexpr std::array<std::string_view, 14> kIcons{
 inline constexpr std::array<std::string_view, 7> kParticles{
     "sparkle", "glow", "smoke", "heart", "note", "star", "coinSpark"};
 
-inline std::string s(std::string_view v) { return std::string(v); }
+inline std::string str(std::string_view v) { return std::string(v); }
 
-inline std::string character(std::string_view outfit) { return "character/" + s(outfit) + "A"; }
+inline std::string character(std::string_view outfit) { return "character/" + str(outfit) + "A"; }
 inline std::string homeGrade(int grade) { return "character/homeGrade" + std::to_string(grade); }
-inline std::string backdrop(std::string_view house) { return "backdrop/home/" + s(house); }
-inline std::string cover(std::string_view coverName) { return "Music/Cover/" + s(coverName); }
+inline std::string backdrop(std::string_view house) { return "backdrop/home/" + str(house); }
+inline std::string cover(std::string_view coverName) { return "Music/Cover/" + str(coverName); }
 inline std::string caption(std::string_view languageFolder, std::string_view name) {
-    return "TextImage/" + s(languageFolder) + "/" + s(name);
+    return "TextImage/" + str(languageFolder) + "/" + str(name);
 }
 inline std::string comic(int month, int panel) {
-    return "comic/" + s(kComicMonths[month]) + "/" + std::to_string(panel);
+    return "comic/" + str(kComicMonths[month]) + "/" + std::to_string(panel);
 }
 
 inline std::string normalNote(int look) { return "Play/Note/note" + std::to_string(look); }
 inline std::string ojamaNote(std::string_view outfit, int look) {
-    return "Play/Ojama/" + s(outfit) + "_" + std::to_string(look);
+    return "Play/Ojama/" + str(outfit) + "_" + std::to_string(look);
 }
 inline std::string ojamaButton(std::string_view outfit, bool pressed) {
-    return "Play/Button/ojama_" + s(outfit) + (pressed ? "_pressed" : "_normal");
+    return "Play/Button/ojama_" + str(outfit) + (pressed ? "_pressed" : "_normal");
 }
 inline std::string noteButton(bool pressed) { return pressed ? "Play/Button/note_pressed" : "Play/Button/note_normal"; }
 inline const std::string kTimingMarker = "Play/timingMarker";
@@ -61,9 +61,9 @@ inline const std::string kStage = "Play/stage";
 inline const std::string kStarLight = "UI/starLight";
 inline const std::string kStarBlack = "UI/starBlack";
 inline const std::string kClearMark = "UI/clearMark";
-inline std::string difficultyTab(std::string_view difficulty) { return "UI/Tab/" + s(difficulty); }
-inline std::string button(std::string_view color) { return "UI/Button/" + s(color); }
-inline std::string icon(std::string_view name) { return "UI/Icon/" + s(name); }
+inline std::string difficultyTab(std::string_view difficulty) { return "UI/Tab/" + str(difficulty); }
+inline std::string button(std::string_view color) { return "UI/Button/" + str(color); }
+inline std::string icon(std::string_view name) { return "UI/Icon/" + str(name); }
 inline const std::string kPopupPanel = "UI/Panel/popup";
 inline const std::string kSmallPanel = "UI/Panel/small";
 inline const std::string kRowPanel = "UI/Panel/row";
@@ -89,7 +89,7 @@ inline const std::string kGet500 = "Bonus/Effect/get500";
 inline const std::string kGet10000 = "Bonus/Effect/get10000";
 inline const std::string kGet100000 = "Bonus/Effect/get100000";
 inline const std::string kBonusBack = "Bonus/background";
-inline std::string particle(std::string_view name) { return "Particle/" + s(name); }
+inline std::string particle(std::string_view name) { return "Particle/" + str(name); }
 
 inline const std::string kLogo = "Title/logo";
 inline const std::string kTitle = "Title/title";
@@ -99,8 +99,8 @@ inline const std::string kLoadingBack = "Title/loadingBack";
 inline const std::string kLoadingIllustration = "loadingIllustration";  // caption name in every language
 
 inline std::string rankingIcon(int i) { return "Ranking/Icon/icon" + std::to_string(i); }
-inline std::string rankingCostume(std::string_view outfit) { return "Ranking/Costume/" + s(outfit); }
-inline std::string rankingHouse(std::string_view house) { return "Ranking/House/" + s(house); }
+inline std::string rankingCostume(std::string_view outfit) { return "Ranking/Costume/" + str(outfit); }
+inline std::string rankingHouse(std::string_view house) { return "Ranking/House/" + str(house); }
 inline std::string rankBadge(int i) { return "Ranking/Badge/rank" + std::to_string(i + 1); }
 inline const std::string kServerLoading = "Ranking/serverLoading";
 
