@@ -1,0 +1,11 @@
+#pragma once
+// Private to the backends: saving an SDL surface as PNG.
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace bp {
+
+bool saveSurfacePng(SDL_Surface* surface, const std::filesystem::path& file);
+
+}  // namespace bp

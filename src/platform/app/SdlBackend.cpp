@@ -1,0 +1,226 @@
+#include "platform/app/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/app/PixelCapture.h"
+#include "platform/app/SdlKeys.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+
+namespace bp {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The largest 9:16 rectangle centred in the output.
+RectI letterbox(int width, int height) {
+    int w = width, h = int(std::lround(width / Screen::kReferenceAspect));
+    if (h > height) {
+        h = height;
+        w = int(std::lround(height * Screen::kReferenceAspect));
+    }
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    Input* hookedInput = nullptr;
+    bool mouseHeld = false;
+    SDL_FingerID finger = 0;
+    bool fingerDown = false;
+    // MonotonicClock seconds at SDL tick 0, taken afresh on each pump.
+    double tickOrigin = 0;
+    SteadyClock::time_point lastFrame{};
+    SteadyClock::time_point nextFrame{};
+
+    ~Impl() {
+        if (hookedInput && Input::current() == hookedInput) Input::setTextInputHook({});
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void updateViewport() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        renderer->setViewport(letterbox(w, h));
+    }
+
+    // Window points to screen pixels of the game's picture.
+    Vec2 toScreen(float windowX, float windowY) const {
+        int ww = 1, wh = 1, ow = 1, oh = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(sdl, &ow, &oh);
+        return fromOutput(windowX * float(ow) / float(ww), windowY * float(oh) / float(wh));
+    }
+
+    Vec2 fromOutput(float outputX, float outputY) const {
+        const RectI v = renderer->viewport();
+        return {outputX - float(v.x), float(v.y + v.height) - outputY};
+    }
+
+    Vec2 fingerToScreen(float normX, float normY) const {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(sdl, &ow, &oh);
+        return fromOutput(normX * float(ow), normY * float(oh));
+    }
+
+    double timestamp(Uint32 sdlMilliseconds) const {
+        return std::min(tickOrigin + sdlMilliseconds / 1000.0, MonotonicClock::now());
+    }
+
+    void hookTextInput() {
+        if (Input::current() == hookedInput) return;
+        hookedInput = Input::current();
+        Input::setTextInputHook([this](bool active, RectF area) {
+            if (!active) {
+                SDL_StopTextInput();
+                return;
+            }
+            int ww = 1, wh = 1, ow = 1, oh = 1;
+            SDL_GetWindowSize(window, &ww, &wh);
+            SDL_GetRendererOutputSize(sdl, &ow, &oh);
+            const RectI v = renderer->viewport();
+            const float sx = float(ww) / float(ow), sy = float(wh) / float(oh);
+            SDL_Rect rect{int((v.x + area.x) * sx), int((v.y + v.height - area.yMax()) * sy), int(area.width * sx), int(area.height * sy)};
+            SDL_SetTextInputRect(&rect);
+            SDL_StartTextInput();
+        });
+    }
+
+    void handle(const SDL_Event& e, bool& open) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) updateViewport();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                Input::injectPointer(toScreen(float(e.button.x), float(e.button.y)), mouseHeld, timestamp(e.button.timestamp));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
+                Input::injectPointer(toScreen(float(e.motion.x), float(e.motion.y)), mouseHeld, timestamp(e.motion.timestamp));
+                break;
+            case SDL_FINGERDOWN:
+                if (fingerDown) break;
+                fingerDown = true;
+                finger = e.tfinger.fingerId;
+                Input::injectPointer(fingerToScreen(e.tfinger.x, e.tfinger.y), true, timestamp(e.tfinger.timestamp));
+                break;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (!fingerDown || e.tfinger.fingerId != finger) break;
+                fingerDown = e.type == SDL_FINGERMOTION;
+                Input::injectPointer(fingerToScreen(e.tfinger.x, e.tfinger.y), fingerDown, timestamp(e.tfinger.timestamp));
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const Key key = keyFromScancode(e.key.keysym.scancode);
+                const bool down = e.type == SDL_KEYDOWN;
+                if (key == Key::F11 && down && !e.key.repeat) setFullscreen(!isFullscreen());
+                if (key != Key::Unknown) Input::injectKey(key, down, timestamp(e.key.timestamp), e.key.repeat != 0);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                Input::injectText(e.text.text, timestamp(e.text.timestamp));
+                break;
+            case SDL_TEXTEDITING:
+                Input::injectComposition(e.edit.text, e.edit.start, timestamp(e.edit.timestamp));
+                break;
+            default:
+                break;
+        }
+    }
+
+    bool isFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+    void setFullscreen(bool on) {
+        SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        updateViewport();
+    }
+};
+
+SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>()) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!options.softwareRenderer)
+        impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl_->sdl) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl_->sdl, &info);
+    Log::info(std::string("drawing with ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    impl_->renderer = std::make_unique<Renderer>(impl_->sdl);
+    impl_->updateViewport();
+    SDL_StopTextInput();
+    impl_->lastFrame = impl_->nextFrame = SteadyClock::now();
+}
+
+SdlBackend::~SdlBackend() = default;
+
+bool SdlBackend::pumpEvents() {
+    impl_->hookTextInput();
+    impl_->tickOrigin = MonotonicClock::now() - SDL_GetTicks() / 1000.0;
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) impl_->handle(e, open);
+    return open;
+}
+
+float SdlBackend::nextFrameDelta() {
+    const int fps = Time::targetFrameRate();
+    const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+    impl_->nextFrame += period;
+    auto now = SteadyClock::now();
+    if (impl_->nextFrame < now) impl_->nextFrame = now;  // fell behind: do not rush to catch up
+    if (impl_->nextFrame - now > std::chrono::milliseconds(2)) std::this_thread::sleep_until(impl_->nextFrame - std::chrono::milliseconds(1));
+    while (SteadyClock::now() < impl_->nextFrame) std::this_thread::yield();
+    now = SteadyClock::now();
+    const float delta = std::chrono::duration<float>(now - impl_->lastFrame).count();
+    impl_->lastFrame = now;
+    return delta;
+}
+
+void SdlBackend::present() { SDL_RenderPresent(impl_->sdl); }
+
+Renderer& SdlBackend::renderer() { return *impl_->renderer; }
+bool SdlBackend::fullscreen() const { return impl_->isFullscreen(); }
+void SdlBackend::setFullscreen(bool on) { impl_->setFullscreen(on); }
+
+bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
+    impl_->renderer->draw();
+    const RectI v = impl_->renderer->viewport();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool read = SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    const bool saved = read && saveSurfacePng(surface, file);
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace bp
