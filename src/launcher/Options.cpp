@@ -40,6 +40,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             std::uint64_t seed = 0;
             if (!parseNumber(v, seed)) { result.error = "--seed needs a whole number"; break; }
             o.seed = seed;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) break;
+            o.screenshot = v;
+        } else if (arg == "--window-size") {
+            if (!value(v)) break;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth) || !parseNumber(v.substr(x + 1), o.windowHeight) ||
+                o.windowWidth <= 0 || o.windowHeight <= 0) {
+                result.error = "--window-size needs WIDTHxHEIGHT";
+                break;
+            }
         } else {
             result.error = "unknown option: " + arg;
             break;
@@ -59,6 +70,8 @@ std::string UsageText() {
            "  --assets DIR      the content folder to play with (default: the game's own assets)\n"
            "  --seconds N       quit after N seconds of running time\n"
            "  --seed N          seed the game's random draws, so a headless run repeats exactly\n"
+           "  --screenshot FILE write a PNG of the last frame before exit (headless runs draw off-screen)\n"
+           "  --window-size WxH size of the window, or of the headless picture (default 540x960)\n"
            "  --help            show this text\n";
 }
 

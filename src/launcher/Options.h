@@ -16,6 +16,9 @@ struct Options {
     std::filesystem::path assetsDir;
     double seconds = 0;             // 0: run until quit
     std::optional<std::uint64_t> seed;
+    std::filesystem::path screenshot;  // PNG of the last frame, written before exit
+    int windowWidth = 540;             // the window, or the headless picture when drawn
+    int windowHeight = 960;
 };
 
 struct ParseResult {
