@@ -9,11 +9,15 @@
 #include "layouts/Scenes.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/OffscreenTarget.h"
+#include "platform/app/SdlBackend.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SettingsStore.h"
@@ -33,6 +37,26 @@ int printSettings(const std::filesystem::path& dataDir) {
     for (const auto& e : store.entries())
         std::cout << e.key << '\t' << bp::SettingsStore::typeName(e.type) << '\t' << e.value << '\n';
     return 0;
+}
+
+// Headless runs draw only when a screenshot is asked for.
+int runHeadless(bp::Engine& engine, const launcher::Options& options) {
+    bp::HeadlessBackend backend;
+    if (options.screenshot.empty()) return bp::runGameLoop(engine, backend, options.seconds);
+    bp::OffscreenTarget target(options.windowWidth, options.windowHeight);
+    engine.addSystem(&target.renderer());
+    const int status = bp::runGameLoop(engine, backend, options.seconds);
+    engine.removeSystem(&target.renderer());
+    return target.savePng(options.screenshot) ? status : 1;
+}
+
+int runWindowed(bp::Engine& engine, const launcher::Options& options) {
+    bp::SdlBackend backend({.width = options.windowWidth, .height = options.windowHeight});
+    engine.addSystem(&backend.renderer());
+    const int status = bp::runGameLoop(engine, backend, options.seconds);
+    const bool saved = options.screenshot.empty() || backend.saveScreenshot(options.screenshot);
+    engine.removeSystem(&backend.renderer());
+    return saved ? status : 1;
 }
 
 }  // namespace
@@ -58,15 +82,17 @@ int main(int argc, char** argv) {
         if (options.seed) bp::Random::seed(*options.seed);
 
         bp::SettingsStore store(dataDir / "settings.db");
+        bp::registerPictureDecoders();
         bp::Engine engine;
         engine.setSettings(&store);
+        bp::Input input;
+        engine.addSystem(&input);
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.scenes().load(layouts::kLaunchScene);
 
-        bp::HeadlessBackend backend;
-        return bp::runGameLoop(engine, backend, options.seconds);
+        return options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
     } catch (const std::exception& e) {
         bp::Log::error(std::string("beatpurse stopped: ") + e.what());
         return 1;
