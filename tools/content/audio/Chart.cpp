@@ -46,8 +46,6 @@ std::string formatNumber(double value) {
     return text;
 }
 
-}  // namespace
-
 std::string levelName(Level level) {
     switch (level) {
         case Level::Easy: return "easy";
@@ -56,6 +54,8 @@ std::string levelName(Level level) {
     }
     return "";
 }
+
+}  // namespace
 
 std::vector<ChartNote> pickChartNotes(const Score& score, Level level, std::uint64_t seed) {
     Rules rules = rulesFor(level);

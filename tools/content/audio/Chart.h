@@ -18,8 +18,6 @@ struct ChartNote {
 
 std::vector<ChartNote> pickChartNotes(const Score& score, Level level, std::uint64_t seed);
 
-std::string levelName(Level level);
-
 // The chart document: "title", "bpm", "level", "cover", "notes", every value a string.
 std::string chartJson(std::string_view clipName, std::string_view coverName, double bpm, Level level,
                       const std::vector<ChartNote>& notes);

@@ -51,8 +51,6 @@ void scale(Pcm& pcm, double gain) {
     for (float& s : pcm.samples) s = float(s * gain);
 }
 
-}  // namespace
-
 double peakOf(const Pcm& pcm) {
     double peak = 0;
     for (float s : pcm.samples) peak = std::max(peak, std::fabs(double(s)));
@@ -64,6 +62,8 @@ double rmsDb(const Pcm& pcm) {
     for (float s : pcm.samples) sum += double(s) * s;
     return 10.0 * std::log10(std::max(1e-20, sum / std::max<std::size_t>(1, pcm.samples.size())));
 }
+
+}  // namespace
 
 void masterMusic(Pcm& pcm) {
     for (int pass = 0; pass < 3; ++pass) {

@@ -11,7 +11,4 @@ void masterMusic(Pcm& pcm);
 // with short fades at both ends against clicks.
 void normalisePeak(Pcm& pcm, double peakDb);
 
-double rmsDb(const Pcm& pcm);
-double peakOf(const Pcm& pcm);
-
 }  // namespace content

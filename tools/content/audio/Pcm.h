@@ -10,7 +10,6 @@ struct Pcm {
     std::vector<float> samples;
 
     std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-    double seconds() const { return static_cast<double>(frames()) / sampleRate; }
 };
 
 }  // namespace content

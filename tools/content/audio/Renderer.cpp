@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace content {
@@ -65,8 +65,8 @@ void silenceLogs() {
 }  // namespace
 
 Pcm render(const Score& score) {
-    static const bool quiet = (silenceLogs(), true);
-    (void)quiet;
+    static std::once_flag logsSilenced;
+    std::call_once(logsSilenced, silenceLogs);
     Synth s;
     for (int ch = 0; ch < 16; ++ch) {
         const ChannelSetup& setup = score.channels[ch];
