@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
             content::writeArt(output);
             content::writeData(output);
         }
-        output.writeManifest();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "beatpurse-content: %s\n", e.what());
         return 1;

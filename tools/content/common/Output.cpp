@@ -1,8 +1,6 @@
 #include "common/Output.h"
 
-#include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace content {
@@ -21,19 +19,6 @@ void Output::write(const std::string& resourcePath, const std::vector<std::uint8
 
 void Output::write(const std::string& resourcePath, const std::string& text) const {
     write(resourcePath, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-void Output::writeManifest() const {
-    std::vector<std::pair<std::string, std::uintmax_t>> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
-        if (!entry.is_regular_file()) continue;
-        auto rel = std::filesystem::relative(entry.path(), root_).generic_string();
-        if (rel != "manifest.json") files.emplace_back(rel, entry.file_size());
-    }
-    std::sort(files.begin(), files.end());
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& [path, bytes] : files) list.push_back({{"path", path}, {"bytes", bytes}});
-    std::ofstream(root_ / "manifest.json") << nlohmann::json{{"files", list}}.dump(1) << '\n';
 }
 
 }  // namespace content

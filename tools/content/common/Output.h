@@ -22,9 +22,6 @@ public:
     // need a file name (cairo's PNG writer).
     std::filesystem::path prepare(const std::string& resourcePath) const;
 
-    // Writes "manifest.json": every file under the root with its size, sorted.
-    void writeManifest() const;
-
 private:
     std::filesystem::path root_;
 };
