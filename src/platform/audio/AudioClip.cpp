@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -56,11 +57,15 @@ std::shared_ptr<const AudioClip> AudioClip::convertedTo(AudioFormat target) cons
                            static_cast<Uint8>(target.channels), target.sampleRate),
         &SDL_FreeAudioStream);
     if (!stream) throw std::runtime_error("cannot convert " + name_ + ": " + SDL_GetError());
-    if (!samples_.empty() &&
-        SDL_AudioStreamPut(stream.get(), samples_.data(), static_cast<int>(samples_.size() * sizeof(float))) != 0)
+    // The resampler holds back the end of its input, so feed silence after
+    // the sound and keep exactly the converted length.
+    std::vector<float> input(samples_);
+    input.resize(samples_.size() + 4096 * static_cast<std::size_t>(format_.channels), 0.0f);
+    if (SDL_AudioStreamPut(stream.get(), input.data(), static_cast<int>(input.size() * sizeof(float))) != 0)
         throw std::runtime_error("cannot convert " + name_ + ": " + SDL_GetError());
     SDL_AudioStreamFlush(stream.get());
-    std::vector<float> out(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream.get())) / sizeof(float));
+    const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(frames_) * target.sampleRate / format_.sampleRate));
+    std::vector<float> out(frames * static_cast<std::size_t>(target.channels));
     const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size() * sizeof(float)));
     out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
     return std::make_shared<const AudioClip>(name_, target, std::move(out));
