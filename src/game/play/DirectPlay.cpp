@@ -1,0 +1,128 @@
+#include "game/play/DirectPlay.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "game/play/PlayKeys.h"
+#include "game/play/PlayManager.h"
+#include "game/play/Resultdisplay.h"
+#include "game/play/SceneChange.h"
+#include "game/state/CommonManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+std::optional<std::vector<DirectPlay::Tap>> DirectPlay::ParseReplay(const std::string& text) {
+    std::vector<Tap> taps;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const auto space = line.find(' ');
+        if (space == std::string::npos) return std::nullopt;
+        Tap tap;
+        auto [end, ec] = std::from_chars(line.data(), line.data() + space, tap.songMs);
+        const std::string kind = line.substr(space + 1);
+        if (ec != std::errc{} || end != line.data() + space || (kind != "note" && kind != "ojama")) return std::nullopt;
+        tap.ojama = kind == "ojama";
+        taps.push_back(tap);
+    }
+    return taps;
+}
+
+std::string DirectPlay::FormatReplay(const std::vector<Tap>& taps) {
+    std::string out;
+    for (const Tap& tap : taps) {
+        char ms[32];
+        auto [end, ec] = std::to_chars(ms, ms + sizeof ms, tap.songMs);
+        out.append(ms, end);
+        out += tap.ojama ? " ojama\n" : " note\n";
+    }
+    return out;
+}
+
+DirectPlay& DirectPlay::Create(Settings settings) {
+    bp::Object& holder = bp::Object::create("DirectPlay");
+    holder.dontDestroyOnLoad();
+    auto& direct = holder.add<DirectPlay>();
+    direct.settings = std::move(settings);
+    return direct;
+}
+
+void DirectPlay::onCreate() {
+    bp::Ref<DirectPlay> self(this);
+    listener_ = bp::Input::addListener([self](const bp::InputEvent& event) {
+        if (!self || self->settings.recordFile.empty()) return;
+        auto* play = bp::Engine::current().findOfType<PlayManager>();
+        const auto button = PlayKeys::ButtonOf(event);
+        if (!play || !play->isPlaying || !play->enabled() ||
+            (button != PlayKeys::Button::Note && button != PlayKeys::Button::Ojama))
+            return;
+        self->recorded.push_back({play->TapClock(), button == PlayKeys::Button::Ojama});
+    });
+}
+
+void DirectPlay::onDestroy() {
+    bp::Input::removeListener(listener_);
+    SaveRecording();
+}
+
+void DirectPlay::SaveRecording() {
+    if (settings.recordFile.empty()) return;
+    std::ofstream out(settings.recordFile, std::ios::trunc);
+    out << FormatReplay(recorded);
+    if (!out) bp::Log::error("cannot write the replay " + settings.recordFile.string());
+}
+
+void DirectPlay::onUpdate() {
+    auto& engine = bp::Engine::current();
+    if (!started_) {
+        bp::Object* common = engine.find("CommonManager");
+        if (!common) return;
+        auto* cm = common->get<CommonManager>();
+        cm->MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(settings.songIndex);
+        cm->MusicDifficulty = settings.difficulty;
+        cm->tutorial = false;
+        SceneChange::FadeStart("Playgame");
+        started_ = true;
+        return;
+    }
+    if (auto* play = engine.findOfType<PlayManager>()) Drive(*play);
+    if (!settings.exitAfterResult || resultShown_) return;
+    if (auto* result = engine.findOfType<Resultdisplay>(); result && result->gameClear &&
+                                                           result->gameClear->getBool("display")) {
+        resultShown_ = true;
+        SaveRecording();
+        engine.requestQuit();
+    }
+}
+
+// Song time ms as a timestamp of the monotonic clock, for a player at speed 1.
+void DirectPlay::Inject(PlayManager& play, float songMs, bool ojama) {
+    const double now = bp::MonotonicClock::now();
+    const double at = now - (play.SongClock() - songMs) / 1000.0;
+    const bp::Key key = ojama ? bp::Key::J : bp::Key::F;
+    bp::Input::injectKey(key, true, at);
+    bp::Input::injectKey(key, false, at);
+}
+
+void DirectPlay::Drive(PlayManager& play) {
+    if (!play.isPlaying || !play.enabled() || !play.Music || !play.Music->isPlaying()) return;
+    const float clock = play.SongClock();
+    if (settings.autoplay && nextNote_ < play.Notes.size()) {
+        // One tap a note, once the notes before it have been dealt with.
+        if (play.CheckTimingIndex > static_cast<int>(nextNote_)) nextNote_ = play.CheckTimingIndex;
+        if (nextNote_ < play.Notes.size() && play.CheckTimingIndex == static_cast<int>(nextNote_) &&
+            play.NoteTimings[nextNote_] > 0 && play.NoteTimings[nextNote_] <= clock) {
+            Inject(play, play.NoteTimings[nextNote_], play.Notes[nextNote_]->tag == "ojama");
+            ++nextNote_;
+        }
+    }
+    while (nextReplay_ < settings.replay.size() && settings.replay[nextReplay_].songMs <= clock) {
+        Inject(play, settings.replay[nextReplay_].songMs, settings.replay[nextReplay_].ojama);
+        ++nextReplay_;
+    }
+}

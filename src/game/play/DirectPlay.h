@@ -1,0 +1,57 @@
+#pragma once
+// A performance started from the command line: once the launch scene has made
+// the persistent objects, plays one song; can tap every note itself
+// (autoplay), replay recorded taps, record the taps, and quit once the
+// result has shown. Taps go through the player's own input path.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/state/MusicNumber.h"
+#include "platform/core/Behaviour.h"
+#include "platform/input/Input.h"
+
+class PlayManager;
+
+class DirectPlay : public bp::Behaviour {
+public:
+    struct Tap {
+        float songMs = 0;
+        bool ojama = false;
+        bool operator==(const Tap&) const = default;
+    };
+    struct Settings {
+        int songIndex = 0;
+        MusicNum::MusicNumber::Difficulty difficulty = MusicNum::MusicNumber::easy;
+        bool autoplay = false;
+        std::vector<Tap> replay;
+        std::filesystem::path recordFile;
+        bool exitAfterResult = false;
+    };
+
+    // Replay text: one tap a line, song-clock milliseconds, a space, "note" or "ojama".
+    static std::optional<std::vector<Tap>> ParseReplay(const std::string& text);
+    static std::string FormatReplay(const std::vector<Tap>& taps);
+
+    // Makes the persistent object that runs the performance.
+    static DirectPlay& Create(Settings settings);
+
+    Settings settings;
+    std::vector<Tap> recorded;
+
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    void Drive(PlayManager& play);
+    void Inject(PlayManager& play, float songMs, bool ojama);
+    void SaveRecording();
+
+    bool started_ = false;
+    std::size_t nextNote_ = 0;
+    std::size_t nextReplay_ = 0;
+    bool resultShown_ = false;
+    bp::Input::ListenerId listener_ = -1;
+};
