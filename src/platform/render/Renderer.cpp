@@ -143,6 +143,7 @@ void Renderer::draw() {
     SDL_RenderClear(out);
     const SDL_Rect view{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(out, &view);
+    Screen::setSize(viewport_.width, viewport_.height);
 
     Camera* camera = Camera::main();
     drawRect({0, 0, float(viewport_.width), float(viewport_.height)}, camera ? camera->backgroundColor : Color::black());

@@ -31,7 +31,7 @@ Vec2 Screen::fromReference(Vec2 reference) {
 
 void Screen::setSize(int width, int height) {
     auto& s = state();
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0 || (width == s.width && height == s.height)) return;
     s.width = width;
     s.height = height;
     s.safeArea = {0, 0, float(width), float(height)};

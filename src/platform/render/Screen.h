@@ -23,7 +23,8 @@ public:
     static Vec2 toReference(Vec2 screen);
     static Vec2 fromReference(Vec2 reference);
 
-    // Set by the backend when the picture is created or resized.
+    // Set by the renderer when the picture is created, resized or drawn;
+    // the safe area becomes the whole screen when the size changes.
     static void setSize(int width, int height);
     static void setSafeArea(RectF area);
 };
