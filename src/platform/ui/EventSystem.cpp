@@ -1,0 +1,205 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Clock.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventDispatch.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectFrame.h"
+
+namespace bp {
+namespace {
+
+EventSystem* g_current = nullptr;
+
+float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+std::vector<Ref<Object>> ancestry(Object* target) {
+    std::vector<Ref<Object>> out;
+    for (Object* o = target; o; o = o->parent()) out.push_back(o->ref());
+    return out;
+}
+
+bool contains(const std::vector<Ref<Object>>& list, const Ref<Object>& object) {
+    return std::find(list.begin(), list.end(), object) != list.end();
+}
+
+}  // namespace
+
+EventSystem::EventSystem() { g_current = this; }
+
+EventSystem::~EventSystem() {
+    if (g_current == this) g_current = nullptr;
+}
+
+EventSystem* EventSystem::current() { return g_current; }
+
+Object* EventSystem::raycast(Vec2 screenPosition) {
+    const auto canvases = Canvas::inDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (const auto* raycaster = (*it)->object().get<GraphicRaycaster>())
+            if (Object* hit = raycaster->raycast(screenPosition)) return hit;
+    return nullptr;
+}
+
+void EventSystem::processInput() {
+    const std::vector<InputEvent> events = Input::events();
+    for (const InputEvent& event : events) {
+        EventTimeScope scope(event.timestamp);
+        deliver(event);
+    }
+}
+
+void EventSystem::deliver(const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+        case Kind::PointerDown: pointerDown(event.position); break;
+        case Kind::PointerMove: pointerMove(event.position); break;
+        case Kind::PointerUp: pointerUp(event.position); break;
+        case Kind::KeyDown: keyDown(event); break;
+        case Kind::KeyUp: keyUp(event); break;
+        case Kind::Text:
+        case Kind::Composition:
+            if (InputField* field = focusedField()) field->processEvent(event);
+            break;
+    }
+}
+
+void EventSystem::setSelected(Object* object) {
+    const Ref<Object> next = object ? object->ref() : Ref<Object>();
+    if (next == selected_) return;
+    Object* previous = selected_.get();
+    selected_ = next;
+    events::execute<IDeselectHandler>(previous, [](IDeselectHandler& h) { h.onDeselect(); });
+    if (selected_ == next) events::execute<ISelectHandler>(object, [](ISelectHandler& h) { h.onSelect(); });
+}
+
+InputField* EventSystem::focusedField() const {
+    Object* object = selected_.get();
+    InputField* field = object ? object->get<InputField>() : nullptr;
+    return field && field->isFocused() ? field : nullptr;
+}
+
+void EventSystem::updateHover(Object* target) {
+    const auto now = ancestry(target);
+    const auto before = hovered_;
+    hovered_ = now;
+    pointer_.pointerEnter = target ? target->ref() : Ref<Object>();
+    for (const auto& o : before)
+        if (!contains(now, o)) events::execute<IPointerExitHandler>(o.get(), [&](auto& h) { h.onPointerExit(pointer_); });
+    for (auto it = now.rbegin(); it != now.rend(); ++it)
+        if (!contains(before, *it)) events::execute<IPointerEnterHandler>(it->get(), [&](auto& h) { h.onPointerEnter(pointer_); });
+}
+
+void EventSystem::pointerDown(Vec2 position) {
+    pointer_ = PointerEventData{};
+    pointer_.position = pointer_.pressPosition = position;
+    pointerHeld_ = true;
+    Object* hit = raycast(position);
+    updateHover(hit);
+
+    if (events::findHandler<ISelectHandler>(hit) != selected()) setSelected(nullptr);
+
+    Object* press = events::findHandler<IPointerDownHandler>(hit);
+    events::execute<IPointerDownHandler>(press, [&](auto& h) { h.onPointerDown(pointer_); });
+    Object* click = events::findHandler<IPointerClickHandler>(hit);
+    if (!press) press = click;
+    pointer_.pointerPress = press;
+    pointer_.pointerClick = click;
+    pointer_.eligibleForClick = true;
+
+    Object* drag = events::findHandler<IDragHandler>(hit);
+    pointer_.pointerDrag = drag;
+    events::execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.onInitializePotentialDrag(pointer_); });
+}
+
+void EventSystem::pointerMove(Vec2 position) {
+    pointer_.delta = position - pointer_.position;
+    pointer_.position = position;
+    updateHover(raycast(position));
+    if (!pointerHeld_) return;
+
+    Object* drag = pointer_.pointerDrag.get();
+    if (!drag) return;
+    if (!pointer_.dragging &&
+        (!pointer_.useDragThreshold || distance(position, pointer_.pressPosition) >= dragThreshold)) {
+        events::execute<IBeginDragHandler>(drag, [&](auto& h) { h.onBeginDrag(pointer_); });
+        pointer_.dragging = true;
+        // The drag takes over: the pressed control is released without a click.
+        if (Object* press = pointer_.pointerPress.get(); press && press != drag) {
+            events::execute<IPointerUpHandler>(press, [&](auto& h) { h.onPointerUp(pointer_); });
+            pointer_.pointerPress = nullptr;
+            pointer_.pointerClick = nullptr;
+            pointer_.eligibleForClick = false;
+        }
+    }
+    if (pointer_.dragging) events::execute<IDragHandler>(drag, [&](auto& h) { h.onDrag(pointer_); });
+}
+
+void EventSystem::pointerUp(Vec2 position) {
+    if (position != pointer_.position) pointerMove(position);
+    pointerHeld_ = false;
+    Object* press = pointer_.pointerPress.get();
+    events::execute<IPointerUpHandler>(press, [&](auto& h) { h.onPointerUp(pointer_); });
+
+    Object* releasedOver = events::findHandler<IPointerClickHandler>(raycast(position));
+    Object* click = pointer_.pointerClick.get();
+    if (pointer_.eligibleForClick && click && click == releasedOver)
+        events::execute<IPointerClickHandler>(click, [&](auto& h) { h.onPointerClick(pointer_); });
+
+    if (pointer_.dragging)
+        events::execute<IEndDragHandler>(pointer_.pointerDrag.get(), [&](auto& h) { h.onEndDrag(pointer_); });
+    pointer_.pointerPress = pointer_.pointerClick = pointer_.pointerDrag = nullptr;
+    pointer_.dragging = false;
+    pointer_.eligibleForClick = false;
+}
+
+void EventSystem::keyDown(const InputEvent& event) {
+    if (InputField* field = focusedField()) {
+        field->processEvent(event);
+        return;
+    }
+    if (event.repeat) return;
+    const std::vector<Selectable*> selectables = Selectable::all();
+    for (Selectable* selectable : selectables) {
+        auto* button = dynamic_cast<Button*>(selectable);
+        if (!button || !button->isRunning() || !button->interactable()) continue;
+        const auto& keys = button->shortcutKeys;
+        if (std::find(keys.begin(), keys.end(), event.key) == keys.end()) continue;
+
+        Object& target = button->object();
+        const Canvas* canvas = Canvas::rootOf(target);
+        if (!canvas) continue;
+        const Vec2 centre = canvas->canvasToScreen(frameOf(target).canvasRect()).center();
+        if (events::findHandler<IPointerDownHandler>(raycast(centre)) != &target) continue;
+
+        KeyPress press{event.key, target.ref(), {}};
+        press.data.position = press.data.pressPosition = centre;
+        press.data.pointerPress = press.data.pointerClick = target.ref();
+        press.data.eligibleForClick = true;
+        events::execute<IPointerDownHandler>(&target, [&](auto& h) { h.onPointerDown(press.data); });
+        keyPresses_.push_back(press);
+    }
+}
+
+void EventSystem::keyUp(const InputEvent& event) {
+    std::vector<KeyPress> released;
+    std::erase_if(keyPresses_, [&](KeyPress& press) {
+        if (press.key != event.key) return false;
+        released.push_back(press);
+        return true;
+    });
+    for (KeyPress& press : released) {
+        Object* target = press.target.get();
+        events::execute<IPointerUpHandler>(target, [&](auto& h) { h.onPointerUp(press.data); });
+        events::execute<IPointerClickHandler>(target, [&](auto& h) { h.onPointerClick(press.data); });
+    }
+}
+
+}  // namespace bp

@@ -1,0 +1,47 @@
+#pragma once
+// A one-line text the player edits while it is selected: committed text
+// and the IME's composition come from text input, Backspace deletes the
+// last character, Enter or Escape (or selecting anything else) ends the
+// edit. Lengths count characters (UTF-8 code points), not bytes.
+#include <string>
+
+#include "platform/core/Ref.h"
+#include "platform/input/InputEvent.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+
+namespace bp {
+
+class InputField : public Selectable {
+public:
+    // Shows the text, with the composition after it while editing.
+    Ref<Text> textComponent;
+    // Most characters the text may hold; 0 for no limit.
+    int characterLimit = 0;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Cut to the limit; raises onValueChanged when the text changes.
+    void setText(std::string text);
+    const std::string& composition() const { return composition_; }
+    bool isFocused() const { return focused_; }
+
+    // A text, composition or key event while focused.
+    void processEvent(const InputEvent& event);
+
+    void onSelect() override;
+    void onDeselect() override;
+    void onDisable() override;
+
+private:
+    void endEdit();
+    void show();
+
+    std::string text_;
+    std::string composition_;
+    bool focused_ = false;
+};
+
+}  // namespace bp
