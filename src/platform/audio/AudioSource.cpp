@@ -114,12 +114,34 @@ void AudioSource::stop() {
         playing_ = false;
     }
     endVoice();
-    AudioSystem::current().stopPlayer(playerId_);
+    auto& system = AudioSystem::current();
+    for (const OneShot& shot : oneShots_) system.forgetVoice(shot.voice);
+    oneShots_.clear();
+    system.stopPlayer(playerId_);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     if (!clip) return;
-    AudioSystem::current().startVoice(playerId_, inOutputFormat(clip), 0, false, volume_, volumeScale, 0, false);
+    pruneOneShots();
+    auto playable = inOutputFormat(clip);
+    const double length = playable->length();
+    const auto voice = AudioSystem::current().startVoice(playerId_, std::move(playable), 0, false, volume_, volumeScale, 0, true);
+    oneShots_.push_back({voice, length});
+}
+
+int AudioSource::oneShotsPlaying() const {
+    pruneOneShots();
+    return static_cast<int>(oneShots_.size());
+}
+
+void AudioSource::pruneOneShots() const {
+    auto& system = AudioSystem::current();
+    std::erase_if(oneShots_, [&](const OneShot& shot) {
+        const auto anchor = system.voiceAnchor(shot.voice, 0);
+        const bool over = system.voiceEnded(shot.voice) || (anchor && system.streamTime() >= *anchor + shot.length);
+        if (over) system.forgetVoice(shot.voice);
+        return over;
+    });
 }
 
 void AudioSource::endVoice() const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -50,12 +51,15 @@ public:
     // Plays a clip once over whatever this player plays, leaving the current
     // clip as it is.
     void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    // Play-once voices of this player still sounding.
+    int oneShotsPlaying() const;
 
 private:
     double length() const;
     double positionAt(double streamTime) const;
     void settle() const;
     void endVoice() const;
+    void pruneOneShots() const;
     std::shared_ptr<const AudioClip> inOutputFormat(const std::shared_ptr<const AudioClip>& clip) const;
 
     std::shared_ptr<const AudioClip> clip_;
@@ -71,6 +75,12 @@ private:
     mutable std::optional<double> anchor_;
     mutable std::uint64_t voiceId_ = 0;
     std::uint32_t generation_ = 0;
+
+    struct OneShot {
+        std::uint64_t voice;
+        double length;
+    };
+    mutable std::vector<OneShot> oneShots_;
 };
 
 }  // namespace bp

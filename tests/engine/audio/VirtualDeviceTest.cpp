@@ -145,6 +145,23 @@ TEST_F(VirtualDevice, TurningLoopOffMidPassEndsAtTheClipEnd) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+TEST_F(VirtualDevice, PlayOnceVoicesLayerEndWithTheirClipAndStopWithThePlayer) {
+    auto music = constant(30.0, 0.1f);
+    auto& source = newSource(music);
+    source.play();
+    source.playOneShot(constant(0.5, 0.2f));
+    source.playOneShot(constant(2.0, 0.2f));
+    EXPECT_EQ(source.oneShotsPlaying(), 2);
+    step(36);  // 0.6 s
+    EXPECT_EQ(source.oneShotsPlaying(), 1);
+    EXPECT_EQ(source.clip(), music);
+    EXPECT_TRUE(source.isPlaying());
+
+    source.stop();
+    EXPECT_EQ(source.oneShotsPlaying(), 0);
+    EXPECT_FALSE(source.isPlaying());
+}
+
 TEST_F(VirtualDevice, PlayersWorkWithoutAnAudioSystem) {
     audio.reset();
     auto& source = newSource(constant(10.0, 0.1f));

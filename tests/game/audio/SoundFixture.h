@@ -1,0 +1,60 @@
+#pragma once
+// The launch objects with a sound manager, on the virtual audio device, over
+// an assets folder whose "SE" holds a few generated effects.
+#include <sndfile.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/audio/SoundManager.h"
+#include "game/audio/SoundManagerObject.h"
+#include "game/state/CommonManager.h"
+#include "game/support/GameFixture.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/res/Resources.h"
+
+namespace soundtest {
+
+inline void writeEffect(const std::filesystem::path& file, double seconds) {
+    SF_INFO info{};
+    info.samplerate = 48000;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
+    std::vector<float> samples(static_cast<std::size_t>(seconds * 48000), 0.1f);
+    sf_writef_float(sound, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(sound);
+}
+
+inline std::shared_ptr<const bp::AudioClip> music(double seconds, std::string name = "song") {
+    return std::make_shared<const bp::AudioClip>(std::move(name), bp::AudioFormat{48000, 2},
+                                                 std::vector<float>(static_cast<std::size_t>(seconds * 48000) * 2, 0.1f));
+}
+
+class SoundTest : public gametest::GameTest {
+protected:
+    SoundTest() {
+        std::filesystem::create_directories(assets.path() / "SE");
+        writeEffect(assets.path() / "SE" / "pushButton.wav", 0.2);
+        writeEffect(assets.path() / "SE" / "coin_02.wav", 0.3);
+        writeEffect(assets.path() / "SE" / "result.wav", 5.0);
+        bp::Resources::setRoot(assets.path());
+    }
+
+    // The launch scene's objects, then the first frame.
+    SoundManager& launch() {
+        engine->build([&] { bp::Object::create("CommonManager").add<CommonManager>(); });
+        SoundManager& sm = CreateSoundManagerObject();
+        step();
+        return sm;
+    }
+    bp::AudioSource& bgm(SoundManager& sm) { return *sm.bgmSpeaker; }
+    bp::AudioSource& se(SoundManager& sm) { return *sm.seSpeaker; }
+
+    gametest::TempFolder assets;
+    std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
+};
+
+}  // namespace soundtest
