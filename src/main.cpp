@@ -1,22 +1,28 @@
 // beatpurse: command line, backend choice, first scene.
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "game/online/GameServer.h"
+#include "game/play/DirectPlay.h"
 #include "launcher/Options.h"
 #include "layouts/Scenes.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/app/SdlBackend.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/store/DataDirectory.h"
@@ -59,6 +65,29 @@ int runWindowed(bp::Engine& engine, const launcher::Options& options) {
     return saved ? status : 1;
 }
 
+// "--play": the performance object, with the taps to replay read from their file.
+bool startDirectPlay(const launcher::Options& options) {
+    DirectPlay::Settings play;
+    play.songIndex = *options.playSong;
+    play.difficulty = static_cast<MusicNum::MusicNumber::Difficulty>(options.playDifficulty);
+    play.autoplay = options.autoplay;
+    play.exitAfterResult = options.exitAfterResult;
+    play.recordFile = options.recordReplayFile;
+    if (!options.replayFile.empty()) {
+        std::ifstream file(options.replayFile);
+        std::stringstream text;
+        text << file.rdbuf();
+        auto taps = file ? DirectPlay::ParseReplay(text.str()) : std::nullopt;
+        if (!taps) {
+            std::fprintf(stderr, "beatpurse: cannot read the replay %s\n", options.replayFile.c_str());
+            return false;
+        }
+        play.replay = std::move(*taps);
+    }
+    DirectPlay::Create(std::move(play));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,12 +116,20 @@ int main(int argc, char** argv) {
         engine.setSettings(&store);
         bp::Input input;
         engine.addSystem(&input);
+        auto audio = options.headless ? bp::AudioSystem::createVirtual() : bp::AudioSystem::createWithDevice();
+        engine.addSystem(audio.get());
+        bp::HttpClient http(engine);
+        GameServer::SetBaseAddress(options.server);
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.scenes().load(layouts::kLaunchScene);
+        if (options.playSong && !startDirectPlay(options)) return 2;
 
-        return options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
+        const int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
+        http.finish(5.0);  // a play record posted at the end still goes out
+        engine.removeSystem(audio.get());
+        return status;
     } catch (const std::exception& e) {
         bp::Log::error(std::string("beatpurse stopped: ") + e.what());
         return 1;

@@ -11,6 +11,19 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc{} && end == text.data() + text.size();
 }
 
+bool parsePlay(const std::string& text, Options& o) {
+    const auto colon = text.find(':');
+    int song = -1;
+    if (colon == std::string::npos || !parseNumber(text.substr(0, colon), song) || song < 0 || song > 9) return false;
+    const std::string difficulty = text.substr(colon + 1);
+    if (difficulty == "easy") o.playDifficulty = 0;
+    else if (difficulty == "normal") o.playDifficulty = 1000;
+    else if (difficulty == "hard") o.playDifficulty = 2000;
+    else return false;
+    o.playSong = song;
+    return true;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -40,7 +53,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             std::uint64_t seed = 0;
             if (!parseNumber(v, seed)) { result.error = "--seed needs a whole number"; break; }
             o.seed = seed;
-        } else if (arg == "--screenshot") {
+        } else if (arg == "--play") {
+            if (!value(v)) break;
+            if (!parsePlay(v, o)) { result.error = "--play needs SONG:DIFFICULTY, a song 0-9 and easy, normal or hard"; break; }
+        } else if (arg == "--autoplay") o.autoplay = true;
+        else if (arg == "--exit-after-result") o.exitAfterResult = true;
+        else if (arg == "--replay") { if (!value(v)) break; o.replayFile = v; }
+        else if (arg == "--record-replay") { if (!value(v)) break; o.recordReplayFile = v; }
+        else if (arg == "--server") { if (!value(v)) break; o.server = v; }
+        else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
         } else if (arg == "--window-size") {
@@ -72,6 +93,13 @@ std::string UsageText() {
            "  --seed N          seed the game's random draws, so a headless run repeats exactly\n"
            "  --screenshot FILE write a PNG of the last frame before exit (headless runs draw off-screen)\n"
            "  --window-size WxH size of the window, or of the headless picture (default 540x960)\n"
+           "  --play SONG:DIFF  play one song at once (SONG 0-9, DIFF easy, normal or hard)\n"
+           "  --autoplay        with --play: tap every note at its due time\n"
+           "  --replay FILE     with --play: tap at the song times listed in FILE\n"
+           "                    (one tap a line: milliseconds, a space, note or ojama)\n"
+           "  --record-replay FILE  with --play: write the performance's taps to FILE in that format\n"
+           "  --exit-after-result   quit once the result of the performance (or its bonus stage) has shown\n"
+           "  --server URL      the game server (default: $BEATPURSE_SERVER or http://127.0.0.1:8077)\n"
            "  --help            show this text\n";
 }
 

@@ -19,6 +19,14 @@ struct Options {
     std::filesystem::path screenshot;  // PNG of the last frame, written before exit
     int windowWidth = 540;             // the window, or the headless picture when drawn
     int windowHeight = 960;
+    // A performance straight away: "--play SONG:DIFFICULTY".
+    std::optional<int> playSong;       // song index 0..9
+    int playDifficulty = 0;            // 0 easy, 1000 normal, 2000 hard
+    bool autoplay = false;
+    bool exitAfterResult = false;
+    std::filesystem::path replayFile;
+    std::filesystem::path recordReplayFile;
+    std::string server;                // empty: BEATPURSE_SERVER or the local default
 };
 
 struct ParseResult {

@@ -37,14 +37,33 @@ nlohmann::json ReadData(const char* path) {
     return nlohmann::json::parse(*text, nullptr, false);
 }
 
+// The value under a path of keys; null where any step is missing.
+const nlohmann::json& At(const nlohmann::json& data, std::initializer_list<const char*> keys) {
+    static const nlohmann::json none;
+    const nlohmann::json* at = &data;
+    for (const char* key : keys) {
+        if (!at->is_object() || !at->contains(key)) return none;
+        at = &(*at)[key];
+    }
+    return *at;
+}
+
+std::vector<SpritePtr> LoadSprites(const nlohmann::json& paths) {
+    std::vector<SpritePtr> out;
+    if (paths.is_array())
+        for (const auto& path : paths)
+            out.push_back(path.is_string() ? bp::Resources::load<bp::Sprite>(path.get<std::string>()) : nullptr);
+    return out;
+}
+
 SpritePtr LoadSprite(const nlohmann::json& path) {
     return path.is_string() ? bp::Resources::load<bp::Sprite>(path.get<std::string>()) : nullptr;
 }
 
 std::vector<float> Rates(const nlohmann::json& rates, const char* key) {
     std::vector<float> out;
-    if (rates.contains(key))
-        for (const auto& r : rates[key]) out.push_back(r.get<float>());
+    for (const auto& r : At(rates, {key}))
+        if (r.is_number()) out.push_back(r.get<float>());
     return out;
 }
 
@@ -75,12 +94,11 @@ bp::Template EffectTemplate(const char* name) {
 void BuildPlaygame(bp::Scene&) {
     const auto rates = ReadData("data/rates");
     const auto sprites = ReadData("data/sprites");
-    const auto& notesData = sprites.value("notes", nlohmann::json::object());
 
     bp::Object& pauseRoot = Make("PauseRoot", nullptr);
     auto& pauser = pauseRoot.add<PauseManager>();
     bp::Object& beatPoint = Make("BeatPoint", &pauseRoot, {0, -2});
-    beatPoint.add<bp::SpriteRenderer>().sprite = LoadSprite(sprites.value("beatPoint", nlohmann::json()));
+    beatPoint.add<bp::SpriteRenderer>().sprite = LoadSprite(At(sprites, {"beatPoint"}));
     beatPoint.add<ParamAnimator>();
     bp::Object& notesBox = Make("NotesBox", &pauseRoot);
     bp::Object& girl = Make("Girl", &pauseRoot, {0, -2});
@@ -88,12 +106,12 @@ void BuildPlaygame(bp::Scene&) {
     auto& stay = girl.add<ParamAnimator>();
     auto& outfit = girl.add<ChangeSprite>();
     outfit.cloth = girl.get<bp::SpriteRenderer>();
-    for (const auto& path : sprites["character"].value("outfits", nlohmann::json::array())) outfit.model.push_back(LoadSprite(path));
+    outfit.model = LoadSprites(At(sprites, {"character", "outfits"}));
 
     bp::Object& ok = Make("OK", &pauseRoot, {-2, 1});
-    ok.add<Picture>().sprite = LoadSprite(sprites["play"].value("signOK", nlohmann::json()));
+    ok.add<Picture>().sprite = LoadSprite(At(sprites, {"play", "signOK"}));
     bp::Object& ng = Make("NG", &pauseRoot, {2, 1});
-    ng.add<Picture>().sprite = LoadSprite(sprites["play"].value("signNG", nlohmann::json()));
+    ng.add<Picture>().sprite = LoadSprite(At(sprites, {"play", "signNG"}));
     bp::Object& comboPopup = Make("ComboText", &pauseRoot, {0, 3});
     auto& comboText = comboPopup.add<bp::Text>();
     bp::Object& startAnimation = Make("StartAnimation", &pauseRoot);
@@ -101,7 +119,7 @@ void BuildPlaygame(bp::Scene&) {
     ng.setActive(false);
 
     bp::Object& noteButton = Make("NoteButton", &pauseRoot, {-2.5f, -6});
-    noteButton.add<Picture>().sprite = LoadSprite(sprites["playButtons"]["note"].value("normal", nlohmann::json()));
+    noteButton.add<Picture>().sprite = LoadSprite(At(sprites, {"playButtons", "note", "normal"}));
     bp::Object& ojamaButton = Make("OjamaButton", &pauseRoot, {2.5f, -6});
     auto& ojamaLook = ojamaButton.add<Changebtn>();
     ojamaLook.ojamaBtn = &ojamaButton.add<Picture>();
@@ -110,7 +128,7 @@ void BuildPlaygame(bp::Scene&) {
     auto& jacketImage = jacket.add<Picture>();
     bp::Object& gauge = Make("Gauge", nullptr, {1, 6});
     auto& gaugeFill = gauge.add<Picture>();
-    gaugeFill.sprite = LoadSprite(sprites["play"].value("gaugeFill", nlohmann::json()));
+    gaugeFill.sprite = LoadSprite(At(sprites, {"play", "gaugeFill"}));
 
     bp::Object& result = Make("Result", nullptr);
     auto& resultDisplay = result.add<Resultdisplay>();
@@ -118,7 +136,7 @@ void BuildPlaygame(bp::Scene&) {
     resultDisplay.BG = &dim.add<Picture>();
     resultDisplay.BG->color = bp::Color::black().withAlpha(0);
     bp::Object& panel = Make("GameClear", &result);
-    panel.add<Picture>().sprite = LoadSprite(sprites["play"].value("resultPanel", nlohmann::json()));
+    panel.add<Picture>().sprite = LoadSprite(At(sprites, {"play", "resultPanel"}));
     resultDisplay.GameClear = panel.ref();
     resultDisplay.gameClear = &panel.add<ParamAnimator>();
     auto text = [&](const char* name, bp::Vec2 at) -> bp::Text* { return &Make(name, &panel, at).add<bp::Text>(); };
@@ -141,13 +159,13 @@ void BuildPlaygame(bp::Scene&) {
     play.note_kirakira = EffectTemplate("note_kirakira");
     play.smoke = EffectTemplate("smoke");
     play.notesBox = notesBox.ref();
-    for (const auto& path : notesData.value("normal", nlohmann::json::array())) play.n_sprite.push_back(LoadSprite(path));
+    play.n_sprite = LoadSprites(At(sprites, {"notes", "normal"}));
     for (const char* look : ClothFlag::ClothPurchased::Names) {
-        const auto pair = notesData["ojama"].value(look, nlohmann::json::array());
-        for (std::size_t i = 0; i < 2; ++i) play.o_sprite.push_back(i < pair.size() ? LoadSprite(pair[i]) : nullptr);
-        const auto& button = sprites["playButtons"]["ojama"].value(look, nlohmann::json::object());
-        ojamaLook.btn.push_back(LoadSprite(button.value("normal", nlohmann::json())));
-        ojamaLook.btn.push_back(LoadSprite(button.value("pressed", nlohmann::json())));
+        auto pair = LoadSprites(At(sprites, {"notes", "ojama", look}));
+        pair.resize(2);
+        play.o_sprite.insert(play.o_sprite.end(), pair.begin(), pair.end());
+        ojamaLook.btn.push_back(LoadSprite(At(sprites, {"playButtons", "ojama", look, "normal"})));
+        ojamaLook.btn.push_back(LoadSprite(At(sprites, {"playButtons", "ojama", look, "pressed"})));
     }
     play.BeatPoint = beatPoint.ref();
     play.JacketImage = &jacketImage;

@@ -1,0 +1,180 @@
+// Scenario tests of a performance on the headless backend, with fixture
+// charts and scripted taps through the play keys.
+#include <gtest/gtest.h>
+
+#include "game/online/GameServer.h"
+#include "game/online/RecordServer.h"
+#include "game/play/NoteController.h"
+#include "game/play/Resultdisplay.h"
+#include "game/play/Tutorial.h"
+#include "game/play/PlayWorld.h"
+
+namespace {
+
+using MusicNum::MusicNumber;
+
+TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
+    struct Case { float offsetMs; int successes, failures; };
+    const Case cases[] = {{-240, 1, 0}, {-260, 0, 1}, {-1010, 0, 0}, {150, 1, 0}, {-990, 0, 1}};
+    for (const auto& c : cases) {
+        PlayWorld world;
+        world.writeChart(0, "easy", {{"note", 10000}});
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr);
+        world.runToSongMs(10000 + c.offsetMs - 30);
+        world.tapAt(10000 + c.offsetMs, bp::Key::F);
+        EXPECT_EQ(play->successNum, c.successes) << c.offsetMs;
+        EXPECT_EQ(play->failureNum, c.failures) << c.offsetMs;
+        EXPECT_EQ(play->NoteTimings[0] == -1, c.successes + c.failures == 1) << c.offsetMs;
+    }
+}
+
+TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndMissesTwoHundredMsLate) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"ojama", 10000}});
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    auto* note = play->Notes[0]->get<NoteController>();
+    world.runWhile([&] { return !note->isGo; });
+    EXPECT_GE(note->GoTime, 8000.0f);
+    EXPECT_LT(note->GoTime, 8000.0f + 40);
+    play->currentScore = 12;
+    world.runWhile([&] { return play->failureNum == 0; });
+    EXPECT_GT(play->SongClock(), 10200.0f);
+    EXPECT_LT(play->SongClock(), 10200.0f + 40);
+    EXPECT_FLOAT_EQ(play->currentScore, 7.0f);
+    EXPECT_EQ(play->NoteTimings[0], 10000.0f);  // a miss keeps its timing
+    EXPECT_FALSE(play->Notes[0]->activeSelf());
+}
+
+TEST(PerformanceJudge, TheNearestNoteIsSearchedOverTheWholeList) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 5000}, {"ojama", 5100}, {"note", 8000}});
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(5040);
+    world.tapAt(5080, bp::Key::F);  // current note is a normal note; the nearest is the obstacle
+    EXPECT_EQ(play->ojamaNum, 1);
+    EXPECT_EQ(play->successNum, 1);
+    EXPECT_EQ(play->NoteTimings[1], -1.0f);
+    EXPECT_EQ(play->NoteTimings[0], 5000.0f);
+}
+
+TEST(PerformanceFlow, EveryChartFailureLeadsToTheTitleTwoSecondsLater) {
+    const std::pair<const char*, const char*> charts[] = {
+        {"missing", nullptr},
+        {"not JSON", "{\"title\": "},
+        {"numbers", R"({"title":"x","bpm":"1","level":"easy","notes":[{"type":"note","timing":1000}]})"},
+        {"no notes", R"({"title":"x","bpm":"1","level":"easy","notes":[]})"},
+        {"notes missing", R"({"title":"x","bpm":"1","level":"easy"})"},
+    };
+    for (const auto& [name, text] : charts) {
+        PlayWorld world;
+        if (text) world.writeFile("Charts/Chart_0.json", text);
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr) << name;
+        world.frames(100);  // 1.67 s
+        EXPECT_EQ(world.sceneName(), "Playgame") << name;
+        EXPECT_FALSE(play->isPlaying) << name;
+        world.frames(40);
+        EXPECT_EQ(world.sceneName(), "Title") << name;
+    }
+}
+
+TEST(PerformanceFlow, ExactlyFiftyFivePercentClearsAndLeadsToTheBonusStageUnpaid) {
+    PlayWorld world;
+    world.writeChart(1002, "normal", {{"note", 3000}}, 4);
+    const int money = world.store.getInt("Money");
+    PlayManager* play = world.startPlay(2, MusicNumber::normal);
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(3000 - 30);
+    world.tapAt(3000, bp::Key::F);
+    world.runWhile([&] { return play->increFlag; });
+    play->currentScore = 275;  // 55 % of 500
+    world.runWhile([&] { return !play->endFlag; });
+    EXPECT_FLOAT_EQ(world.store.getFloat("score"), 275 * 1.1f + 1000 + 10000);
+    EXPECT_EQ(world.store.getString("difficulty"), "normal");
+    EXPECT_EQ(world.store.getString("playmusic"), "Fixture1002");
+    EXPECT_EQ(world.store.getInt("NormalClear"), 4);
+    EXPECT_FALSE(world.store.hasKey("bonusstageresult"));
+    EXPECT_EQ(world.store.getInt("Money"), money);
+    world.frames(70);
+    EXPECT_EQ(world.sceneName(), "Bonusgame");
+}
+
+TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
+    RecordServer server;
+    GameServer::SetBaseAddress(server.address());
+    PlayWorld world;
+    world.writeChart(2003, "hard", {{"note", 2500}, {"ojama", 3000}}, 4);
+    world.store.setInt("SelectedHouse", 4);  // house rate 1.2
+    world.cm().ClothNum = 2;                 // outfit rate 1.15
+    const int money = world.store.getInt("Money");
+    PlayManager* play = world.startPlay(3, MusicNumber::hard);
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(2500 - 30);
+    world.tapAt(2500, bp::Key::F);
+    world.runWhile([&] { return !play->endFlag; });
+    for (int i = 0; i < 2000 && server.records().empty(); ++i) world.frames(1);
+    GameServer::SetBaseAddress({});
+
+    const float finalScore = play->currentScore;
+    EXPECT_EQ(play->successNum, 1);
+    EXPECT_EQ(play->failureNum, 1);
+    EXPECT_EQ(play->maxcombo, 1);
+    // The hit adds 5 over three frames, the missed obstacle takes 5 back; one combo of 1.
+    EXPECT_NEAR(finalScore, 1000, 0.01f);
+    EXPECT_EQ(world.store.getInt("Money") - money, static_cast<int>(finalScore * 1.15f * 1.2f));
+    EXPECT_EQ(world.store.getInt("bonusstageresult"), 0);
+    EXPECT_EQ(world.store.getInt("HardClear"), 8);
+    ASSERT_EQ(server.records().size(), 1u);
+    EXPECT_EQ(server.records()[0].fields[1].second, "Fixture2003");
+    EXPECT_EQ(server.records()[0].fields[3].second, std::to_string(static_cast<int>(finalScore)));
+    world.frames(120);
+    EXPECT_EQ(server.records().size(), 1u);
+    EXPECT_TRUE(play->RD->gameClear->getBool("display"));
+}
+
+TEST(PerformanceFlow, PauseAndResumeContinueFromTheSavedPosition) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 63500}}, 70);
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(63200);
+    const float pausedAt = play->SongClock();
+    world.tapAt(pausedAt, bp::Key::Escape);
+    world.frames(120);
+    EXPECT_FALSE(play->enabled());
+    EXPECT_FALSE(play->Music->isPlaying());
+    EXPECT_NEAR(play->time * 1000, pausedAt, 20);
+    world.tapAt(play->SongClock(), bp::Key::Escape);
+    EXPECT_TRUE(play->enabled());
+    EXPECT_NEAR(play->SongClock(), pausedAt, 40);
+    world.runToSongMs(63500 - 30);
+    world.tapAt(63500, bp::Key::F);
+    EXPECT_EQ(play->successNum, 1);
+}
+
+TEST(PerformanceFlow, TheTutorialWaitsForItsPanelAndEndsAtHome) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 2500}}, 3);
+    world.cm().tutorial = true;
+    const int played = world.store.getInt("totalplaystage");
+    world.startPlay(5, MusicNumber::hard);
+    PlayManager* play = world.engine.findOfType<PlayManager>();
+    EXPECT_EQ(play, nullptr);  // hidden until the panel is read
+    bp::Object* panel = world.engine.find("TutorialPanel");
+    ASSERT_NE(panel, nullptr);
+    world.cm().MusicNum = MusicNumber::Shooting_Star;
+    world.cm().MusicDifficulty = MusicNumber::easy;
+    panel->get<Tutorial>()->tutorial();
+    world.frames(2);
+    play = world.engine.findOfType<PlayManager>();
+    ASSERT_NE(play, nullptr);
+    world.runWhile([&] { return world.sceneName() == "Playgame"; }, 2000);
+    EXPECT_EQ(world.sceneName(), "Home");
+    EXPECT_FALSE(world.cm().tutorial);
+    EXPECT_EQ(world.store.getInt("totalplaystage"), played);
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#pragma once
+// A headless game with a play scene: a temporary data folder and assets
+// folder with fixture charts and silent music, the launch scene's objects,
+// and helpers to run to a song time and to tap the two buttons.
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/store/TempDir.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/SoundManagerObject.h"
+#include "game/play/PlayManager.h"
+#include "game/state/CommonManager.h"
+#include "layouts/Scenes.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/net/HttpClient.h"
+#include "platform/res/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+class PlayWorld {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    PlayWorld() {
+        std::filesystem::create_directories(assets / "Charts");
+        std::filesystem::create_directories(assets / "BGM");
+        std::filesystem::create_directories(assets / "data");
+        std::filesystem::copy_file(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/data/rates.json",
+                                   assets / "data/rates.json");
+        writeFile("data/sprites.json", "{}");
+        bp::Resources::setRoot(assets);
+        bp::Resources::clearCache();
+        bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
+        engine.setSettings(&store);
+        engine.addSystem(&input);
+        engine.addSystem(audio.get());
+        layouts::RegisterScenes(engine.scenes());
+        engine.scenes().setSynchronousDecoding(true);
+        for (const char* name : {"Title", "Home", "Bonusgame"}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
+        engine.scenes().load(layouts::kLaunchScene);
+        engine.frame(kFrame);
+        if (!engine.find("SoundManager")) CreateSoundManagerObject();
+        engine.frame(kFrame);
+    }
+    ~PlayWorld() {
+        engine.removeSystem(audio.get());
+        bp::MonotonicClock::useSource({});
+    }
+
+    void writeFile(const std::string& path, const std::string& text) {
+        std::ofstream(assets / path) << text;
+    }
+    // Silent 16-bit mono music of the given length.
+    void writeSilence(const std::string& path, double seconds) {
+        const int rate = 8000;
+        const std::uint32_t samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
+        std::ofstream out(assets / path, std::ios::binary);
+        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out << "RIFF"; u32(36 + bytes); out << "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+        out << "data"; u32(bytes);
+        std::string zeros(bytes, '\0');
+        out.write(zeros.data(), zeros.size());
+    }
+    // A chart of the given notes ("note" or "ojama" at ms) with silent music.
+    void writeChart(int number, const std::string& level, const std::vector<std::pair<std::string, int>>& notes,
+                    double musicSeconds = 14) {
+        std::string list;
+        for (const auto& [type, ms] : notes)
+            list += (list.empty() ? "" : ",") + std::string("{\"type\":\"") + type + "\",\"timing\":\"" + std::to_string(ms) + "\"}";
+        writeSilence("BGM/Fixture" + std::to_string(number) + ".wav", musicSeconds);
+        writeFile("Charts/Chart_" + std::to_string(number) + ".json",
+                  "{\"title\":\"Fixture" + std::to_string(number) + "\",\"bpm\":\"120\",\"level\":\"" + level +
+                      "\",\"cover\":\"none\",\"notes\":[" + list + "]}");
+    }
+
+    CommonManager& cm() { return *engine.find("CommonManager")->get<CommonManager>(); }
+
+    // Loads the play scene for a song flag and difficulty; returns its controller.
+    PlayManager* startPlay(int songIndex = 0, MusicNum::MusicNumber::Difficulty difficulty = MusicNum::MusicNumber::easy) {
+        cm().MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(songIndex);
+        cm().MusicDifficulty = difficulty;
+        engine.scenes().load("Playgame");
+        engine.frame(kFrame);
+        engine.frame(kFrame);
+        play = engine.findOfType<PlayManager>();
+        return play;
+    }
+
+    std::string sceneName() { return engine.scenes().active().name(); }
+    void frames(int n) { for (int i = 0; i < n; ++i) engine.frame(kFrame); }
+    void runWhile(const std::function<bool()>& condition, int limit = 100000) {
+        for (int i = 0; i < limit && condition(); ++i) engine.frame(kFrame);
+    }
+    void runToSongMs(float ms) {
+        runWhile([&] { return !play->isPlaying || play->SongClock() < ms; });
+    }
+    // A key press stamped at the instant the song clock reads ms.
+    void tapAt(float ms, bp::Key key) {
+        const double at = bp::MonotonicClock::now() - (play->SongClock() - ms) / 1000.0;
+        bp::Input::injectKey(key, true, at);
+        bp::Input::injectKey(key, false, at);
+        engine.frame(kFrame);
+    }
+
+    TempDir data;
+    TempDir assetsDir;
+    std::filesystem::path assets = assetsDir.path();
+    bp::SettingsStore store{data / "settings.db"};
+    bp::Engine engine;
+    bp::Input input;
+    std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
+    bp::HttpClient http{engine};
+    PlayManager* play = nullptr;
+};
