@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayKeys.h"
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
@@ -83,6 +84,7 @@ void DirectPlay::onUpdate() {
         bp::Object* common = engine.find("CommonManager");
         if (!common) return;
         auto* cm = common->get<CommonManager>();
+        if (!engine.find("SoundManager")) CreateSoundManagerObject();
         cm->MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(settings.songIndex);
         cm->MusicDifficulty = settings.difficulty;
         cm->tutorial = false;
@@ -90,8 +92,17 @@ void DirectPlay::onUpdate() {
         started_ = true;
         return;
     }
-    if (auto* play = engine.findOfType<PlayManager>()) Drive(*play);
+    auto* play = engine.findOfType<PlayManager>();
+    if (play) Drive(*play);
     if (!settings.exitAfterResult || resultShown_) return;
+    // A cleared song goes on to the bonus stage; without one there is no result to wait for.
+    const bool cleared = play && play->endFlag && play->dbcheck;
+    if (cleared && !engine.scenes().hasScene("Bonusgame")) {
+        resultShown_ = true;
+        SaveRecording();
+        engine.requestQuit();
+        return;
+    }
     if (auto* result = engine.findOfType<Resultdisplay>(); result && result->gameClear &&
                                                            result->gameClear->getBool("display")) {
         resultShown_ = true;
