@@ -183,6 +183,7 @@ void EventSystem::keyDown(const InputEvent& event) {
         press.data.position = press.data.pressPosition = centre;
         press.data.pointerPress = press.data.pointerClick = target.ref();
         press.data.eligibleForClick = true;
+        events::execute<IPointerEnterHandler>(&target, [&](auto& h) { h.onPointerEnter(press.data); });
         events::execute<IPointerDownHandler>(&target, [&](auto& h) { h.onPointerDown(press.data); });
         keyPresses_.push_back(press);
     }
@@ -199,6 +200,8 @@ void EventSystem::keyUp(const InputEvent& event) {
         Object* target = press.target.get();
         events::execute<IPointerUpHandler>(target, [&](auto& h) { h.onPointerUp(press.data); });
         events::execute<IPointerClickHandler>(target, [&](auto& h) { h.onPointerClick(press.data); });
+        if (!contains(hovered_, press.target))
+            events::execute<IPointerExitHandler>(target, [&](auto& h) { h.onPointerExit(press.data); });
     }
 }
 
