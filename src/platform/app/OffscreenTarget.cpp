@@ -22,7 +22,7 @@ struct OffscreenTarget::Impl {
 };
 
 OffscreenTarget::OffscreenTarget(int width, int height) : impl_(std::make_unique<Impl>()) {
-    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!impl_->surface) throw std::runtime_error(std::string("off-screen surface: ") + SDL_GetError());
     impl_->sdl = SDL_CreateSoftwareRenderer(impl_->surface);
     if (!impl_->sdl) throw std::runtime_error(std::string("off-screen renderer: ") + SDL_GetError());
@@ -38,8 +38,10 @@ int OffscreenTarget::height() const { return impl_->surface->h; }
 Color32 OffscreenTarget::pixel(int x, int y) const {
     SDL_Surface* s = impl_->surface;
     if (x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
-    const auto* p = static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch + std::size_t(x) * 4;
-    return {p[0], p[1], p[2], p[3]};
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * s->pitch;
+    Color32 c;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 Color32 OffscreenTarget::pixelAtScreen(Vec2 screen) const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/Camera.h"
 #include "platform/render/FontFaces.h"
@@ -46,6 +47,12 @@ struct Renderer::Impl {
         long lastFrame;
     };
     std::unordered_map<std::string, TextTexture> texts;
+    struct TextLayout {
+        std::vector<std::string> lines;
+        float lineHeight;
+        long lastFrame;
+    };
+    std::unordered_map<std::string, TextLayout> layouts;
     struct Overlay {
         OverlayId id;
         int order;
@@ -68,18 +75,34 @@ struct Renderer::Impl {
             uploads.erase(it);
         }
         if (texture->width() == 0 || texture->height() == 0) return nullptr;
-        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture->width(), texture->height());
+        // ARGB8888 is the format SDL's blitters are fastest with.
+        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->width(), texture->height());
         if (!t) return nullptr;
-        SDL_UpdateTexture(t, nullptr, texture->pixels().data(), texture->width() * 4);
+        std::vector<std::uint8_t> argb(texture->pixels().size());
+        SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(), texture->width() * 4,
+                          SDL_PIXELFORMAT_ARGB8888, argb.data(), texture->width() * 4);
+        SDL_UpdateTexture(t, nullptr, argb.data(), texture->width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         uploads[texture.get()] = {texture, t};
         return t;
     }
 
+    static std::string faceKey(const TextStyle& style) {
+        return std::to_string(std::lround(style.size)) + (style.bold ? "b" : "r") + std::to_string(int(style.language));
+    }
+
+    const TextLayout& layout(std::string_view utf8, const TextStyle& style, float width) {
+        std::string key = faceKey(style) + (style.wrap ? "w" + std::to_string(std::lround(width)) : "") + "s" +
+                          std::to_string(style.lineSpacing) + '\n' + std::string(utf8);
+        auto [it, added] = layouts.try_emplace(std::move(key));
+        if (added) it->second = {Fonts::lines(utf8, style, width), Fonts::lineHeight(style), frame};
+        it->second.lastFrame = frame;
+        return it->second;
+    }
+
     const TextTexture* text(const std::string& line, const TextStyle& style) {
-        std::string key = std::to_string(std::lround(style.size)) + (style.bold ? "b" : "r") +
-                          std::to_string(int(style.language)) + '\n' + line;
+        std::string key = faceKey(style) + '\n' + line;
         if (auto it = texts.find(key); it != texts.end()) {
             it->second.lastFrame = frame;
             return &it->second;
@@ -107,6 +130,7 @@ struct Renderer::Impl {
             SDL_DestroyTexture(item.second.texture);
             return true;
         });
+        std::erase_if(layouts, [this](auto& item) { return frame - item.second.lastFrame > kTextKeepFrames; });
     }
 
     bool clippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
@@ -242,8 +266,9 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
 
 void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
     if (utf8.empty() || color.a <= 0 || impl_->clippedAway()) return;
-    const auto lines = Fonts::lines(utf8, style, box.width);
-    const float lineHeight = Fonts::lineHeight(style);
+    const auto& laidOut = impl_->layout(utf8, style, box.width);
+    const auto& lines = laidOut.lines;
+    const float lineHeight = laidOut.lineHeight;
     const float total = lineHeight * float(lines.size());
     float top = box.yMax();  // screen y of the first line's top
     if (style.vertical == VerticalAlign::Middle) top = box.yMax() - (box.height - total) / 2;

@@ -1,0 +1,126 @@
+// Drawing cost per frame with the software renderer at 540 x 960, and the
+// time from starting the game binary to its first frames.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/app/OffscreenTarget.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/SpriteRenderer.h"
+
+extern char** environ;
+
+namespace {
+
+std::shared_ptr<const bp::Texture> pattern(int size) {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const bool inside = (x - size / 2) * (x - size / 2) + (y - size / 2) * (y - size / 2) < size * size / 4;
+            px.insert(px.end(), {std::uint8_t(x * 4), std::uint8_t(y * 4), 200, std::uint8_t(inside ? 255 : 0)});
+        }
+    return std::make_shared<const bp::Texture>(size, size, std::move(px));
+}
+
+// 600 sprites of 64 x 64 pixels (drawn at 61 x 61), spread over the view.
+// Arguments: opacity in percent, and whether a third of them are rotated.
+void BM_Draw600Sprites(benchmark::State& state) {
+    const float opacity = float(state.range(0)) / 100;
+    const bool rotated = state.range(1) != 0;
+    bp::Engine engine;
+    bp::OffscreenTarget target(540, 960);
+    bp::Object::create("Main Camera").add<bp::Camera>().orthographicSize = 5;
+    auto sprite = std::make_shared<bp::Sprite>(pattern(64));
+    for (int i = 0; i < 600; ++i) {
+        auto& o = bp::Object::create("coin" + std::to_string(i));
+        o.transform.position = {float(i % 20) * 0.28f - 2.7f, float(i / 20) * 0.33f - 4.9f};
+        o.transform.depth = float(i % 7);
+        o.transform.rotation = rotated && i % 3 == 0 ? float(i) : 0;
+        auto& sr = o.add<bp::SpriteRenderer>();
+        sr.sprite = sprite;
+        sr.color = bp::Color{1, 1, 1, opacity};
+        sr.sortingOrder = i % 4;
+    }
+    for (auto _ : state) target.renderer().draw();
+    state.SetLabel("software renderer, 540x960");
+}
+BENCHMARK(BM_Draw600Sprites)->ArgNames({"opacity", "rotated"})->Args({100, 0})->Args({80, 0})->Args({100, 1})->Unit(benchmark::kMillisecond);
+
+// A screenful of short texts, as a ranking list draws them.
+void BM_Draw40Texts(benchmark::State& state) {
+    if (!bp::Fonts::available()) {
+        state.SkipWithError("no Noto Sans CJK font installed");
+        return;
+    }
+    bp::Engine engine;
+    bp::OffscreenTarget target(540, 960);
+    bp::TextStyle style;
+    style.size = 22;
+    target.renderer().addOverlay(0, [&](bp::Renderer& r) {
+        for (int i = 0; i < 40; ++i)
+            r.drawText(std::to_string(i + 1) + "位 プレイヤー" + std::to_string(i * 7919 % 1000) + "  ¥" + std::to_string(i * 12345),
+                       {10, float(i) * 24, 520, 24}, style, bp::Color::white());
+    });
+    for (auto _ : state) target.renderer().draw();
+}
+BENCHMARK(BM_Draw40Texts)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path gameBinary() {
+    if (const char* given = getenv("BEATPURSE_BIN")) return given;
+    // bench/engine/<this program> in the build folder; the game is src/beatpurse.
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "beatpurse";
+}
+
+// Starts the game for a few frames and waits for it to quit.
+void runGame(benchmark::State& state, bool headless) {
+    const auto binary = gameBinary();
+    if (!std::filesystem::exists(binary)) {
+        state.SkipWithError(("no game binary at " + binary.string()).c_str());
+        return;
+    }
+    if (!headless && !getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    std::string folder = (std::filesystem::temp_directory_path() / "beatpurse-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("mkdtemp failed");
+        return;
+    }
+    std::vector<std::string> args{binary.string(), "--data-dir", folder, "--seconds", "0.02"};
+    if (headless) args.push_back("--headless");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
+            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not run cleanly");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+void BM_StartToFirstFramesHeadless(benchmark::State& state) { runGame(state, true); }
+void BM_StartToFirstFramesWindowed(benchmark::State& state) { runGame(state, false); }
+BENCHMARK(BM_StartToFirstFramesHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartToFirstFramesWindowed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
