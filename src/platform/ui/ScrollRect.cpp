@@ -177,9 +177,13 @@ void ScrollRect::onUpdate() {
             if (!moves[axis]) {
                 speed = 0;
             } else if (movementType == MovementType::Elastic && at(past, axis) != 0) {
-                const float current = at(position, axis);
-                at(position, axis) = smoothDamp(current, current + at(past, axis) / at(scale, axis), speed, elasticity, dt);
-                if (std::abs(speed) < 1) speed = 0;
+                const float target = at(position, axis) + at(past, axis) / at(scale, axis);
+                at(position, axis) = smoothDamp(at(position, axis), target, speed, elasticity, dt);
+                // The spring only nears its end; settle once it is under a unit away.
+                if (std::abs(speed) < 1) {
+                    speed = 0;
+                    if (std::abs(target - at(position, axis)) < 1) at(position, axis) = target;
+                }
             } else if (inertia) {
                 speed *= std::pow(decelerationRate, dt);
                 if (std::abs(speed) < 1) speed = 0;
