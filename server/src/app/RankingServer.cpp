@@ -1,5 +1,7 @@
 #include "app/RankingServer.h"
 
+#include <sys/socket.h>
+
 #include <stdexcept>
 #include <thread>
 
@@ -16,7 +18,17 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     const int threads = options.threads;
     http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http_.set_payload_max_length(64 * 1024);
-    http_.set_keep_alive_timeout(2);
+    http_.set_tcp_nodelay(true);
+    http_.set_keep_alive_timeout(1);
+    http_.set_keep_alive_max_count(100);
+    // The library listens with a backlog of 5, which drops connections in a burst; remember the
+    // socket to widen its backlog once bound.
+    int listener = -1;
+    http_.set_socket_options([&listener](int socket) {
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        listener = socket;
+    });
     http_.set_read_timeout(10);
     http_.set_write_timeout(10);
     service_->install(http_);
@@ -25,6 +37,7 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     if (port_ < 0 || (options.port != 0 && !http_.bind_to_port(options.host, options.port))) {
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     }
+    ::listen(listener, SOMAXCONN);
     log_.info("beatpurse-server: " + std::to_string(gameData_.songCount()) + " songs, " +
               std::to_string(gameData_.chartCount()) + " charts, days of " + calendar_.zoneName());
 }

@@ -1,0 +1,54 @@
+// The command line.
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+namespace bpserver {
+namespace {
+
+std::variant<ServerOptions, ShowHelp, OptionError> parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "beatpurse-server");
+    return parseOptions(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(Options, DefaultsServeLocallyFromTheRepositorysAssets) {
+    const auto options = std::get<ServerOptions>(parse({}));
+    EXPECT_EQ(options.host, "127.0.0.1");
+    EXPECT_EQ(options.port, 8077);
+    EXPECT_EQ(options.database, "sqlite:ranking.db");
+    EXPECT_EQ(options.assets, defaultAssetsDir());
+    EXPECT_EQ(defaultAssetsDir(), std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
+    EXPECT_EQ(options.recordsPerMinute, 30u);
+    EXPECT_EQ(options.rankingsPerMinute, 120u);
+}
+
+TEST(Options, ReadsTheCommandLineThatPlayGives) {
+    const auto options = std::get<ServerOptions>(
+        parse({"--listen", "127.0.0.1:8077", "--db", "sqlite:/data/ranking.db", "--assets", "assets"}));
+    EXPECT_EQ(options.port, 8077);
+    EXPECT_EQ(options.database, "sqlite:/data/ranking.db");
+    EXPECT_EQ(options.assets, "assets");
+}
+
+TEST(Options, TakesValuesAfterAnEqualsSignAndIPv6Hosts) {
+    const auto options = std::get<ServerOptions>(parse({"--listen=[::1]:0", "--timezone=Asia/Tokyo",
+                                                        "--records-per-minute=0", "--client-address-header",
+                                                        "X-Forwarded-For"}));
+    EXPECT_EQ(options.host, "::1");
+    EXPECT_EQ(options.port, 0);
+    EXPECT_EQ(options.timeZone, "Asia/Tokyo");
+    EXPECT_EQ(options.recordsPerMinute, 0u);
+    EXPECT_EQ(options.clientAddressHeader, "X-Forwarded-For");
+}
+
+TEST(Options, RefusesBadValues) {
+    for (const auto& arguments : std::vector<std::vector<const char*>>{
+             {"--listen", "8077"}, {"--listen", "host:port"}, {"--listen", "h:70000"}, {"--threads", "0"},
+             {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"}}) {
+        EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments[0];
+    }
+    EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--threads", "4", "--help"})));
+}
+
+}  // namespace
+}  // namespace bpserver
