@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "UiFixture.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace uitest {
+namespace {
+
+class InputFieldTest : public UiTest {
+protected:
+    InputFieldTest() {
+        bp::Object& root = canvas();
+        bp::Image& box = image(root, "name", 100, 100, 600, 100);
+        field = &box.object().add<bp::InputField>();
+        bp::Object& label = bp::Object::create("label", &box.object());
+        shown = &label.add<bp::Text>();
+        shown->raycastTarget = false;
+        field->textComponent = shown;
+        field->onValueChanged.add([this](const std::string& t) { changes.push_back(t); });
+        field->onEndEdit.add([this](const std::string& t) { ends.push_back(t); });
+    }
+
+    void type(const std::string& utf8) {
+        bp::Input::injectText(utf8, clock);
+        step();
+    }
+    void backspace() { key(bp::Key::Backspace, true, clock), key(bp::Key::Backspace, false, clock); }
+
+    bp::InputField* field = nullptr;
+    bp::Text* shown = nullptr;
+    std::vector<std::string> changes, ends;
+    const bp::Vec2 onField{300, 150};
+};
+
+TEST_F(InputFieldTest, ATapFocusesItAndTurnsTextInputOn) {
+    EXPECT_FALSE(field->isFocused());
+    type("ignored");
+    EXPECT_EQ(field->text(), "");
+    tap(onField);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(bp::Input::textInputActive());
+    type("Aya");
+    EXPECT_EQ(field->text(), "Aya");
+    EXPECT_EQ(shown->text(), "Aya");
+}
+
+TEST_F(InputFieldTest, BackspaceDeletesWholeCharactersOfAnyLength) {
+    tap(onField);
+    type("aé日😀");  // 1, 2, 3 and 4 bytes
+    const std::vector<std::string> after = {"aé日", "aé", "a", "", ""};
+    for (const auto& expected : after) {
+        backspace();
+        EXPECT_EQ(field->text(), expected);
+    }
+    EXPECT_EQ(changes, (std::vector<std::string>{"aé日😀", "aé日", "aé", "a", ""}));
+}
+
+TEST_F(InputFieldTest, CompositionShowsWhileComposingAndCommittedTextReplacesIt) {
+    tap(onField);
+    type("ユ");
+    bp::Input::injectComposition("ーざ", 2, clock);
+    step();
+    EXPECT_EQ(field->composition(), "ーざ");
+    EXPECT_EQ(shown->text(), "ユーざ");
+    EXPECT_EQ(field->text(), "ユ");
+    backspace();  // goes to the IME while it composes
+    EXPECT_EQ(field->text(), "ユ");
+    type("ーザー");
+    EXPECT_EQ(field->text(), "ユーザー");
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(shown->text(), "ユーザー");
+}
+
+TEST_F(InputFieldTest, TheCharacterLimitCountsCharactersNotBytes) {
+    field->characterLimit = 4;
+    tap(onField);
+    type("歌姫");
+    type("みらい");
+    EXPECT_EQ(field->text(), "歌姫みら");
+    type("x");
+    EXPECT_EQ(field->text(), "歌姫みら");
+    field->setText("abcdef");
+    EXPECT_EQ(field->text(), "abcd");
+}
+
+TEST_F(InputFieldTest, ControlCharactersAreNotTyped) {
+    tap(onField);
+    type("a\nb\tc\x7f");
+    EXPECT_EQ(field->text(), "abc");
+}
+
+TEST_F(InputFieldTest, EditingEndsOnEnterOrATapElsewhereWithTheText) {
+    enum class Finish { Enter, Escape, TapElsewhere, Hidden };
+    const std::pair<const char*, Finish> cases[] = {
+        {"enter", Finish::Enter},
+        {"escape", Finish::Escape},
+        {"tap elsewhere", Finish::TapElsewhere},
+        {"hidden", Finish::Hidden},
+    };
+    for (const auto& [name, finish] : cases) {
+        SCOPED_TRACE(name);
+        field->object().setActive(true);
+        field->setText("");
+        ends.clear();
+        tap(onField);
+        type("rin");
+        switch (finish) {
+            case Finish::Enter: key(bp::Key::Enter, true, clock); break;
+            case Finish::Escape: key(bp::Key::Escape, true, clock); break;
+            case Finish::TapElsewhere: tap({900, 900}); break;
+            case Finish::Hidden: field->object().setActive(false); break;
+        }
+        EXPECT_FALSE(field->isFocused());
+        EXPECT_FALSE(bp::Input::textInputActive());
+        EXPECT_EQ(ends, (std::vector<std::string>{"rin"}));
+        type("more");
+        EXPECT_EQ(field->text(), "rin");
+    }
+}
+
+TEST_F(InputFieldTest, ANonInteractableFieldCannotBeEdited) {
+    field->setInteractable(false);
+    tap(onField);
+    EXPECT_FALSE(field->isFocused());
+    type("x");
+    EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(InputFieldTest, SettingTheSameTextRaisesNothing) {
+    field->setText("mio");
+    field->setText("mio");
+    EXPECT_EQ(changes, (std::vector<std::string>{"mio"}));
+    EXPECT_EQ(shown->text(), "mio");
+}
+
+}  // namespace
+}  // namespace uitest
