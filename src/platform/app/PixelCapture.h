@@ -1,5 +1,5 @@
 #pragma once
-// Private to the backends: saving an SDL surface as PNG.
+// Private to the backends: saving a picture of the screen as PNG.
 #include <SDL.h>
 
 #include <filesystem>

@@ -1,0 +1,116 @@
+# Helpers for driving the real game in an X display with real input events.
+# Positions given to the *_ref helpers are in the game's 1080 x 1920
+# reference space, origin at the bottom left and y upward, as in the engine.
+# Source this file, then call e2e_init with the game binary.
+
+E2E_REF_W=1080
+E2E_REF_H=1920
+
+e2e_fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$E2E_TMP/data/beatpurse.log" ] && { echo "--- game log:" >&2; tail -20 "$E2E_TMP/data/beatpurse.log" >&2; }
+    exit 1
+}
+
+e2e_cleanup() {
+    if [ -n "${E2E_PID:-}" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+        kill "$E2E_PID" 2>/dev/null
+        wait "$E2E_PID" 2>/dev/null
+    fi
+    rm -rf "$E2E_TMP"
+}
+
+# e2e_init GAME_BINARY: a fresh folder for the save and pictures.
+e2e_init() {
+    E2E_GAME=$1
+    [ -x "$E2E_GAME" ] || e2e_fail "no game binary at $E2E_GAME"
+    [ -n "${DISPLAY:-}" ] || e2e_fail "no X display; run under xvfb-run"
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/beatpurse-e2e-XXXXXX")
+    mkdir -p "$E2E_TMP/data"
+    trap e2e_cleanup EXIT
+}
+
+# e2e_launch [game options...]: starts the game and waits for its window.
+e2e_launch() {
+    SDL_AUDIODRIVER=dummy "$E2E_GAME" --data-dir "$E2E_TMP/data" "$@" &
+    E2E_PID=$!
+    E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^beatpurse$' | head -1)
+    [ -n "$E2E_WID" ] || e2e_fail "the game's window did not appear"
+    xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
+}
+
+# e2e_geometry: sets WIDTH and HEIGHT of the window, and VX VY VW VH, the
+# game's 9:16 picture inside it (as the backend letterboxes it).
+e2e_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$E2E_WID")"
+    read -r VX VY VW VH < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        vw = w; vh = int(w * 16 / 9 + 0.5)
+        if (vh > h) { vh = h; vw = int(h * 9 / 16 + 0.5) }
+        print int((w - vw) / 2), int((h - vh) / 2), vw, vh }')
+}
+
+# e2e_ref_to_window RX RY: prints the window pixel of a reference position.
+e2e_ref_to_window() {
+    e2e_geometry
+    awk -v rx="$1" -v ry="$2" -v vx="$VX" -v vy="$VY" -v vw="$VW" -v vh="$VH" -v W="$E2E_REF_W" -v H="$E2E_REF_H" \
+        'BEGIN { print int(vx + rx * vw / W), int(vy + (H - ry) * vh / H) }'
+}
+
+# e2e_click_ref RX RY: a real mouse press and release there.
+e2e_click_ref() {
+    local x y
+    read -r x y < <(e2e_ref_to_window "$1" "$2")
+    xdotool mousemove --window "$E2E_WID" --sync "$x" "$y" mousedown 1
+    sleep 0.05
+    xdotool mouseup 1
+}
+
+# e2e_key KEY...: real key strokes (xdotool key names: F11, Escape, f, j).
+e2e_key() { xdotool key --delay 50 "$@"; }
+
+# e2e_screenshot FILE: what the window shows now.
+e2e_screenshot() { import -window "$E2E_WID" "$1" || e2e_fail "cannot capture the window"; }
+
+# e2e_pixel FILE X Y: prints "r g b" of a picture's pixel (y from the top).
+e2e_pixel() {
+    convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# e2e_pixel_ref FILE RX RY: the same at a reference position of a window capture.
+e2e_pixel_ref() {
+    local x y
+    read -r x y < <(e2e_ref_to_window "$2" "$3")
+    e2e_pixel "$1" "$x" "$y"
+}
+
+# e2e_expect_color "R G B" "R G B" [TOLERANCE] WHAT
+e2e_expect_color() {
+    local tolerance=${3:-8}
+    awk -v a="$1" -v b="$2" -v t="$tolerance" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > t) exit 1 } }' ||
+        e2e_fail "${4:-colour}: got ($1), expected ($2)"
+}
+
+# e2e_size FILE: prints "WIDTHxHEIGHT" of a picture.
+e2e_size() { identify -format '%wx%h' "$1"; }
+
+# e2e_wait_for SECONDS COMMAND...: retries the command until it succeeds.
+e2e_wait_for() {
+    local until=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ $SECONDS -ge $until ] && return 1
+        sleep 0.2
+    done
+}
+
+# e2e_quit: asks the game to close (as closing the window does) and
+# returns its exit status.
+e2e_quit() {
+    kill -TERM "$E2E_PID"
+    local status=0
+    wait "$E2E_PID" || status=$?
+    E2E_PID=
+    return $status
+}
