@@ -1,5 +1,7 @@
 #pragma once
 // An output device that asks the mixer for buffers on its own thread.
+#include <string>
+
 #include "platform/audio/AudioFormat.h"
 
 namespace bp {
@@ -9,6 +11,7 @@ class Mixer;
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;
+    virtual std::string name() const = 0;
     virtual AudioFormat format() const = 0;
     // Seconds from a buffer request until its first frame is heard.
     virtual double latency() const = 0;

@@ -71,6 +71,15 @@ double AudioSystem::streamTimeAt(double monotonicSeconds) {
     return clock_->streamTimeAt(monotonicSeconds);
 }
 
+std::optional<CallbackTiming> AudioSystem::lastCallback() {
+    poll();
+    return lastCallback_;
+}
+
+double AudioSystem::outputLatency() const { return device_ ? device_->latency() : 0.0; }
+
+std::string AudioSystem::deviceName() const { return device_ ? device_->name() : "virtual"; }
+
 std::uint64_t AudioSystem::startVoice(std::uint32_t player, std::shared_ptr<const AudioClip> clip, double position,
                                       bool loop, float volume, float scale, std::uint32_t generation, bool tracked) {
     const std::uint64_t voice = newVoiceId();
@@ -158,6 +167,7 @@ void AudioSystem::poll() {
     timings_.clear();
     mixer_->collect(reports_, timings_);
     for (const CallbackTiming& t : timings_) clock_->addCallback(t.time, t.deviceFrame);
+    if (!timings_.empty()) lastCallback_ = timings_.back();
     for (const MixerReport& r : reports_) {
         if (r.kind == MixerReport::Kind::Ended) playing_.erase(r.voice);
         auto it = tracked_.find(r.voice);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioFormat.h"
@@ -35,12 +36,16 @@ public:
     static AudioSystem& current();
 
     bool isVirtual() const { return !device_; }
+    std::string deviceName() const;
+    double outputLatency() const;
     AudioFormat format() const { return format_; }
 
     // Seconds of the output stream being heard now; never less than the last
     // reading on a real device.
     double streamTime();
     double streamTimeAt(double monotonicSeconds);
+    // The latest buffer request: the raw position the device reported.
+    std::optional<CallbackTiming> lastCallback();
 
     // Voices of players. Positions are in seconds of the clip. A tracked
     // voice reports where it starts and whether it was refused, until
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<DeviceClock> clock_;
     double lastStreamTime_ = 0;
+    std::optional<CallbackTiming> lastCallback_;
     std::map<std::uint64_t, std::shared_ptr<const AudioClip>> playing_;  // clips the mixer holds
     std::map<std::uint64_t, Tracked> tracked_;
     std::vector<MixerReport> reports_;

@@ -1,9 +1,10 @@
 #pragma once
 // Which output frame is being heard at a given monotonic instant. Each
 // device callback tells when a buffer was asked for and which frame it
-// begins with; those moments jitter, so the offset between the monotonic
-// clock and the stream is averaged over the recent callbacks, and the
-// device's output latency is added on top.
+// begins with. Those moments jitter, so the clock fits them: the rate of
+// the device's sample clock over a long stretch of callbacks (nominal until
+// there are enough), the offset over the recent ones; the device's output
+// latency is added on top.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,9 @@ namespace bp {
 
 class DeviceClock {
 public:
-    static constexpr std::size_t kWindow = 64;
+    static constexpr std::size_t kRateWindow = 1024;
+    static constexpr std::size_t kRateMinimum = 256;
+    static constexpr std::size_t kOffsetWindow = 64;
 
     DeviceClock(int sampleRate, double latencySeconds);
 
@@ -23,12 +26,20 @@ public:
     double streamTimeAt(double monotonicTime) const;
 
 private:
+    struct Point {
+        double time;
+        double frame;
+    };
+    const Point& recent(std::size_t back) const { return points_[(next_ + kRateWindow - 1 - back) % kRateWindow]; }
+    void refit();
+
     int sampleRate_;
     double latency_;
-    std::array<double, kWindow> offsets_{};
+    std::array<Point, kRateWindow> points_{};
     std::size_t count_ = 0;
     std::size_t next_ = 0;
-    double sum_ = 0;
+    double secondsPerFrame_;
+    double offset_ = 0;  // fitted time at which the latest callback's frame was asked for
 };
 
 }  // namespace bp

@@ -31,6 +31,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
         return nullptr;
     }
     device->id_ = id;
+    device->driver_ = SDL_GetCurrentAudioDriver();
     device->format_ = {have.freq, have.channels};
     // SDL does not report the hardware's delay; one buffer is queued ahead of
     // the one being filled.

@@ -3,6 +3,7 @@
 // for on SDL's audio thread.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/audio/AudioDevice.h"
 
@@ -14,6 +15,7 @@ public:
     static std::unique_ptr<SdlAudioDevice> open();
     ~SdlAudioDevice() override;
 
+    std::string name() const override { return driver_; }
     AudioFormat format() const override { return format_; }
     double latency() const override { return latency_; }
     void start(Mixer& mixer) override;
@@ -24,6 +26,7 @@ private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
 
     std::uint32_t id_ = 0;
+    std::string driver_;
     AudioFormat format_;
     double latency_ = 0;
     Mixer* mixer_ = nullptr;

@@ -29,6 +29,7 @@ struct Cadence {
 class SimulatedDevice : public bp::AudioDevice {
 public:
     explicit SimulatedDevice(double latency) : latency_(latency) {}
+    std::string name() const override { return "simulated"; }
     bp::AudioFormat format() const override { return {48000, 2}; }
     double latency() const override { return latency_; }
     void start(bp::Mixer& mixer) override { mixer_ = &mixer; }
