@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/app/OffscreenTarget.h"
+#include "platform/app/SdlBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
@@ -34,12 +35,7 @@ std::shared_ptr<const bp::Texture> pattern(int size) {
 }
 
 // 600 sprites of 64 x 64 pixels (drawn at 61 x 61), spread over the view.
-// Arguments: opacity in percent, and whether a third of them are rotated.
-void BM_Draw600Sprites(benchmark::State& state) {
-    const float opacity = float(state.range(0)) / 100;
-    const bool rotated = state.range(1) != 0;
-    bp::Engine engine;
-    bp::OffscreenTarget target(540, 960);
+void addSprites(float opacity, bool rotated) {
     bp::Object::create("Main Camera").add<bp::Camera>().orthographicSize = 5;
     auto sprite = std::make_shared<bp::Sprite>(pattern(64));
     for (int i = 0; i < 600; ++i) {
@@ -52,10 +48,34 @@ void BM_Draw600Sprites(benchmark::State& state) {
         sr.color = bp::Color{1, 1, 1, opacity};
         sr.sortingOrder = i % 4;
     }
+}
+
+// Arguments: opacity in percent, and whether a third of them are rotated.
+void BM_Draw600Sprites(benchmark::State& state) {
+    bp::Engine engine;
+    bp::OffscreenTarget target(540, 960);
+    addSprites(float(state.range(0)) / 100, state.range(1) != 0);
     for (auto _ : state) target.renderer().draw();
     state.SetLabel("software renderer, 540x960");
 }
+
+// The same in a window, with the accelerated renderer where there is one;
+// the time includes presenting.
+void BM_Draw600SpritesInWindow(benchmark::State& state) {
+    if (!getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    bp::Engine engine;
+    bp::SdlBackend window;
+    addSprites(float(state.range(0)) / 100, state.range(1) != 0);
+    for (auto _ : state) {
+        window.renderer().draw();
+        window.present();
+    }
+}
 BENCHMARK(BM_Draw600Sprites)->ArgNames({"opacity", "rotated"})->Args({100, 0})->Args({80, 0})->Args({100, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw600SpritesInWindow)->ArgNames({"opacity", "rotated"})->Args({80, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A screenful of short texts, as a ranking list draws them.
 void BM_Draw40Texts(benchmark::State& state) {

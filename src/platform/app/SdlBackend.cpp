@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/app/PixelCapture.h"
+#include "platform/app/SdlEventClock.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -41,8 +42,7 @@ struct SdlBackend::Impl {
     bool mouseHeld = false;
     SDL_FingerID finger = 0;
     bool fingerDown = false;
-    // MonotonicClock seconds at SDL tick 0, taken afresh on each pump.
-    double tickOrigin = 0;
+    SdlEventClock eventClock;
     SteadyClock::time_point lastFrame{};
     SteadyClock::time_point nextFrame{};
 
@@ -79,9 +79,7 @@ struct SdlBackend::Impl {
         return fromOutput(normX * float(ow), normY * float(oh));
     }
 
-    double timestamp(Uint32 sdlMilliseconds) const {
-        return std::min(tickOrigin + sdlMilliseconds / 1000.0, MonotonicClock::now());
-    }
+    double timestamp(Uint32 sdlMilliseconds) const { return eventClock.toMonotonic(sdlMilliseconds); }
 
     void hookTextInput() {
         if (Input::current() == hookedInput) return;
@@ -185,7 +183,7 @@ SdlBackend::~SdlBackend() = default;
 
 bool SdlBackend::pumpEvents() {
     impl_->hookTextInput();
-    impl_->tickOrigin = MonotonicClock::now() - SDL_GetTicks() / 1000.0;
+    impl_->eventClock.sample(MonotonicClock::now(), SDL_GetTicks64());
     bool open = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e, open);
