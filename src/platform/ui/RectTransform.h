@@ -5,7 +5,8 @@
 // space has its origin at the canvas's bottom left, y upward, in canvas
 // units. The object's transform.scale scales it about its pivot; its
 // transform.position is the anchored position. An object under a canvas
-// without a RectTransform fills its parent.
+// without a RectTransform fills its parent; a root canvas's own rectangle
+// is the whole canvas, whatever its RectTransform says.
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Rect.h"
