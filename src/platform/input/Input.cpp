@@ -8,7 +8,11 @@
 namespace bp {
 namespace {
 
-Input* g_current = nullptr;
+// Live inputs, newest last; the newest is current.
+std::vector<Input*>& liveInputs() {
+    static std::vector<Input*> live;
+    return live;
+}
 
 constexpr std::size_t kKeyCount = std::size_t(Key::Count);
 
@@ -33,15 +37,16 @@ struct Input::State {
     TextInputHook textInputHook;
 };
 
-Input::Input() : state_(std::make_unique<State>()) { g_current = this; }
+Input::Input() : state_(std::make_unique<State>()) { liveInputs().push_back(this); }
 
-Input::~Input() {
-    if (g_current == this) g_current = nullptr;
+Input::~Input() { std::erase(liveInputs(), this); }
+
+Input* Input::current() { return liveInputs().empty() ? nullptr : liveInputs().back(); }
+
+Input::State* Input::currentState() {
+    Input* input = current();
+    return input ? input->state_.get() : nullptr;
 }
-
-Input* Input::current() { return g_current; }
-
-Input::State* Input::currentState() { return g_current ? g_current->state_.get() : nullptr; }
 
 void Input::enqueue(InputEvent event) {
     if (State* s = currentState()) s->queue.push_back(std::move(event));

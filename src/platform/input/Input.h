@@ -5,7 +5,7 @@
 // hold for exactly the frame that follows them, and each is delivered to the
 // listeners inside an EventTimeScope with its timestamp.
 //
-// One Input is current at a time (the last one made); the static queries
+// One Input is current at a time (the newest one alive); the static queries
 // read it and answer "nothing" when there is none.
 #include <functional>
 #include <memory>

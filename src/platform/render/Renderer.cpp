@@ -16,7 +16,11 @@
 namespace bp {
 namespace {
 
-Renderer* g_current = nullptr;
+// Live renderers, newest last; the newest is current.
+std::vector<Renderer*>& liveRenderers() {
+    static std::vector<Renderer*> live;
+    return live;
+}
 
 // Text textures not drawn for this many frames are freed.
 constexpr long kTextKeepFrames = 60;
@@ -141,14 +145,12 @@ Renderer::Renderer(SDL_Renderer* output) : impl_(std::make_unique<Impl>()) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(output, &w, &h);
     setViewport({0, 0, w, h});
-    g_current = this;
+    liveRenderers().push_back(this);
 }
 
-Renderer::~Renderer() {
-    if (g_current == this) g_current = nullptr;
-}
+Renderer::~Renderer() { std::erase(liveRenderers(), this); }
 
-Renderer* Renderer::current() { return g_current; }
+Renderer* Renderer::current() { return liveRenderers().empty() ? nullptr : liveRenderers().back(); }
 
 void Renderer::setViewport(RectI outputPixels) {
     viewport_ = outputPixels;

@@ -46,7 +46,7 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The renderer drawing the current frames; nullptr when none.
+    // The newest renderer alive; nullptr when none.
     static Renderer* current();
 
     // Where the game's picture goes in the output, in output pixels from the

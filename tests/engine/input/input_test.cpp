@@ -137,3 +137,21 @@ TEST(InputWithoutInstance, InjectionIsDroppedAndQueriesReadNothing) {
 
 }  // namespace
 }  // namespace inputtest
+
+namespace inputtest {
+namespace {
+
+TEST(CurrentInput, IsTheNewestAliveAndFallsBackWhenItGoes) {
+    Input outer;
+    {
+        Input inner;
+        EXPECT_EQ(Input::current(), &inner);
+    }
+    ASSERT_EQ(Input::current(), &outer);
+    Input::injectKey(Key::Space, true, 1.0);
+    outer.processInput();
+    EXPECT_TRUE(Input::keyPressed(Key::Space));
+}
+
+}  // namespace
+}  // namespace inputtest

@@ -211,3 +211,19 @@ TEST_F(Drawing, LetterboxStaysBlackOutsideTheViewport) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST(CurrentRenderer, IsTheNewestAliveAndFallsBackWhenItGoes) {
+    bp::OffscreenTarget main(18, 32);
+    {
+        bp::OffscreenTarget picture(4, 4);
+        EXPECT_EQ(bp::Renderer::current(), &picture.renderer());
+    }
+    EXPECT_EQ(bp::Renderer::current(), &main.renderer());
+    bp::Screen::setSize(1080, 1920);
+}
+
+}  // namespace
+}  // namespace rendertest
