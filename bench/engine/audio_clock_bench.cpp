@@ -87,7 +87,7 @@ void SongClockAgainstHeardSample(benchmark::State& state) {
         double nextFrame = start;
         while (bp::MonotonicClock::now() - start < static_cast<double>(state.range(0))) {
             const double now = bp::MonotonicClock::now();
-            const double ours = audio->streamTime();
+            const double ours = audio->streamTimeAt(now);
             const auto last = audio->lastCallback();
             if (!last) continue;
             if (calls.empty() || calls.back().deviceFrame != last->deviceFrame) calls.push_back(*last);

@@ -15,7 +15,7 @@ class DeviceClock {
 public:
     static constexpr std::size_t kRateWindow = 1024;
     static constexpr std::size_t kRateMinimum = 256;
-    static constexpr std::size_t kOffsetWindow = 64;
+    static constexpr std::size_t kOffsetWindow = 32;
 
     DeviceClock(int sampleRate, double latencySeconds);
 
