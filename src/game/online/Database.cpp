@@ -91,5 +91,6 @@ bp::Task Database::post_data() {
                    [completed](const bp::HttpClient::Response&) { *completed = true; });
     else
         *completed = true;
-    co_await bp::waitUntil([completed] { return *completed; });
+    auto answered = [completed] { return *completed; };
+    co_await bp::waitUntil(answered);
 }

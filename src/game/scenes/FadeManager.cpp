@@ -135,7 +135,8 @@ bp::Task FadeManager::LoadTask() {
     async->allowSceneActivation = false;
     while (async->progress() < 0.9f) co_await bp::nextFrame();
     async->allowSceneActivation = true;
-    co_await bp::waitUntil([load = async] { return load->isDone(); });
+    auto loaded = [load = async] { return load->isDone(); };
+    co_await bp::waitUntil(loaded);
 }
 
 bp::Task FadeManager::WaitForSceneTask() {

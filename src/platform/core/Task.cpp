@@ -40,9 +40,6 @@ WaitAwaiter waitSeconds(float seconds) { return {WaitAwaiter::Kind::GameTime, Ti
 WaitAwaiter waitRealSeconds(float seconds) {
     return {WaitAwaiter::Kind::RealTime, Time::unscaledTime() + seconds, {}};
 }
-WaitAwaiter waitUntil(std::function<bool()> condition) {
-    return {WaitAwaiter::Kind::Condition, 0, std::move(condition)};
-}
 
 TaskScheduler::~TaskScheduler() {
     for (auto& wait : waits_)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <utility>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -111,7 +112,16 @@ struct WaitAwaiter {
 WaitAwaiter nextFrame();
 WaitAwaiter waitSeconds(float seconds);       // game time
 WaitAwaiter waitRealSeconds(float seconds);   // real (unscaled) time
-WaitAwaiter waitUntil(std::function<bool()> condition);
+// The condition must be a named object: GCC 12 destroys a capturing
+// temporary inside a co_await expression twice.
+//   auto loaded = [load] { return load->isDone(); };
+//   co_await waitUntil(loaded);
+template <class F>
+WaitAwaiter waitUntil(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F>,
+                  "name the condition before co_await; a temporary there is destroyed twice by GCC 12");
+    return {WaitAwaiter::Kind::Condition, 0, std::function<bool()>(condition)};
+}
 
 // Runs waiting tasks at the task point of the frame and cancels tasks at the
 // deferred point. Owned by the engine.

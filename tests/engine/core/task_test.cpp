@@ -33,7 +33,8 @@ struct Owner : bp::Behaviour {
         journal.push_back("real-wait-over");
     }
     Task waitFlag(bool* flag) {
-        co_await bp::waitUntil([flag] { return *flag; });
+        auto raised = [flag] { return *flag; };
+        co_await bp::waitUntil(raised);
         journal.push_back("flag-seen");
     }
     Task awaitHandle(TaskHandle other) {
