@@ -82,6 +82,11 @@ Vec2 ScrollRect::offsetPastView(Vec2 delta) const {
     return offset;
 }
 
+bool ScrollRect::shrunkToNothing() const {
+    const Vec2 scale = contentScale();
+    return scale.x == 0 || scale.y == 0;
+}
+
 Vec2 ScrollRect::contentScale() const {
     const RectTransform* c = content.get();
     const Object* parent = c ? c->object().parent() : nullptr;
@@ -111,7 +116,7 @@ float ScrollRect::normalizedPosition(int axis) const {
 
 void ScrollRect::setNormalizedPosition(float position, int axis) {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c || shrunkToNothing()) return;
     const Bounds view = viewBounds(), b = contentBounds();
     const float hidden = at(b.size(), axis) - at(view.size(), axis);
     const float delta = at(view.min, axis) - position * hidden - at(b.min, axis);
@@ -142,7 +147,7 @@ void ScrollRect::onBeginDrag(PointerEventData& data) {
 
 void ScrollRect::onDrag(PointerEventData& data) {
     RectTransform* c = content.get();
-    if (!dragging_ || !c) return;
+    if (!dragging_ || !c || shrunkToNothing()) return;
     const Vec2 scale = contentScale();
     const Vec2 pulled = cursorInCanvas(data) - cursorStart_;
     Vec2 position{contentStart_.x + pulled.x / scale.x, contentStart_.y + pulled.y / scale.y};
@@ -165,7 +170,7 @@ void ScrollRect::onDisable() { dragging_ = false; }
 
 void ScrollRect::onUpdate() {
     RectTransform* c = content.get();
-    if (!c) return;
+    if (!c || shrunkToNothing()) return;
     const float dt = Time::unscaledDeltaTime();
     const Vec2 scale = contentScale();
     const Vec2 past = offsetPastView({});

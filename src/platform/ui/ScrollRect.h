@@ -69,6 +69,8 @@ private:
     Vec2 offsetPastView(Vec2 delta) const;
     // Canvas units per content unit.
     Vec2 contentScale() const;
+    // A view scaled to nothing (a popup opening from zero) cannot move.
+    bool shrunkToNothing() const;
     float normalizedPosition(int axis) const;
     void setNormalizedPosition(float position, int axis);
     void moveContentTo(Vec2 position);

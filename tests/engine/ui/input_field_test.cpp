@@ -24,6 +24,8 @@ protected:
         field->onValueChanged.add([this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.add([this](const std::string& t) { ends.push_back(t); });
     }
+    // Tearing the scene down ends the edit, which writes to our lists.
+    ~InputFieldTest() override { engine.reset(); }
 
     void type(const std::string& utf8) {
         bp::Input::injectText(utf8, clock);

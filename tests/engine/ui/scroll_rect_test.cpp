@@ -150,6 +150,17 @@ TEST_F(ScrollTest, ContentSmallerThanTheViewDoesNotScroll) {
     EXPECT_FLOAT_EQ(y(), 0);
 }
 
+TEST_F(ScrollTest, AViewScaledToNothingKeepsItsContentWhereItWas) {
+    bp::Object& view = *content->object().parent();
+    view.transform.scale = {0, 0};  // a popup opening from nothing
+    content->setAnchoredPosition({0, 100});
+    scroll->setVelocity({0, 500});
+    scroll->setVerticalNormalizedPosition(0.5f);
+    step(3);
+    view.transform.scale = {1, 1};
+    EXPECT_EQ(y(), 100);
+}
+
 TEST_F(ScrollTest, DraggingOnAScaledCanvasMovesByCanvasUnits) {
     bp::Screen::setSize(540, 960);
     root->add<bp::CanvasScaler>();  // half scale: one screen pixel is two canvas units
