@@ -27,6 +27,7 @@
 #include "platform/res/Resources.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -116,6 +117,8 @@ int main(int argc, char** argv) {
         engine.setSettings(&store);
         bp::Input input;
         engine.addSystem(&input);
+        bp::EventSystem events;
+        engine.addSystem(&events);
         auto audio = options.headless ? bp::AudioSystem::createVirtual() : bp::AudioSystem::createWithDevice();
         engine.addSystem(audio.get());
         bp::HttpClient http(engine);
