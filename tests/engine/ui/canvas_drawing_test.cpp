@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
+#include "platform/render/Fonts.h"
+#include "platform/ui/Text.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/ui/ScrollRect.h"
 
@@ -23,6 +27,19 @@ protected:
     ~CanvasDrawing() override { engine->removeSystem(&target.renderer()); }
 
     bp::Color32 at(float canvasX, float canvasY) const { return target.pixelAtScreen({canvasX / 2, canvasY / 2}); }
+
+    // Bounding box, in screen pixels, of everything that is not the red background.
+    bp::RectF ink() const {
+        int x0 = 540, y0 = 960, x1 = -1, y1 = -1;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x)
+                if (target.pixelAtScreen({x + 0.5f, y + 0.5f}) != kRed) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return {};
+        return {float(x0), float(y0), float(x1 - x0 + 1), float(y1 - y0 + 1)};
+    }
 
     bp::OffscreenTarget target{540, 960};
     bp::Object* root = nullptr;
@@ -84,6 +101,38 @@ TEST_F(CanvasDrawing, CanvasesOverlapBySortingOrderAndHiddenOnesAreNotDrawn) {
     root->get<bp::Canvas>()->setEnabled(false);
     step();
     EXPECT_EQ(at(500, 500), (bp::Color32{0, 0, 0, 255}));
+}
+
+TEST_F(CanvasDrawing, TextIsSetInItsBoxAtItsSizeScaledWithTheCanvas) {
+    if (!bp::Fonts::available()) GTEST_SKIP() << "no Noto CJK font installed";
+    bp::Object& label = bp::Object::create("label", root);
+    place(label, 100, 1400, 800, 300);  // screen (50, 700) to (450, 850)
+    auto& text = label.add<bp::Text>();
+    text.setText("Hello");
+    text.style.size = 120;  // 60 screen pixels
+    text.style.language = bp::TextLanguage::English;
+    step();
+    const bp::RectF large = ink();
+    EXPECT_GE(large.x, 50);
+    EXPECT_LE(large.xMax(), 450);
+    EXPECT_LE(large.yMax(), 850);
+    bp::TextStyle onScreen = text.style;
+    onScreen.size = 60;
+    EXPECT_GE(large.y, 850 - bp::Fonts::lineHeight(onScreen) - 1);  // one line, at the top of the box
+    EXPECT_GT(large.height, 30);
+    const float setWidth = bp::Fonts::measure("Hello", onScreen).x;  // set at 60 pixels, not 120
+    EXPECT_LE(large.width, setWidth + 2);
+    EXPECT_GE(large.width, setWidth * 0.7f);
+
+    text.style.size = 40;
+    step();
+    const bp::RectF small = ink();
+    EXPECT_LT(small.height, large.height / 2);
+    EXPECT_LT(small.width, large.width / 2);
+
+    text.style.horizontal = bp::HorizontalAlign::Center;
+    step();
+    EXPECT_NEAR(ink().center().x, 250, 3);
 }
 
 }  // namespace
