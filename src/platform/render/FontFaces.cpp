@@ -47,6 +47,11 @@ struct Faces {
         if (bold.empty()) bold = regular;
         if (regular.empty()) Log::error("text: no Noto Sans CJK font found; texts stay empty");
     }
+    ~Faces() {
+        for (auto& entry : open)
+            if (entry.second) TTF_CloseFont(entry.second);
+        if (TTF_WasInit() != 0) TTF_Quit();
+    }
 };
 
 Faces& faces() {
