@@ -1,0 +1,61 @@
+#include "layouts/SceneData.h"
+
+#include "game/widgets/AdjustWidth.h"
+#include "platform/core/Log.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+
+namespace layouts {
+
+nlohmann::json SceneData(const char* section) {
+    auto text = bp::Resources::loadText("data/scenes");
+    auto data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!data.is_object() || !data.contains(section) || !data[section].is_object()) {
+        bp::Log::error(std::string("missing scene data: ") + section);
+        return nlohmann::json::object();
+    }
+    return data[section];
+}
+
+std::shared_ptr<const bp::Sprite> SpriteAt(const nlohmann::json& path) {
+    return path.is_string() ? bp::Resources::load<bp::Sprite>(path.get<std::string>()) : nullptr;
+}
+
+bp::Vec2 VecAt(const nlohmann::json& pair, bp::Vec2 fallback) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) return fallback;
+    return {pair[0].get<float>(), pair[1].get<float>()};
+}
+
+bp::Object& ScreenCanvas(bp::Vec2 referenceResolution) {
+    bp::Object& root = bp::Object::create("Canvas");
+    root.add<bp::Canvas>();
+    root.add<bp::CanvasScaler>().referenceResolution = referenceResolution;
+    root.add<bp::GraphicRaycaster>();
+    root.add<AdjustWidth>().canvas = &root.add<bp::RectTransform>();
+    return root;
+}
+
+bp::Image& CentredImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite,
+                        bp::Vec2 position, bp::Vec2 size) {
+    bp::Object& object = bp::Object::create(name, &parent);
+    auto& rect = object.add<bp::RectTransform>();
+    rect.sizeDelta = size;
+    rect.setAnchoredPosition(position);
+    auto& image = object.add<bp::Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    return image;
+}
+
+bp::Image& StretchedImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite) {
+    bp::Object& object = bp::Object::create(name, &parent);
+    object.add<bp::RectTransform>().stretch();
+    auto& image = object.add<bp::Image>();
+    image.sprite = std::move(sprite);
+    return image;
+}
+
+}  // namespace layouts

@@ -1,0 +1,30 @@
+#pragma once
+// Authored values of the screens, read from assets/data/scenes.json, and
+// the small builders the layouts share.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+
+namespace layouts {
+
+// One section of the scene data; an empty object (and an error in the log)
+// when the file or the section is missing.
+nlohmann::json SceneData(const char* section);
+
+std::shared_ptr<const bp::Sprite> SpriteAt(const nlohmann::json& path);
+bp::Vec2 VecAt(const nlohmann::json& pair, bp::Vec2 fallback = {});
+
+// A canvas "Canvas" that scales its 9:16 layout to the screen, takes
+// touches and picks width or height matching by the screen's shape.
+bp::Object& ScreenCanvas(bp::Vec2 referenceResolution);
+// An image placed by its centre relative to the parent's centre.
+bp::Image& CentredImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite,
+                        bp::Vec2 position, bp::Vec2 size);
+bp::Image& StretchedImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite);
+
+}  // namespace layouts
