@@ -2,12 +2,14 @@
 
 #include "layouts/LaunchScene.h"
 #include "layouts/PlaygameScene.h"
+#include "layouts/TitleScene.h"
 
 namespace layouts {
 
 void RegisterScenes(bp::SceneManager& scenes) {
     RegisterLaunchScene(scenes);
     RegisterPlaygameScene(scenes);
+    RegisterTitleScene(scenes);
 }
 
 }  // namespace layouts
