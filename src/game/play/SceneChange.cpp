@@ -1,5 +1,14 @@
 #include "game/play/SceneChange.h"
 
+#include "game/scenes/FadeManager.h"
 #include "platform/core/Engine.h"
 
-void SceneChange::FadeStart(const std::string& sceneName) { bp::Engine::current().scenes().loadAsync(sceneName); }
+void SceneChange::FadeStart(const std::string& sceneName) {
+    auto& engine = bp::Engine::current();
+    bp::Object* fade = engine.find("FadeManager");
+    if (fade && fade->get<FadeManager>()) {
+        fade->get<FadeManager>()->FadeStart(sceneName);
+    } else {
+        engine.scenes().loadAsync(sceneName);
+    }
+}
