@@ -19,6 +19,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 extern char** environ;
 
@@ -95,6 +100,58 @@ void BM_Draw40Texts(benchmark::State& state) {
     for (auto _ : state) target.renderer().draw();
 }
 BENCHMARK(BM_Draw40Texts)->Unit(benchmark::kMillisecond);
+
+bp::RectTransform& placeIn(bp::Object& parent, const std::string& name, float x, float y, float w, float h) {
+    auto& rt = bp::Object::create(name, &parent).add<bp::RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.sizeDelta = {w, h};
+    rt.setAnchoredPosition({x, y});
+    return rt;
+}
+
+// A home-screen-like canvas authored at 1080 x 1920: a full-screen
+// backdrop, a header with money, 24 list rows of a cover, a framed button
+// and two texts, and a footer of 5 tabs; whole frames of the engine.
+void BM_FrameWithFullUiCanvas(benchmark::State& state) {
+    bp::Engine engine;
+    bp::OffscreenTarget target(540, 960);
+    engine.addSystem(&target.renderer());
+    auto backdrop = std::make_shared<bp::Sprite>(pattern(256));
+    auto cover = std::make_shared<bp::Sprite>(pattern(128));
+    auto frame = std::make_shared<bp::Sprite>(pattern(64), bp::RectI{0, 0, 64, 64}, bp::Vec2{0.5f, 0.5f}, 100.0f,
+                                              bp::SpriteBorder{16, 16, 16, 16});
+    auto& root = bp::Object::create("Canvas");
+    root.add<bp::RectTransform>();
+    root.add<bp::Canvas>();
+    root.add<bp::CanvasScaler>();
+    auto image = [](bp::RectTransform& rt, const std::shared_ptr<const bp::Sprite>& sprite, bp::Image::Type type) -> bp::Image& {
+        auto& i = rt.object().add<bp::Image>();
+        i.sprite = sprite;
+        i.type = type;
+        return i;
+    };
+    auto text = [](bp::RectTransform& rt, std::string s, float size) {
+        auto& t = rt.object().add<bp::Text>();
+        t.setText(std::move(s));
+        t.style.size = size;
+    };
+    image(placeIn(root, "backdrop", 0, 0, 1080, 1920), backdrop, bp::Image::Type::Simple);
+    text(placeIn(root, "money", 40, 1800, 1000, 80), "所持金 ¥1,234,567", 56);
+    for (int i = 0; i < 24; ++i) {
+        const float y = 1700 - float(i + 1) * 64;
+        image(placeIn(root, "cover" + std::to_string(i), 40, y, 60, 60), cover, bp::Image::Type::Simple);
+        text(placeIn(root, "title" + std::to_string(i), 120, y, 600, 60), "Song " + std::to_string(i + 1) + " 星のステージ", 36);
+        auto& button = placeIn(root, "play" + std::to_string(i), 760, y, 280, 60);
+        image(button, frame, bp::Image::Type::Sliced);
+        text(placeIn(button.object(), "label", 0, 0, 280, 60), "PLAY", 32);
+    }
+    for (int i = 0; i < 5; ++i) image(placeIn(root, "tab" + std::to_string(i), float(i) * 216, 0, 216, 140), frame, bp::Image::Type::Sliced);
+    engine.frame(1.0f / 60);
+    for (auto _ : state) engine.frame(1.0f / 60);
+    engine.removeSystem(&target.renderer());
+    state.SetLabel("software renderer, 540x960");
+}
+BENCHMARK(BM_FrameWithFullUiCanvas)->Unit(benchmark::kMillisecond);
 
 std::filesystem::path gameBinary() {
     if (const char* given = getenv("BEATPURSE_BIN")) return given;
