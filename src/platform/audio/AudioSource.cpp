@@ -125,13 +125,16 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
     pruneOneShots();
     auto playable = inOutputFormat(clip);
     const double length = playable->length();
+    std::string name = playable->name();
     const auto voice = AudioSystem::current().startVoice(playerId_, std::move(playable), 0, false, volume_, volumeScale, 0, true);
-    oneShots_.push_back({voice, length});
+    oneShots_.push_back({voice, length, std::move(name)});
 }
 
-int AudioSource::oneShotsPlaying() const {
+std::vector<std::string> AudioSource::oneShotsPlaying() const {
     pruneOneShots();
-    return static_cast<int>(oneShots_.size());
+    std::vector<std::string> names;
+    for (const OneShot& shot : oneShots_) names.push_back(shot.name);
+    return names;
 }
 
 void AudioSource::pruneOneShots() const {

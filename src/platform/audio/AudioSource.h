@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -51,8 +52,8 @@ public:
     // Plays a clip once over whatever this player plays, leaving the current
     // clip as it is.
     void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
-    // Play-once voices of this player still sounding.
-    int oneShotsPlaying() const;
+    // Names of the clips this player's play-once voices still sound, oldest first.
+    std::vector<std::string> oneShotsPlaying() const;
 
 private:
     double length() const;
@@ -79,6 +80,7 @@ private:
     struct OneShot {
         std::uint64_t voice;
         double length;
+        std::string name;
     };
     mutable std::vector<OneShot> oneShots_;
 };

@@ -149,16 +149,16 @@ TEST_F(VirtualDevice, PlayOnceVoicesLayerEndWithTheirClipAndStopWithThePlayer) {
     auto music = constant(30.0, 0.1f);
     auto& source = newSource(music);
     source.play();
-    source.playOneShot(constant(0.5, 0.2f));
-    source.playOneShot(constant(2.0, 0.2f));
-    EXPECT_EQ(source.oneShotsPlaying(), 2);
+    source.playOneShot(std::make_shared<const bp::AudioClip>("short", bp::AudioFormat{}, std::vector<float>(48000, 0.2f)));
+    source.playOneShot(std::make_shared<const bp::AudioClip>("long", bp::AudioFormat{}, std::vector<float>(192000, 0.2f)));
+    EXPECT_EQ(source.oneShotsPlaying(), (std::vector<std::string>{"short", "long"}));
     step(36);  // 0.6 s
-    EXPECT_EQ(source.oneShotsPlaying(), 1);
+    EXPECT_EQ(source.oneShotsPlaying(), (std::vector<std::string>{"long"}));
     EXPECT_EQ(source.clip(), music);
     EXPECT_TRUE(source.isPlaying());
 
     source.stop();
-    EXPECT_EQ(source.oneShotsPlaying(), 0);
+    EXPECT_TRUE(source.oneShotsPlaying().empty());
     EXPECT_FALSE(source.isPlaying());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/audio/SoundManager.h"
@@ -37,9 +38,7 @@ class SoundTest : public gametest::GameTest {
 protected:
     SoundTest() {
         std::filesystem::create_directories(assets.path() / "SE");
-        writeEffect(assets.path() / "SE" / "pushButton.wav", 0.2);
-        writeEffect(assets.path() / "SE" / "coin_02.wav", 0.3);
-        writeEffect(assets.path() / "SE" / "result.wav", 5.0);
+        for (const auto& [name, seconds] : effects) writeEffect(assets.path() / "SE" / (name + ".wav"), seconds);
         bp::Resources::setRoot(assets.path());
     }
 
@@ -53,6 +52,9 @@ protected:
     bp::AudioSource& bgm(SoundManager& sm) { return *sm.bgmSpeaker; }
     bp::AudioSource& se(SoundManager& sm) { return *sm.seSpeaker; }
 
+    const std::vector<std::pair<std::string, double>> effects{
+        {"pushButton", 0.2}, {"coin_02", 0.3}, {"result", 5.0}, {"downPopup", 0.2}, {"dream", 2.0},
+        {"best", 2.0}, {"money", 2.0}, {"idol", 2.0}, {"chef", 2.0}};
     gametest::TempFolder assets;
     std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
 };

@@ -14,6 +14,7 @@ namespace soundtest {
 namespace {
 
 using Common::SystemConst;
+using Names = std::vector<std::string>;
 
 TEST_F(SoundTest, SetUpTakesTheStoredVolumesAndEveryEffectByName) {
     store->setInt(SystemConst::Init, 1);
@@ -28,7 +29,8 @@ TEST_F(SoundTest, SetUpTakesTheStoredVolumesAndEveryEffectByName) {
     EXPECT_EQ(bp::Engine::current().find("BGMSpeaker")->get<bp::AudioSource>(), sm.bgmSpeaker.get());
     std::vector<std::string> names;
     for (const auto& [name, clip] : sm.seList) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"coin_02", "pushButton", "result"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"best", "chef", "coin_02", "downPopup", "dream", "idol", "money",
+                                               "pushButton", "result"}));
 }
 
 TEST_F(SoundTest, TheFirstManagerSurvivesSceneChangesAndLaterCopiesGo) {
@@ -133,28 +135,26 @@ TEST_F(SoundTest, MusicVolumeChangesAtOnceAndIsUsedByTheNextStart) {
 
 TEST_F(SoundTest, NamedEffectsCutOffWhatPlaysUnlessTheyOverlap) {
     auto& sm = launch();
-    sm.StartSe("result");  // 5 s
+    sm.StartSe("result");
     step(6);
-    sm.StartSe("pushButton");  // 0.2 s, cuts "result" off
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 1);
-    sm.StartSeNonStop("coin_02");  // 0.3 s, over it
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 2);
-    step(15);  // 0.25 s
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 1);
-    step(6);
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 0) << "nothing of the long effect is left";
+    sm.StartSe("pushButton");
+    EXPECT_EQ(se(sm).oneShotsPlaying(), (Names{"pushButton"}));
+    sm.StartSeNonStop("coin_02");
+    EXPECT_EQ(se(sm).oneShotsPlaying(), (Names{"pushButton", "coin_02"}));
+    step(15);  // 0.25 s: the button effect is over
+    EXPECT_EQ(se(sm).oneShotsPlaying(), (Names{"coin_02"}));
 
     sm.StartSe("result");
     sm.StartSe("no such effect");
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 0) << "an unknown name stops and plays nothing";
+    EXPECT_EQ(se(sm).oneShotsPlaying(), Names{}) << "an unknown name stops and plays nothing";
     sm.StartSeNonStop("no such effect");
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 0);
+    EXPECT_EQ(se(sm).oneShotsPlaying(), Names{});
 
     sm.StartSe(sm.seList.at("result"));
     sm.StartSeNonStop("pushButton");
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 2);
+    EXPECT_EQ(se(sm).oneShotsPlaying(), (Names{"result", "pushButton"}));
     sm.StopSe();
-    EXPECT_EQ(se(sm).oneShotsPlaying(), 0);
+    EXPECT_EQ(se(sm).oneShotsPlaying(), Names{});
 }
 
 TEST_F(SoundTest, EffectsLeaveTheMusicAlone) {

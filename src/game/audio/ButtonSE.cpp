@@ -1,0 +1,35 @@
+#include "game/audio/ButtonSE.h"
+
+#include "game/state/SoundFileConst.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Random.h"
+
+using Sound::SoundFileConst;
+
+void ButtonSE::onStart() {
+    bp::Object* holder = bp::Engine::current().find("SoundManager");
+    sm = holder ? holder->get<SoundManager>() : nullptr;
+}
+
+void ButtonSE::Click() {
+    if (!sm) return;
+    sm->StopSe();
+    if (!se.empty()) sm->StartSe(se.front());
+}
+
+void ButtonSE::SetSe(std::shared_ptr<const bp::AudioClip> audioClip) { se = {std::move(audioClip)}; }
+
+void ButtonSE::Voice() {
+    const int r = bp::Random::range(0, 3);
+    if (!sm) return;
+    sm->StopSe();
+    sm->StartSe(r == 0 ? SoundFileConst::Dream : r == 1 ? SoundFileConst::Best : SoundFileConst::Money);
+}
+
+void ButtonSE::StringSE() { StringSE(popupDown ? SoundFileConst::DownPopup : SoundFileConst::PushButton); }
+
+void ButtonSE::StringSE(std::string_view name) {
+    if (!sm) return;
+    sm->StopSe();
+    sm->StartSe(name);
+}

@@ -1,0 +1,77 @@
+#include "game/audio/HomeBgmManager.h"
+
+#include <string>
+
+#include "game/state/SystemConst.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Random.h"
+#include "platform/store/SettingsStore.h"
+
+using Common::SystemConst;
+
+namespace {
+
+std::string WithoutInst(std::string name) {
+    const std::string inst = "_inst";
+    for (auto at = name.find(inst); at != std::string::npos; at = name.find(inst, at)) name.erase(at, inst.size());
+    return name;
+}
+
+}  // namespace
+
+void HomeBgmManager::onStart() {
+    bp::Object* holder = bp::Engine::current().find("SoundManager");
+    SoundManager = holder ? holder->get<::SoundManager>() : nullptr;
+    StartHomeBgm();
+}
+
+void HomeBgmManager::StartHomeBgm() {
+    if (isRunningHomeBGM || homeBgmName.empty() || !SoundManager) return;
+    const int k = bp::Engine::current().settings().getInt(SystemConst::SELECT_BGM, 0);
+    const int count = static_cast<int>(homeBgmName.size());
+    // A stored choice beyond the clips (the set shrank) plays at random.
+    if (k >= 1 && k <= count) {
+        const auto& clip = homeBgmName[static_cast<std::size_t>(k - 1)];
+        SoundManager->StartBgm(clip);
+        if (homeBGMNameText) homeBGMNameText->setText(WithoutInst(clip ? clip->name() : ""));
+    } else {
+        SoundManager->StartBgm(homeBgmName[static_cast<std::size_t>(bp::Random::range(0, count))]);
+        if (homeBGMNameText) homeBGMNameText->setText("ランダム");
+    }
+    isRunningHomeBGM = true;
+}
+
+void HomeBgmManager::TapHomeBGMChange() {
+    auto& store = bp::Engine::current().settings();
+    const int next = store.getInt(SystemConst::SELECT_BGM, 0) + 1;
+    store.setInt(SystemConst::SELECT_BGM, next > static_cast<int>(homeBgmName.size()) ? 0 : next);
+    isRunningHomeBGM = false;
+    StartHomeBgm();
+}
+
+void HomeBgmManager::LoopBgmClimax(std::shared_ptr<const bp::AudioClip> name, float startTime, float endTime) {
+    if (!SoundManager) return;
+    if (isRunningHomeBGM) isRunningHomeBGM = false;
+    else StopLoopBgmClimaxTask();
+    LoopBgmClimaxTaskTemp = startTask(SoundManager->LoopBgmClimaxTask(std::move(name), startTime, endTime));
+}
+
+void HomeBgmManager::StopLoopBgm() {
+    if (isRunningHomeBGM) return;
+    StopLoopBgmClimaxTask();
+    if (SoundManager) SoundManager->StopBgmSuddenly();
+}
+
+void HomeBgmManager::StopLoopBgmClimaxTask() {
+    if (LoopBgmClimaxTaskTemp) LoopBgmClimaxTaskTemp.stop();
+}
+
+void HomeBGM::SwitchHomeView() {
+    if (!HomeBgmManager) return;
+    HomeBgmManager->StopLoopBgm();
+    HomeBgmManager->StartHomeBgm();
+}
+
+void HomeBGM::SwitchPlayScene() {
+    if (HomeBgmManager) HomeBgmManager->StopLoopBgm();
+}

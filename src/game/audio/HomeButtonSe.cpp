@@ -1,0 +1,30 @@
+#include "game/audio/HomeButtonSe.h"
+
+#include "platform/core/Engine.h"
+
+using ClothFlag::ClothPurchased;
+
+void HomeButtonSe::onStart() {
+    auto& engine = bp::Engine::current();
+    bp::Object* sound = engine.find("SoundManager");
+    sm = sound ? sound->get<SoundManager>() : nullptr;
+    bp::Object* common = engine.find("CommonManager");
+    cm = common ? common->get<CommonManager>() : nullptr;
+}
+
+void HomeButtonSe::CostumeClick() {
+    if (!cm || !sm || !HomeButtonSeManager) return;
+    getflag = cm->ClothPurchasedFlag;
+    if ((getflag | flag) != getflag) return;
+    sm->StopSe();
+    if (flag != HomeButtonSeManager->selectedFlag) {
+        FlagCheck();
+        HomeButtonSeManager->selectedFlag = flag;
+    }
+}
+
+void HomeButtonSe::FlagCheck() {
+    if (!sm) return;
+    for (std::size_t bit = 0; bit < ClothPurchased::Names.size(); ++bit)
+        if (flag == (1 << bit)) sm->StartSe(ClothPurchased::Names[bit]);
+}
