@@ -94,7 +94,7 @@ void PhysicsWorld::attach(Rigidbody2D& rb) {
     def.position = toBox2d(rb.syncedPosition_);
     def.angle = rb.syncedRotation_ / kDegreesPerRadian;
     def.linearVelocity = toBox2d(rb.velocity_);
-    def.angularVelocity = rb.angularVelocity_ / kDegreesPerRadian;
+    def.angularVelocity = rb.freezeRotation_ ? 0 : rb.angularVelocity_ / kDegreesPerRadian;
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = rb.freezeRotation_;
     def.enabled = presentInWorld(object);

@@ -57,7 +57,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
-    if (body_) body_->SetAngularVelocity(degreesPerSecond / kDegreesPerRadian);
+    // Box2D would still turn a body with fixed rotation that is given a spin.
+    if (body_ && !freezeRotation_) body_->SetAngularVelocity(degreesPerSecond / kDegreesPerRadian);
 }
 
 void Rigidbody2D::addForce(Vec2 force) {
