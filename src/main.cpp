@@ -23,6 +23,7 @@
 #include "platform/device/Random.h"
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/store/DataDirectory.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
         engine.setSettings(&store);
         bp::Input input;
         engine.addSystem(&input);
+        bp::PhysicsWorld physics;
+        engine.addSystem(&physics);
         bp::EventSystem events;
         engine.addSystem(&events);
         auto audio = options.headless ? bp::AudioSystem::createVirtual() : bp::AudioSystem::createWithDevice();
