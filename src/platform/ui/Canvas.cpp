@@ -28,17 +28,24 @@ int orderOf(const Canvas& canvas) {
     return (canvas.renderMode == RenderMode::ScreenSpaceOverlay ? kOverlayBase : 0) + canvas.sortingOrder;
 }
 
-void drawTree(const Object& object, const RectFrame& frame, const Canvas& canvas, Renderer& renderer) {
+// clip: the screen area drawing can reach; graphics wholly outside it are skipped.
+void drawTree(const Object& object, const RectFrame& frame, const Canvas& canvas, Renderer& renderer, RectF clip) {
     const float pixelsPerUnit = canvas.scaleFactor() * frame.scale.y;
-    for (const auto& component : object.components())
-        if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->isRunning())
-            graphic->draw(renderer, canvas.canvasToScreen(frame.canvasRect()), pixelsPerUnit);
+    const RectF onScreen = canvas.canvasToScreen(frame.canvasRect());
+    if (!onScreen.intersect(clip).empty())
+        for (const auto& component : object.components())
+            if (auto* graphic = dynamic_cast<const Graphic*>(component.get()); graphic && graphic->isRunning())
+                graphic->draw(renderer, onScreen, pixelsPerUnit);
 
     const auto* scroll = object.get<ScrollRect>();
     const bool clips = scroll && scroll->isRunning();
-    if (clips) renderer.pushClip(canvas.canvasToScreen(scroll->viewRectInCanvas()));
+    if (clips) {
+        const RectF view = canvas.canvasToScreen(scroll->viewRectInCanvas());
+        renderer.pushClip(view);
+        clip = clip.intersect(view);
+    }
     for (const auto& child : object.children())
-        if (child->activeInHierarchy()) drawTree(*child, frame.child(*child), canvas, renderer);
+        if (child->activeInHierarchy()) drawTree(*child, frame.child(*child), canvas, renderer, clip);
     if (clips) renderer.popClip();
 }
 
@@ -86,7 +93,8 @@ std::vector<Canvas*> Canvas::inDrawOrder() {
 
 void Canvas::drawCanvas(Renderer& renderer) {
     if (!isRunning()) return;
-    drawTree(object(), RectFrame::ofCanvas(size()), *this, renderer);
+    const Vec2 screen = Screen::size();
+    drawTree(object(), RectFrame::ofCanvas(size()), *this, renderer, {0, 0, screen.x, screen.y});
 }
 
 void Canvas::onEnable() { show(); }

@@ -47,4 +47,23 @@ private:
     std::vector<std::string>& log_;
 };
 
+// Notes hovering and selection.
+class FocusProbe : public bp::Behaviour,
+                   public bp::IPointerEnterHandler,
+                   public bp::IPointerExitHandler,
+                   public bp::IPointerDownHandler,
+                   public bp::ISelectHandler,
+                   public bp::IDeselectHandler {
+public:
+    explicit FocusProbe(std::vector<std::string>& log) : log_(log) {}
+    void onPointerEnter(bp::PointerEventData&) override { log_.push_back(object().name + " enter"); }
+    void onPointerExit(bp::PointerEventData&) override { log_.push_back(object().name + " exit"); }
+    void onPointerDown(bp::PointerEventData&) override { log_.push_back(object().name + " down"); }
+    void onSelect() override { log_.push_back(object().name + " select"); }
+    void onDeselect() override { log_.push_back(object().name + " deselect"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
 }  // namespace uitest

@@ -146,6 +146,48 @@ TEST_F(EventDelivery, ADragStartedOnAButtonGoesToTheScrollingAncestorAndCancelsT
     EXPECT_EQ(log, (Log{"row down", "list beginDrag", "list drag", "list drag", "list endDrag"}));
 }
 
+TEST_F(EventDelivery, HoverEntersAndLeavesAlongTheAncestry) {
+    bp::Object& root = canvas();
+    bp::Image& panel = image(root, "panel", 0, 0, 500, 500);
+    panel.object().add<FocusProbe>(log);
+    bp::Image& a = image(panel.object(), "a", 0, 0, 100, 100);
+    a.object().add<FocusProbe>(log);
+    bp::Image& b = image(panel.object(), "b", 200, 0, 100, 100);
+    b.object().add<FocusProbe>(log);
+    pointer({50, 50}, false);
+    pointer({250, 50}, false);
+    pointer({400, 400}, false);
+    pointer({900, 900}, false);
+    EXPECT_EQ(log, (Log{"panel enter", "a enter", "a exit", "b enter", "b exit", "panel exit"}));
+}
+
+TEST_F(EventDelivery, TheSelectionMovesWithPressesAndClearsOnEmptySpace) {
+    bp::Object& root = canvas();
+    bp::Image& a = image(root, "a", 0, 0, 100, 100);
+    a.object().add<FocusProbe>(log);
+    bp::Image& b = image(root, "b", 200, 0, 100, 100);
+    b.object().add<FocusProbe>(log);
+
+    // The probes select nothing themselves; selecting is the caller's.
+    events.setSelected(&a.object());
+    EXPECT_EQ(events.selected(), &a.object());
+    events.setSelected(&a.object());
+    events.setSelected(&b.object());
+    EXPECT_EQ(log, (Log{"a select", "a deselect", "b select"}));
+
+    log.clear();
+    pointer({50, 50}, false);
+    tap({50, 50});  // a can be selected: pressing it leaves the choice to a
+    EXPECT_EQ(log, (Log{"a enter", "b deselect", "a down"}));
+    EXPECT_EQ(events.selected(), nullptr);
+
+    events.setSelected(&a.object());
+    log.clear();
+    tap({900, 900});
+    EXPECT_EQ(log, (Log{"a exit", "a deselect"}));
+    EXPECT_EQ(events.selected(), nullptr);
+}
+
 TEST_F(EventDelivery, ADestroyedPressTargetIsNotCalledOnRelease) {
     bp::Object& root = canvas();
     bp::Image& pad = image(root, "pad", 0, 0, 500, 500);
