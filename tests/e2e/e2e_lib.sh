@@ -71,6 +71,26 @@ e2e_key() { xdotool key --delay 50 "$@"; }
 # e2e_screenshot FILE: what the window shows now.
 e2e_screenshot() { import -window "$E2E_WID" "$1" || e2e_fail "cannot capture the window"; }
 
+# e2e_wait_log SECONDS PATTERN: waits for a line of the game's log
+# ("scene: Title").
+e2e_wait_log() {
+    e2e_wait_for "$1" grep -q -- "$2" "$E2E_TMP/data/beatpurse.log"
+}
+
+# e2e_wait_stable SECONDS: waits until two captures half a second apart are
+# the same (fades and scene changes have finished).
+e2e_wait_stable() {
+    local until=$((SECONDS + $1))
+    e2e_screenshot "$E2E_TMP/stable-a.png"
+    while true; do
+        sleep 0.5
+        e2e_screenshot "$E2E_TMP/stable-b.png"
+        [ "$(compare -metric AE "$E2E_TMP/stable-a.png" "$E2E_TMP/stable-b.png" null: 2>&1)" = 0 ] && return 0
+        [ $SECONDS -ge $until ] && return 1
+        mv "$E2E_TMP/stable-b.png" "$E2E_TMP/stable-a.png"
+    done
+}
+
 # e2e_pixel FILE X Y: prints "r g b" of a picture's pixel (y from the top).
 e2e_pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:

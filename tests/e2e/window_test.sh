@@ -17,12 +17,11 @@ e2e_screenshot "$E2E_TMP/first.png"
 # A square window: the picture is 450 x 800 in the middle, with black bars.
 xdotool windowsize "$E2E_WID" 800 800
 e2e_wait_for 10 bash -c "xdotool getwindowgeometry '$E2E_WID' | grep -q 'Geometry: 800x800'" || e2e_fail "window did not resize"
-sleep 0.5
+e2e_wait_stable 20 || e2e_fail "the picture did not settle"
 e2e_screenshot "$E2E_TMP/square.png"
 e2e_expect_color "$(e2e_pixel "$E2E_TMP/square.png" 20 400)" "0 0 0" 0 "left bar"
 e2e_expect_color "$(e2e_pixel "$E2E_TMP/square.png" 780 400)" "0 0 0" 0 "right bar"
 
-e2e_click_ref 540 960
 e2e_quit || e2e_fail "the game exited with status $?"
 [ -f "$E2E_TMP/last.png" ] || e2e_fail "no picture of the last frame"
 [ "$(e2e_size "$E2E_TMP/last.png")" = 450x800 ] || e2e_fail "last frame is $(e2e_size "$E2E_TMP/last.png"), expected the 9:16 picture of 450x800"
