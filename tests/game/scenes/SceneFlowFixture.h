@@ -74,12 +74,15 @@ protected:
     }
 
     // Loads the launch scene and runs its first frame.
-    FadeManager& Launch() {
+    FadeManager& LaunchScene() {
         engine->scenes().load("Launch");
         step(2);
-        FadeManager* fade = bp::Engine::current().find("FadeManager")->get<FadeManager>();
-        fade->FADE_TIME = 0.5f;
-        return *fade;
+        return *bp::Engine::current().find("FadeManager")->get<FadeManager>();
+    }
+    FadeManager& Launch() {
+        FadeManager& fade = LaunchScene();
+        fade.FADE_TIME = 0.5f;
+        return fade;
     }
 
     static float Shown(const FadeManager& fade) { return fade.fadeImg->color.a; }

@@ -46,7 +46,14 @@ protected:
         engine->removeSystem(&input);
     }
 
+    // Built as one batch, as a layout builds it: settings before creation steps.
     ScrollSnapHorizontal& PagedView(int pages, int shownFirst = 0) {
+        ScrollSnapHorizontal* built = nullptr;
+        engine->build([&] { built = &BuildPagedView(pages, shownFirst); });
+        step();
+        return *built;
+    }
+    ScrollSnapHorizontal& BuildPagedView(int pages, int shownFirst) {
         bp::Object& view = bp::Object::create("Pages", canvas);
         Place(view, {0, 0}, {1000, 500});
         view.add<bp::Image>();
@@ -65,14 +72,19 @@ protected:
         dots = &pointerObject.add<ScrollPointerScript>();
         dots->WhitePointer = white;
         dots->BlackPointer = black;
-        for (int i = 0; i < pages; ++i) dots->pagePointers.push_back(&bp::Object::create("dot", &pointerObject).add<bp::Image>());
-        step();
+        Place(pointerObject, {0, 600}, {300, 50});
+        for (int i = 0; i < pages; ++i) {
+            bp::Object& dot = bp::Object::create("dot", &pointerObject);
+            Place(dot, {100.0f * i, 0}, {50, 50});
+            dots->pagePointers.push_back(&dot.add<bp::Image>());
+        }
         return snap;
     }
 
+    // The drag begins just past the event system's threshold.
     void Drag(bp::Vec2 from, bp::Vec2 to) {
         pointer(from, true);
-        pointer({(from.x + to.x) / 2, (from.y + to.y) / 2}, true);
+        pointer({from.x + (to.x > from.x ? 12.0f : -12.0f), from.y}, true);
         pointer(to, true);
         pointer(to, false);
     }
@@ -130,7 +142,7 @@ TEST_F(PagedScrollTest, TheDotsShowPageZeroAtStartWhateverPageIsShownFirst) {
 
 TEST_F(PagedScrollTest, AfterADragTheViewGlidesAndLandsExactlyOnThePage) {
     auto& snap = PagedView(3);
-    Drag({800, 250}, {400, 250});  // 0.4 of a page on
+    Drag({900, 250}, {400, 250});  // about half a page on
     EXPECT_FALSE(snap.draggingFlag);
     EXPECT_EQ(snap.PageIndexHorizontal, 1);
     EXPECT_EQ(snap.targetPosition, (bp::Vec2{0.5f, 0}));
