@@ -1,0 +1,69 @@
+// The SDL device as the app opens it: the dummy driver stands in for a
+// sound card, and a driver that cannot open falls back to the silent
+// virtual device.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "AudioTestSupport.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+
+namespace audiotest {
+namespace {
+
+class AudioDriver {
+public:
+    explicit AudioDriver(const char* name) {
+        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
+        ::setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (previous_.empty()) ::unsetenv("SDL_AUDIODRIVER");
+        else ::setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
+    }
+
+private:
+    std::string previous_;
+};
+
+TEST(SdlDevice, ADriverThatCannotOpenFallsBackToTheVirtualDevice) {
+    AudioDriver driver("no-such-driver");
+    bp::Log::setQuiet(true);
+    bp::Log::startCapture();
+    auto audio = bp::AudioSystem::createWithDevice();
+    bp::Log::setQuiet(false);
+    EXPECT_TRUE(audio->isVirtual());
+    EXPECT_TRUE(bp::Log::contains("playing silently"));
+}
+
+TEST(SdlDevice, TheDummyDriverPlaysOnItsOwnThread) {
+    AudioDriver driver("dummy");
+    auto audio = bp::AudioSystem::createWithDevice();
+    ASSERT_FALSE(audio->isVirtual());
+    EXPECT_EQ(audio->deviceName(), "dummy");
+    bp::AudioSource source;
+    source.setClip(constant(30.0, 0.1f, audio->format()));
+    source.play();
+    source.playOneShot(constant(0.05, 0.2f, audio->format()));
+
+    // Wait for the device to take the voices and move on; however slow the
+    // machine, the position only ever grows.
+    double previous = 0;
+    for (int i = 0; i < 500 && source.time() < 0.2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const double now = source.time();
+        ASSERT_GE(now, previous);
+        previous = now;
+    }
+    EXPECT_GE(source.time(), 0.2);
+    EXPECT_TRUE(source.oneShotsPlaying().empty());
+    source.stop();
+    EXPECT_FALSE(source.isPlaying());
+}
+
+}  // namespace
+}  // namespace audiotest
