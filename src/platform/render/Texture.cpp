@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <stdexcept>
 
 namespace bp {
@@ -17,14 +16,20 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
 std::shared_ptr<const Texture> Texture::decode(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    std::vector<std::uint8_t> pixels(std::size_t(rgba->w) * std::size_t(rgba->h) * 4);
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) return nullptr;
+    }
+    const std::size_t rowBytes = std::size_t(rgba->w) * 4;
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(rowBytes * std::size_t(rgba->h));
     SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(pixels.data() + std::size_t(row) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch, std::size_t(rgba->w) * 4);
+    for (int row = 0; row < rgba->h; ++row) {
+        const auto* begin = static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(row) * rgba->pitch;
+        pixels.insert(pixels.end(), begin, begin + rowBytes);
+    }
     SDL_UnlockSurface(rgba);
     auto texture = std::make_shared<const Texture>(rgba->w, rgba->h, std::move(pixels));
     SDL_FreeSurface(rgba);
