@@ -3,17 +3,17 @@
 #include <memory>
 #include <vector>
 
-#include "game/play/ScreenParts.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 
 class CommonManager;
 
 class ChangeSprite : public bp::Behaviour {
 public:
     std::vector<std::shared_ptr<const bp::Sprite>> model;  // one per outfit number
-    bp::Ref<Picture> background;
+    bp::Ref<bp::Image> background;
     bp::Ref<bp::SpriteRenderer> cloth;
     bp::Ref<CommonManager> CM;
 

@@ -4,23 +4,21 @@
 #include <memory>
 #include <vector>
 
-#include "game/play/ScreenParts.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
 
 class CommonManager;
 
 class Changebtn : public bp::Behaviour {
 public:
     using SpritePtr = std::shared_ptr<const bp::Sprite>;
-    struct SpriteState {
-        SpritePtr highlightedSprite, pressedSprite, selectedSprite, disabledSprite;
-    };
 
     std::vector<SpritePtr> btn;  // two per outfit number
-    bp::Ref<Picture> ojamaBtn;
+    bp::Ref<bp::Button> ojamaBtn;
     bp::Ref<CommonManager> CM;
-    SpriteState ojamaBtnState;
+    bp::SpriteState ojamaBtnState;
 
     void onStart() override;
 };

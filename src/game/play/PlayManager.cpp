@@ -17,7 +17,6 @@
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/SoundFileConst.h"
-#include "game/play/ScreenParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

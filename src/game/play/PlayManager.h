@@ -17,6 +17,7 @@
 #include "platform/core/Template.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 class CommonManager;
@@ -94,14 +95,14 @@ public:
     std::vector<SpritePtr> n_sprite;
     std::vector<SpritePtr> o_sprite;
     bp::Ref<bp::Object> BeatPoint;
-    bp::Ref<Picture> JacketImage;
+    bp::Ref<bp::Image> JacketImage;
     bp::Ref<bp::Object> notebtn;
     bp::Ref<bp::Object> ojamabtn;
     bp::Ref<ParamAnimator> stay;
     bp::Ref<bp::Object> StartAnimationObj;
     bp::Ref<bp::Object> ComboTextObj;
     bp::Ref<bp::Text> comboText;
-    bp::Ref<Picture> Gage;
+    bp::Ref<bp::Image> Gage;
     bp::Ref<bp::Object> OK;
     bp::Ref<bp::Object> NG;
     bp::Ref<bp::Text> Success, Failure, Avoid, Coin, maxCombo;

@@ -15,7 +15,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Random.h"
 #include "platform/res/Resources.h"
-#include "game/play/ScreenParts.h"
 
 using Common::SystemConst;
 

@@ -11,7 +11,6 @@
 #include "platform/core/Time.h"
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
-#include "game/play/ScreenParts.h"
 
 using Common::SystemConst;
 using Sound::SoundFileConst;

@@ -8,13 +8,14 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Image.h"
 
 class SoundManager;
 
 class Resultdisplay : public bp::Behaviour {
 public:
     bp::Ref<bp::Object> GameClear;
-    bp::Ref<Picture> BG;
+    bp::Ref<bp::Image> BG;
     bp::Ref<ParamAnimator> gameClear;
     bp::Ref<SoundManager> SM;
     std::shared_ptr<const bp::AudioClip> bgm;

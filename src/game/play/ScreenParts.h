@@ -1,21 +1,10 @@
 #pragma once
-// The parts of the play screen the performance drives, as plain state the
-// layout's widgets show: a picture with its fill and colour, an animator's
-// parameters, and an effect that counts its plays.
+// Animator parameters and an effect that counts its plays, until the
+// engine's animation and particles take their place.
 #include <map>
-#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
-#include "platform/render/Color.h"
-#include "platform/render/Sprite.h"
-
-class Picture : public bp::Component {
-public:
-    std::shared_ptr<const bp::Sprite> sprite;
-    float fillAmount = 1;  // horizontal fill, 0..1
-    bp::Color color = bp::Color::white();
-};
 
 class ParamAnimator : public bp::Component {
 public:

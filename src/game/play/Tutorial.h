@@ -3,10 +3,11 @@
 // for the tutorial, once the panel has been read.
 #include <memory>
 
-#include "game/play/ScreenParts.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 
 class CommonManager;
 class SoundManager;
@@ -16,7 +17,7 @@ public:
     bp::Ref<bp::Object> playmanager;
     bp::Ref<CommonManager> cm;
     bp::Ref<SoundManager> sm;
-    bp::Ref<Picture> JacketImage;
+    bp::Ref<bp::Image> JacketImage;
     std::shared_ptr<const bp::Sprite> defaultJacketSprite;
 
     void onCreate() override;

@@ -74,9 +74,11 @@ TEST(PerformanceFlow, EveryChartFailureLeadsToTheTitleTwoSecondsLater) {
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr) << name;
         world.frames(100);  // 1.67 s
-        EXPECT_EQ(world.sceneName(), "Playgame") << name;
+        EXPECT_EQ(world.fadingTo(), "") << name;
         EXPECT_FALSE(play->isPlaying) << name;
         world.frames(40);
+        EXPECT_EQ(world.fadingTo(), "Title") << name;
+        world.finishFade();
         EXPECT_EQ(world.sceneName(), "Title") << name;
     }
 }
@@ -98,7 +100,11 @@ TEST(PerformanceFlow, ExactlyFiftyFivePercentClearsAndLeadsToTheBonusStageUnpaid
     EXPECT_EQ(world.store.getInt("NormalClear"), 4);
     EXPECT_FALSE(world.store.hasKey("bonusstageresult"));
     EXPECT_EQ(world.store.getInt("Money"), money);
-    world.frames(70);
+    world.frames(50);
+    EXPECT_EQ(world.fadingTo(), "");
+    world.frames(20);
+    EXPECT_EQ(world.fadingTo(), "Bonusgame");
+    world.finishFade();
     EXPECT_EQ(world.sceneName(), "Bonusgame");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A headless game with a play scene: a temporary data folder and assets
 // folder with fixture charts and silent music, the launch scene's objects,
-// and helpers to run to a song time and to tap the two buttons.
+// and helpers to run to a song time and to tap the two buttons by key or
+// by touch.
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
+#include "game/scenes/FadeManager.h"
 #include "game/state/CommonManager.h"
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioSystem.h"
@@ -22,7 +24,9 @@
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
 #include "platform/res/Resources.h"
+#include "platform/render/Screen.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
 
 class PlayWorld {
 public:
@@ -32,14 +36,17 @@ public:
         std::filesystem::create_directories(assets / "Charts");
         std::filesystem::create_directories(assets / "BGM");
         std::filesystem::create_directories(assets / "data");
-        std::filesystem::copy_file(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/data/rates.json",
-                                   assets / "data/rates.json");
+        for (const char* file : {"rates.json", "playgame.json"})
+            std::filesystem::copy_file(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/data" / file,
+                                       assets / "data" / file);
         writeFile("data/sprites.json", "{}");
         bp::Resources::setRoot(assets);
         bp::Resources::clearCache();
         bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.setSettings(&store);
+        bp::Screen::setSize(1080, 1920);
         engine.addSystem(&input);
+        engine.addSystem(&events);
         engine.addSystem(audio.get());
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(true);
@@ -95,6 +102,14 @@ public:
     }
 
     std::string sceneName() { return engine.scenes().active().name(); }
+    // The scene a fade is under way to; empty while none is.
+    std::string fadingTo() {
+        bp::Object* object = engine.find("FadeManager");
+        auto* fade = object ? object->get<FadeManager>() : nullptr;
+        return fade && fade->fadeNow() ? fade->sceneName : std::string();
+    }
+    // Runs until the fade under way has ended in its scene.
+    void finishFade() { runWhile([&] { return !fadingTo().empty(); }, 600); }
     void frames(int n) { for (int i = 0; i < n; ++i) engine.frame(kFrame); }
     void runWhile(const std::function<bool()>& condition, int limit = 100000) {
         for (int i = 0; i < limit && condition(); ++i) engine.frame(kFrame);
@@ -109,6 +124,14 @@ public:
         bp::Input::injectKey(key, false, at);
         engine.frame(kFrame);
     }
+    // A touch pressed and released at a point of the 1080 × 1920 screen, at
+    // the instant the song clock reads ms.
+    void touchAt(float ms, bp::Vec2 screen) {
+        const double at = bp::MonotonicClock::now() - (play->SongClock() - ms) / 1000.0;
+        bp::Input::injectPointer(screen, true, at);
+        bp::Input::injectPointer(screen, false, at);
+        engine.frame(kFrame);
+    }
 
     TempDir data;
     TempDir assetsDir;
@@ -116,6 +139,7 @@ public:
     bp::SettingsStore store{data / "settings.db"};
     bp::Engine engine;
     bp::Input input;
+    bp::EventSystem events;
     std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
     bp::HttpClient http{engine};
     PlayManager* play = nullptr;

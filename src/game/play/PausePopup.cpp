@@ -1,0 +1,8 @@
+#include "game/play/PausePopup.h"
+
+#include "game/play/PauseManager.h"
+
+void PausePopup::onUpdate() {
+    const bool paused = pause && !pause->pauseBehavs.empty();
+    if (popup && popup->activeSelf() != paused) popup->setActive(paused);
+}

@@ -1,0 +1,38 @@
+// The pictures of the play screen, listed so that they decode in the
+// background while the loading picture shows.
+#include "layouts/PlaygameParts.h"
+#include "platform/res/Resources.h"
+
+namespace layouts::playgame {
+namespace {
+
+// Every path string anywhere below a value.
+void Collect(const Json& value, std::vector<std::string>& out) {
+    if (value.is_string()) out.push_back(value.get<std::string>());
+    else if (value.is_array() || value.is_object())
+        for (const auto& item : value) Collect(item, out);
+}
+
+constexpr const char* kCaptions[] = {"tap", "dodge", "ready", "go", "pause", "resume", "giveUp", "gameOver",
+                                     "success", "failure", "avoid", "maxCombo", "earnings", "toHome", "retry",
+                                     "tutorialExplain", "tutorialStart"};
+
+}  // namespace
+
+std::vector<std::string> Assets() {
+    auto text = bp::Resources::loadText("data/sprites");
+    const Json sprites = text ? Json::parse(*text, nullptr, false) : Json::object();
+    std::vector<std::string> paths;
+    for (auto keys : {std::initializer_list<const char*>{"notes"}, {"playButtons", "note"}, {"playButtons", "ojamaByOutfitNumber"},
+                      {"play"}, {"beatPoint"}, {"character", "outfits"}, {"particles"}, {"ui", "dim"},
+                      {"ui", "icons", "pause"}, {"ui", "icons", "music"}, {"ui", "panels", "popup"}, {"ui", "buttons"}})
+        Collect(At(sprites, keys), paths);
+    for (const auto& folder : At(sprites, {"captions", "folders"}))
+        if (folder.is_string())
+            for (const char* name : kCaptions) paths.push_back(folder.get<std::string>() + name);
+    const Json& extension = At(sprites, {"fileExtension"});
+    for (auto& path : paths) path += extension.is_string() ? extension.get<std::string>() : ".png";
+    return paths;
+}
+
+}  // namespace layouts::playgame

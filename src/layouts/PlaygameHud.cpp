@@ -1,0 +1,85 @@
+// The screen over the play field: the two play buttons, the score gauge, the
+// cover, the combo pop-up, the hit and failure signs, the start animation
+// and the pause control.
+#include "game/play/Changebtn.h"
+#include "game/play/PlayManager.h"
+#include "game/play/StartCue.h"
+#include "layouts/PlaygameParts.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+
+namespace layouts::playgame {
+namespace {
+
+// A tap on a play button counts only while the song runs and is not paused.
+void BindPlayButton(bp::Button& button, PlayManager& play, void (PlayManager::*tap)()) {
+    button.onClick.add([manager = bp::Ref<PlayManager>(&play), tap] {
+        if (manager && manager->isPlaying && manager->enabled()) (manager.get()->*tap)();
+    });
+}
+
+}  // namespace
+
+bp::Object& BuildHud(const Data& data, PlayManager& play) {
+    bp::Object& canvasObject = bp::Object::create("Canvas");
+    canvasObject.add<bp::Canvas>();
+    auto& scaler = canvasObject.add<bp::CanvasScaler>();
+    const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"});
+    if (reference.x > 0 && reference.y > 0) scaler.referenceResolution = reference;
+    scaler.matchWidthOrHeight = 1;
+    canvasObject.add<bp::GraphicRaycaster>();
+
+    AddImage("GaugeFrame", canvasObject, data.box({"hud", "gaugeFrame"}), data.sprite({"play", "gaugeFrame"}));
+    auto& gauge = AddImage("Gauge", canvasObject, data.box({"hud", "gaugeFill"}), data.sprite({"play", "gaugeFill"}));
+    gauge.preserveAspect = false;
+    gauge.type = bp::Image::Type::Filled;
+    gauge.fillMethod = bp::FillMethod::Horizontal;
+    play.Gage = &gauge;
+    play.JacketImage = &AddImage("Jacket", canvasObject, data.box({"hud", "jacket"}), nullptr);
+
+    bp::Image& comboBack =
+        AddImage("ComboText", canvasObject, data.box({"hud", "comboPopup"}), data.sprite({"play", "comboBack"}));
+    play.ComboTextObj = comboBack.object().ref();
+    play.comboText =
+        &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}), data.number({"hud", "comboText", "fontSize"}, 80), data);
+
+    bp::Image& ok = AddImage("OK", canvasObject, data.box({"hud", "signOK"}), data.sprite({"play", "signOK"}));
+    bp::Image& ng = AddImage("NG", canvasObject, data.box({"hud", "signNG"}), data.sprite({"play", "signNG"}));
+    ok.object().setActive(false);
+    ng.object().setActive(false);
+    play.OK = ok.object().ref();
+    play.NG = ng.object().ref();
+
+    bp::Button& noteButton = AddButton("NoteButton", canvasObject, data.box({"hud", "noteButton"}),
+                                       data.sprite({"playButtons", "note", "normal"}),
+                                       data.sprite({"playButtons", "note", "pressed"}));
+    BindPlayButton(noteButton, play, &PlayManager::NoteClickButton);
+    bp::Button& ojamaButton = AddButton("OjamaButton", canvasObject, data.box({"hud", "ojamaButton"}), nullptr, nullptr);
+    BindPlayButton(ojamaButton, play, &PlayManager::OjamaClickButton);
+    auto& ojamaLook = ojamaButton.object().add<Changebtn>();
+    ojamaLook.ojamaBtn = &ojamaButton;
+    ojamaLook.btn = data.spriteList({"playButtons", "ojamaByOutfitNumber"});
+    play.notebtn = noteButton.object().ref();
+    play.ojamabtn = ojamaButton.object().ref();
+    AddImage("NoteCaption", canvasObject, data.box({"hud", "noteCaption"}), data.caption("tap"));
+    AddImage("OjamaCaption", canvasObject, data.box({"hud", "ojamaCaption"}), data.caption("dodge"));
+
+    bp::Object& start = bp::Object::create("StartAnimation", &canvasObject);
+    start.add<bp::RectTransform>().stretch();
+    auto& cue = start.add<StartCue>();
+    cue.ready = AddImage("Ready", start, data.box({"hud", "startCaption"}), data.caption("ready")).object().ref();
+    cue.go = AddImage("Go", start, data.box({"hud", "startCaption"}), data.caption("go")).object().ref();
+    cue.readySeconds = data.number({"startCue", "readySeconds"}, cue.readySeconds);
+    cue.goSeconds = data.number({"startCue", "goSeconds"}, cue.goSeconds);
+    play.StartAnimationObj = start.ref();
+
+    bp::Button& pause = AddButton("PauseButton", canvasObject, data.box({"hud", "pauseButton"}),
+                                  data.sprite({"ui", "icons", "pause"}), nullptr);
+    pause.onClick.add([manager = bp::Ref<PlayManager>(&play)] {
+        if (manager && manager->isPlaying && manager->enabled()) manager->PausePlay();
+    });
+    return canvasObject;
+}
+
+}  // namespace layouts::playgame

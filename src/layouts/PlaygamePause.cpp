@@ -1,0 +1,35 @@
+// The pause pop-up over a dimmed screen: resume, or give up and go home.
+#include "game/play/PausePopup.h"
+#include "game/play/PlayManager.h"
+#include "game/play/SceneChange.h"
+#include "layouts/PlaygameParts.h"
+
+namespace layouts::playgame {
+
+void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
+    bp::Object& popup = bp::Object::create("PausePopup", &canvas);
+    popup.add<bp::RectTransform>().stretch();
+    AddStretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
+        bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
+    bp::Image& panel = AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    panel.preserveAspect = false;
+    bp::Object& sheet = panel.object();
+    AddImage("Title", sheet, data.box({"pausePopup", "caption"}), data.caption("pause"));
+
+    const Json& captionSize = data.box({"pausePopup", "buttonCaption", "size"});
+    bp::Button& resume = AddButton("Resume", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    AddButtonCaption(resume, captionSize, data.caption("resume"));
+    resume.onClick.add([manager = bp::Ref<PlayManager>(&play)] {
+        if (manager && !manager->enabled()) manager->StartPlay();
+    });
+    bp::Button& giveUp = AddButton("GiveUp", sheet, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
+    AddButtonCaption(giveUp, captionSize, data.caption("giveUp"));
+    giveUp.onClick.add([] { SceneChange::FadeStart("Home"); });
+
+    popup.setActive(false);
+    auto& follower = canvas.add<PausePopup>();
+    follower.pause = play.Pause;
+    follower.popup = popup.ref();
+}
+
+}  // namespace layouts::playgame

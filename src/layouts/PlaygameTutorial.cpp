@@ -1,0 +1,28 @@
+// The tutorial panel: how to play, and the control that starts the play.
+#include "game/play/PlayManager.h"
+#include "game/play/Tutorial.h"
+#include "layouts/PlaygameParts.h"
+
+namespace layouts::playgame {
+
+void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
+    bp::Object& panelRoot = bp::Object::create("TutorialPanel", &canvas);
+    panelRoot.add<bp::RectTransform>().stretch();
+    AddStretchedImage("Dim", panelRoot, data.sprite({"ui", "dim"})).color =
+        bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
+    bp::Image& panel = AddImage("Panel", panelRoot, data.box({"tutorial", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    panel.preserveAspect = false;
+    AddImage("Explain", panel.object(), data.box({"tutorial", "explain"}), data.caption("tutorialExplain"));
+    bp::Button& start = AddButton("Start", panel.object(), data.box({"tutorial", "start"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    AddButtonCaption(start, data.box({"tutorial", "startCaption", "size"}), data.caption("tutorialStart"));
+
+    auto& tutorial = panelRoot.add<Tutorial>();
+    tutorial.playmanager = play.object().ref();
+    tutorial.JacketImage = play.JacketImage;
+    tutorial.defaultJacketSprite = data.sprite({"ui", "icons", "music"});
+    start.onClick.add([panelBehaviour = bp::Ref<Tutorial>(&tutorial)] {
+        if (panelBehaviour) panelBehaviour->tutorial();
+    });
+}
+
+}  // namespace layouts::playgame

@@ -1,0 +1,101 @@
+// The play field: the camera, the stage, the beat point with the girl in her
+// outfit, the note and marker templates and the effects.
+#include "game/play/ChangeSprite.h"
+#include "game/play/NoteController.h"
+#include "game/play/PauseManager.h"
+#include "game/play/PlayManager.h"
+#include "game/play/ScreenParts.h"
+#include "game/play/TimingNotes.h"
+#include "game/state/ClothPurchased.h"
+#include "layouts/PlaygameParts.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace layouts::playgame {
+namespace {
+
+// Drawing layers of the field, back to front.
+constexpr int kStageOrder = -10, kGirlOrder = -1, kBeatPointOrder = 0, kMarkerOrder = 1, kNoteOrder = 2;
+
+bp::Object& Make(const char* name, bp::Object* parent, bp::Vec2 at = {}) {
+    bp::Object& o = bp::Object::create(name, parent);
+    o.transform.position = at;
+    return o;
+}
+
+bp::SpriteRenderer& Draw(bp::Object& object, SpritePtr sprite, int order, bp::Vec2 size) {
+    auto& renderer = object.add<bp::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = order;
+    if (size.x > 0 && size.y > 0) renderer.size = size;
+    return renderer;
+}
+
+bp::Template NoteTemplate(const char* tag, bp::Vec2 size) {
+    return bp::Template(tag, [tag, size](bp::Object* parent) -> bp::Object& {
+        bp::Object& note = bp::Object::create(tag, parent);
+        note.tag = tag;
+        Draw(note, nullptr, kNoteOrder, size);
+        note.add<NoteController>();
+        return note;
+    });
+}
+
+bp::Template MarkerTemplate(SpritePtr ring, bp::Vec2 size, bp::Vec2 ringSize, float alpha) {
+    return bp::Template("timingnote", [=](bp::Object* parent) -> bp::Object& {
+        bp::Object& marker = bp::Object::create("timingnote", parent);
+        Draw(marker, nullptr, kMarkerOrder, size).color = bp::Color::white().withAlpha(alpha);
+        Draw(Make("ring", &marker), ring, kMarkerOrder, ringSize);
+        marker.add<TimingNotes>();
+        return marker;
+    });
+}
+
+bp::Template EffectTemplate(const char* name) {
+    return bp::Template(name, [name](bp::Object* parent) -> bp::Object& {
+        bp::Object& effect = bp::Object::create(name, parent);
+        effect.add<Effect>();
+        return effect;
+    });
+}
+
+}  // namespace
+
+void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
+    bp::Object& camera = Make("Main Camera", nullptr);
+    camera.add<bp::Camera>().orthographicSize = data.number({"camera", "orthographicSize"}, 10.5f);
+
+    Draw(Make("Stage", nullptr), data.sprite({"play", "stage"}), kStageOrder, data.vec({"world", "stageSize"}));
+
+    bp::Object& pauseRoot = pauser.object();
+    bp::Object& beatPoint = Make("BeatPoint", &pauseRoot, data.vec({"world", "beatPoint", "position"}));
+    Draw(beatPoint, data.sprite({"beatPoint"}), kBeatPointOrder, data.vec({"world", "beatPoint", "size"}));
+    beatPoint.add<ParamAnimator>();
+
+    bp::Object& girl = Make("Girl", &beatPoint, data.vec({"world", "girl", "offset"}));
+    auto& outfit = girl.add<ChangeSprite>();
+    outfit.cloth = &Draw(girl, nullptr, kGirlOrder, data.vec({"world", "girl", "size"}));
+    outfit.model = data.spriteList({"character", "outfits"});
+    play.stay = &girl.add<ParamAnimator>();
+
+    bp::Object& notesBox = Make("NotesBox", &pauseRoot);
+    const bp::Vec2 noteSize = data.vec({"world", "noteSize"});
+    play.notes = NoteTemplate("note", noteSize);
+    play.ojamas = NoteTemplate("ojama", noteSize);
+    play.timingnotes = MarkerTemplate(data.sprite({"notes", "timingMarker"}), noteSize,
+                                      data.vec({"world", "timingRingSize"}),
+                                      data.number({"world", "timingMarkerAlpha"}, 0.5f));
+    play.kirakira = EffectTemplate("kirakira");
+    play.note_kirakira = EffectTemplate("note_kirakira");
+    play.smoke = EffectTemplate("smoke");
+    play.notesBox = notesBox.ref();
+    play.n_sprite = data.spriteList({"notes", "normal"});
+    for (const char* look : ClothFlag::ClothPurchased::Names) {
+        auto pair = data.spriteList({"notes", "ojama", look});
+        pair.resize(2);
+        play.o_sprite.insert(play.o_sprite.end(), pair.begin(), pair.end());
+    }
+    play.BeatPoint = beatPoint.ref();
+}
+
+}  // namespace layouts::playgame

@@ -1,0 +1,132 @@
+// The play screen's controls on the headless backend: touches on the play
+// buttons, the pause control and its pop-up, the result panel's controls and
+// the tutorial panel's start control. Points are of the 1080 × 1920 screen.
+#include <gtest/gtest.h>
+
+#include "game/play/PlayWorld.h"
+#include "game/play/Resultdisplay.h"
+
+namespace {
+
+constexpr bp::Vec2 kNoteButton{270, 270}, kOjamaButton{810, 270};
+constexpr bp::Vec2 kPauseButton{1005, 1810}, kResume{540, 970}, kGiveUp{540, 780};
+constexpr bp::Vec2 kToHome{338, 550}, kRetry{742, 550};
+constexpr bp::Vec2 kTutorialStart{540, 600};
+
+bool Shown(PlayWorld& world, const char* name) {
+    bp::Object* object = world.engine.find(name);
+    return object && object->activeInHierarchy();
+}
+
+TEST(PlayScreenButtons, TouchesAreJudgedAtTheirOwnTimeOnTheButtonOfTheNoteKind) {
+    struct Case {
+        const char* type;
+        bp::Vec2 button;
+        float offsetMs;
+        int successes, failures, avoidances;
+    };
+    const Case cases[] = {
+        {"note", kNoteButton, -240, 1, 0, 0}, {"note", kNoteButton, -260, 0, 1, 0},
+        {"ojama", kOjamaButton, 150, 1, 0, 1}, {"ojama", kOjamaButton, -400, 0, 1, 0},
+        {"ojama", kNoteButton, 0, 0, 0, 0},   {"note", kOjamaButton, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        PlayWorld world;
+        world.writeChart(0, "easy", {{c.type, 10000}});
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr);
+        world.runToSongMs(10000 + c.offsetMs - 30);
+        world.touchAt(10000 + c.offsetMs, c.button);
+        EXPECT_EQ(play->successNum, c.successes) << c.type << " " << c.offsetMs;
+        EXPECT_EQ(play->failureNum, c.failures) << c.type << " " << c.offsetMs;
+        EXPECT_EQ(play->ojamaNum, c.avoidances) << c.type << " " << c.offsetMs;
+    }
+}
+
+TEST(PlayScreenButtons, ATouchBeforeTheMusicStartsJudgesNothing) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 500}});
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.frames(30);
+    ASSERT_FALSE(play->isPlaying);
+    world.touchAt(500, kNoteButton);
+    EXPECT_EQ(play->successNum + play->failureNum, 0);
+    EXPECT_EQ(play->NoteTimings[0], 500.0f);
+}
+
+TEST(PlayScreenPause, ThePopupShowsWhilePausedByTheControlOrTheKey) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 9000}}, 12);
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(4000);
+    EXPECT_FALSE(Shown(world, "PausePopup"));
+
+    world.touchAt(play->SongClock(), kPauseButton);
+    EXPECT_FALSE(play->enabled());
+    EXPECT_TRUE(Shown(world, "PausePopup"));
+    world.touchAt(play->SongClock(), kNoteButton);  // the dim screen takes the touch
+    EXPECT_EQ(play->failureNum, 0);
+    world.touchAt(play->SongClock(), kResume);
+    EXPECT_TRUE(play->enabled());
+    EXPECT_FALSE(Shown(world, "PausePopup"));
+
+    world.tapAt(play->SongClock(), bp::Key::Escape);
+    EXPECT_TRUE(Shown(world, "PausePopup"));
+    world.tapAt(play->SongClock(), bp::Key::Escape);
+    EXPECT_FALSE(Shown(world, "PausePopup"));
+    world.runToSongMs(9000 - 30);
+    world.touchAt(9000, kNoteButton);
+    EXPECT_EQ(play->successNum, 1);
+}
+
+TEST(PlayScreenPause, GivingUpLeadsHome) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 9000}}, 12);
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(2000);
+    world.touchAt(play->SongClock(), kPauseButton);
+    world.touchAt(play->SongClock(), kGiveUp);
+    EXPECT_EQ(world.fadingTo(), "Home");
+    world.finishFade();
+    EXPECT_EQ(world.sceneName(), "Home");
+}
+
+TEST(PlayScreenResult, ThePanelsControlsLeaveTheScreen) {
+    const std::pair<bp::Vec2, const char*> controls[] = {{kToHome, "Home"}, {kRetry, "Playgame"}};
+    for (const auto& [point, scene] : controls) {
+        PlayWorld world;
+        world.writeChart(0, "easy", {{"note", 1500}}, 3);
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr);
+        world.runWhile([&] { return !play->RD->gameClear->getBool("display"); });
+        ASSERT_TRUE(Shown(world, "GameClear"));
+        EXPECT_EQ(play->Failure->text(), "1");
+        world.touchAt(0, point);
+        EXPECT_EQ(world.fadingTo(), scene);
+        world.finishFade();
+        EXPECT_EQ(world.sceneName(), scene);
+        if (auto* next = world.engine.findOfType<PlayManager>()) {
+            EXPECT_FALSE(next->endFlag) << "a new performance";
+        }
+    }
+}
+
+TEST(PlayScreenTutorial, TheStartControlOfThePanelStartsThePerformance) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 2500}}, 3);
+    world.cm().tutorial = true;
+    world.startPlay();
+    ASSERT_TRUE(Shown(world, "TutorialPanel"));
+    EXPECT_EQ(world.engine.findOfType<PlayManager>(), nullptr);
+    world.play = nullptr;
+    bp::Input::injectPointer(kTutorialStart, true, bp::MonotonicClock::now());
+    bp::Input::injectPointer(kTutorialStart, false, bp::MonotonicClock::now());
+    world.frames(2);
+    EXPECT_FALSE(Shown(world, "TutorialPanel"));
+    EXPECT_NE(world.engine.findOfType<PlayManager>(), nullptr);
+}
+
+}  // namespace
