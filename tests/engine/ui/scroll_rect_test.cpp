@@ -186,16 +186,17 @@ TEST_F(ScrollTest, TheViewportClipsTouchesOnItsContent) {
 }
 
 TEST_F(ScrollTest, AButtonInTheListScrollsTheListInsteadOfClicking) {
-    bp::Image& row = image(content->object(), "row", 0, 1100, 400, 100);  // at the top: 1300..1400 on screen
+    bp::Image& row = image(content->object(), "row", 0, 1000, 400, 100);  // 1200..1300 on screen
     auto& button = row.object().add<bp::Button>();
     int clicks = 0;
     button.onClick.add([&] { ++clicks; });
     scroll->inertia = false;
-    drag(1320, 60);
-    EXPECT_EQ(clicks, 0);
+    drag(1220, 60);  // the row moves with the finger, which lets go over it
     EXPECT_FLOAT_EQ(y(), 60);
+    EXPECT_EQ(bp::EventSystem::raycast({200, 1300}), &row.object());
+    EXPECT_EQ(clicks, 0);
     EXPECT_EQ(button.currentState(), bp::Selectable::State::Selected);
-    tap({200, 1370});
+    tap({200, 1300});
     EXPECT_EQ(clicks, 1);
 }
 
