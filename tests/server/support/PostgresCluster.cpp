@@ -60,11 +60,11 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 PostgresCluster& PostgresCluster::shared() {
-    static PostgresCluster cluster;
+    static PostgresCluster cluster(false);
     return cluster;
 }
 
-PostgresCluster::PostgresCluster() {
+PostgresCluster::PostgresCluster(bool durable) {
     const std::string bin = findBinDir();
     std::string pattern = (std::filesystem::temp_directory_path() / "beatpurse-pg-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -105,10 +105,11 @@ PostgresCluster::PostgresCluster() {
     }
     for (int attempt = 0; attempt < 5 && port_ == 0; ++attempt) {
         const int port = freeLoopbackPort();
+        const std::string speed = durable ? "" : " -c fsync=off -c synchronous_commit=off -c full_page_writes=off";
         const std::string start = "cd '" + dir_ + "' && " + asPostgres + bin + "/pg_ctl -D '" + dir_ + "/data' -l '" +
                                   dir_ + "/server.log' -w -t 60 -o \"-k '" + dir_ + "' -p " + std::to_string(port) +
-                                  " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off"
-                                  " -c full_page_writes=off -c shared_buffers=32MB -c max_connections=200\" start"
+                                  " -c listen_addresses=127.0.0.1 -c shared_buffers=128MB -c max_connections=200" +
+                                  speed + "\" start"
                                   " >/dev/null 2>&1";
         if (std::system(start.c_str()) == 0) port_ = port;
     }

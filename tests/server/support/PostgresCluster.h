@@ -10,7 +10,10 @@ namespace bptest {
 
 class PostgresCluster {
 public:
+    // Tests share one cluster per process that skips flushing to disk; a durable one
+    // (the defaults: fsync, synchronous commit) is for measuring.
     static PostgresCluster& shared();
+    explicit PostgresCluster(bool durable);
 
     // A new, empty database; returns its postgresql:// address.
     std::string createDatabase();
@@ -21,7 +24,6 @@ public:
     ~PostgresCluster();
 
 private:
-    PostgresCluster();
 
     std::string dir_;
     int port_ = 0;
