@@ -29,6 +29,13 @@ extern char** environ;
 
 namespace {
 
+std::shared_ptr<const bp::Texture> opaquePattern(int w, int h) {
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px.insert(px.end(), {std::uint8_t(x), std::uint8_t(y), 180, 255});
+    return std::make_shared<const bp::Texture>(w, h, std::move(px));
+}
+
 std::shared_ptr<const bp::Texture> pattern(int size) {
     std::vector<std::uint8_t> px;
     for (int y = 0; y < size; ++y)
@@ -109,14 +116,14 @@ bp::RectTransform& placeIn(bp::Object& parent, const std::string& name, float x,
     return rt;
 }
 
-// A home-screen-like canvas authored at 1080 x 1920: a full-screen
-// backdrop, a header with money, 24 list rows of a cover, a framed button
+// A home-screen-like canvas authored at 1080 x 1920: an opaque full-screen
+// backdrop picture, a header with money, 24 list rows of a cover, a framed button
 // and two texts, and a footer of 5 tabs; whole frames of the engine.
 void BM_FrameWithFullUiCanvas(benchmark::State& state) {
     bp::Engine engine;
     bp::OffscreenTarget target(540, 960);
     engine.addSystem(&target.renderer());
-    auto backdrop = std::make_shared<bp::Sprite>(pattern(256));
+    auto backdrop = std::make_shared<bp::Sprite>(opaquePattern(1080, 1920));
     auto cover = std::make_shared<bp::Sprite>(pattern(128));
     auto frame = std::make_shared<bp::Sprite>(pattern(64), bp::RectI{0, 0, 64, 64}, bp::Vec2{0.5f, 0.5f}, 100.0f,
                                               bp::SpriteBorder{16, 16, 16, 16});

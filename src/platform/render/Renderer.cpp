@@ -43,6 +43,7 @@ struct Renderer::Impl {
     struct Upload {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture;
+        bool opaque;  // every pixel's alpha is full: drawn without blending
     };
     std::unordered_map<const Texture*, Upload> uploads;
     struct TextTexture {
@@ -72,9 +73,9 @@ struct Renderer::Impl {
         for (auto& [key, t] : texts) SDL_DestroyTexture(t.texture);
     }
 
-    SDL_Texture* upload(const std::shared_ptr<const Texture>& texture) {
+    const Upload* upload(const std::shared_ptr<const Texture>& texture) {
         if (auto it = uploads.find(texture.get()); it != uploads.end()) {
-            if (!it->second.owner.expired()) return it->second.texture;
+            if (!it->second.owner.expired()) return &it->second;
             SDL_DestroyTexture(it->second.texture);
             uploads.erase(it);
         }
@@ -88,8 +89,10 @@ struct Renderer::Impl {
         SDL_UpdateTexture(t, nullptr, argb.data(), texture->width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        uploads[texture.get()] = {texture, t};
-        return t;
+        const auto& px = texture->pixels();
+        bool opaque = true;
+        for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+        return &(uploads[texture.get()] = {texture, t, opaque});
     }
 
     static std::string faceKey(const TextStyle& style) {
@@ -237,8 +240,9 @@ void drawSliced(SDL_Renderer* out, SDL_Texture* texture, SDL_Rect src, const Spr
 
 void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
     if (tint.a <= 0 || impl_->clippedAway()) return;
-    SDL_Texture* texture = impl_->upload(sprite.sharedTexture());
-    if (!texture) return;
+    const auto* uploaded = impl_->upload(sprite.sharedTexture());
+    if (!uploaded) return;
+    SDL_Texture* texture = uploaded->texture;
     if (options.preserveAspect) rect = fitInside(rect, sprite.pixelSize());
     const RectI r = sprite.rect();
     SDL_Rect src{r.x, r.y, r.width, r.height};
@@ -254,6 +258,8 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
     }
     if (rect.empty() || src.w <= 0 || src.h <= 0) return;
     applyTint(texture, tint);
+    // Plain copies are far cheaper than blending for the software renderer.
+    SDL_SetTextureBlendMode(texture, uploaded->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst = toOutput(rect, float(viewport_.height));
     const SpriteBorder& border = sprite.border();
     const bool hasBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
