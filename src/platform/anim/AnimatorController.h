@@ -30,7 +30,7 @@ namespace bp {
 enum class AnimatorParameterType { Trigger, Int, Bool };
 
 struct AnimatorParameter {
-    std::string name;
+    std::string name{};
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     int defaultInt = 0;
     bool defaultBool = false;
@@ -39,25 +39,25 @@ struct AnimatorParameter {
 enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
 
 struct AnimatorCondition {
-    std::string parameter;
+    std::string parameter{};
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     int threshold = 0;
 };
 
 struct AnimatorState {
-    std::string name;
-    std::shared_ptr<const AnimationClip> clip;  // none: the state sets nothing
+    std::string name{};
+    std::shared_ptr<const AnimationClip> clip{};  // none: the state sets nothing
     float speed = 1;
 };
 
 struct AnimatorTransition {
-    std::string from;  // empty: from any state other than the target
-    std::string to;
-    std::vector<AnimatorCondition> conditions;
+    std::string from{};  // empty: from any state other than the target
+    std::string to{};
+    std::vector<AnimatorCondition> conditions{};
     // Fraction of the clip played before the transition may fire. For a
     // looping clip below 1 it is the point within each loop from which on
     // it may fire.
-    std::optional<float> exitTime;
+    std::optional<float> exitTime{};
 };
 
 class AnimatorController {
