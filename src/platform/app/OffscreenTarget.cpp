@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/app/PixelCapture.h"
+#include "platform/render/Screen.h"
 
 namespace bp {
 
@@ -47,6 +48,11 @@ Color32 OffscreenTarget::pixel(int x, int y) const {
 Color32 OffscreenTarget::pixelAtScreen(Vec2 screen) const {
     const RectI view = impl_->renderer->viewport();
     return pixel(view.x + int(std::floor(screen.x)), view.y + view.height - 1 - int(std::floor(screen.y)));
+}
+
+Color32 OffscreenTarget::pixelAtReference(Vec2 reference) const {
+    const RectI view = impl_->renderer->viewport();
+    return pixelAtScreen({reference.x * float(view.width) / Screen::kReferenceSize.x, reference.y * float(view.height) / Screen::kReferenceSize.y});
 }
 
 bool OffscreenTarget::savePng(const std::filesystem::path& file) const { return saveSurfacePng(impl_->surface, file); }

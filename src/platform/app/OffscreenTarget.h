@@ -24,6 +24,8 @@ public:
     Color32 pixel(int x, int y) const;
     // A pixel at a screen position (origin bottom left, y up).
     Color32 pixelAtScreen(Vec2 screen) const;
+    // A pixel at a position of the 1080 x 1920 reference space (same axes).
+    Color32 pixelAtReference(Vec2 reference) const;
     bool savePng(const std::filesystem::path& file) const;
 
 private:

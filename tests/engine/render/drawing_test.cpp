@@ -48,6 +48,8 @@ TEST_F(Drawing, ScreenOriginIsTheBottomLeft) {
     expectNear(target.pixel(45, 150), kRed);  // near the bottom of the picture
     expectNear(target.pixel(45, 10), kBlack);
     expectNear(target.pixelAtScreen({45, 5}), kRed);
+    expectNear(target.pixelAtReference({540, 200}), kRed);  // 1080 x 1920 onto 90 x 160
+    expectNear(target.pixelAtReference({540, 260}), kBlack);
 }
 
 TEST_F(Drawing, TintAndOpacityBlendOverWhatIsBelow) {
