@@ -20,6 +20,15 @@ e2e_cleanup() {
     rm -rf "$E2E_TMP"
 }
 
+# e2e_in_display "$0" "$@": without a display, runs the calling script again
+# inside a fresh Xvfb, on a server number of its own so parallel tests do
+# not collide.
+e2e_in_display() {
+    [ -n "${DISPLAY:-}" ] && return 0
+    command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run is not installed" >&2; exit 77; }
+    exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1200x1100x24" "$@"
+}
+
 # e2e_init GAME_BINARY: a fresh folder for the save and pictures.
 e2e_init() {
     E2E_GAME=$1

@@ -4,6 +4,7 @@
 # cleanly, writing the picture of its last frame.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
+e2e_in_display "$0" "$@"
 e2e_init "$1"
 
 e2e_launch --screenshot "$E2E_TMP/last.png"
