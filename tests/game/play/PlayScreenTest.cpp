@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr bp::Vec2 kNoteButton{270, 270}, kOjamaButton{810, 270};
+constexpr bp::Vec2 kNoteButton{270, 250}, kOjamaButton{810, 250};
 constexpr bp::Vec2 kPauseButton{1005, 1810}, kResume{540, 970}, kGiveUp{540, 780};
 constexpr bp::Vec2 kToHome{338, 550}, kRetry{742, 550};
 constexpr bp::Vec2 kTutorialStart{540, 600};
