@@ -1,5 +1,6 @@
 #include "platform/render/FontFaces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -10,6 +11,10 @@
 
 namespace bp::fontfaces {
 namespace {
+
+// Resizing a window asks for many sizes in turn; each open font holds its
+// file, so the least recently used are closed beyond this many.
+constexpr std::size_t kMaxOpenFonts = 24;
 
 // Face indices inside the Noto Sans CJK collections.
 int faceIndex(TextLanguage language) {
@@ -35,7 +40,12 @@ std::filesystem::path findFontFile(const char* fileName) {
 struct Faces {
     std::mutex mutex;
     std::filesystem::path regular, bold;
-    std::map<std::tuple<bool, int, int>, TTF_Font*> open;
+    struct OpenFont {
+        TTF_Font* font;
+        long lastUse;
+    };
+    std::map<std::tuple<bool, int, int>, OpenFont> open;
+    long uses = 0;
 
     Faces() {
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
@@ -49,7 +59,7 @@ struct Faces {
     }
     ~Faces() {
         for (auto& entry : open)
-            if (entry.second) TTF_CloseFont(entry.second);
+            if (entry.second.font) TTF_CloseFont(entry.second.font);
         if (TTF_WasInit() != 0) TTF_Quit();
     }
 };
@@ -67,11 +77,21 @@ TTF_Font* fontFor(const TextStyle& style) {
     if (f.regular.empty()) return nullptr;
     const int size = std::max(1, int(std::lround(style.size)));
     const auto key = std::make_tuple(style.bold, faceIndex(style.language), size);
-    if (auto it = f.open.find(key); it != f.open.end()) return it->second;
+    ++f.uses;
+    if (auto it = f.open.find(key); it != f.open.end()) {
+        it->second.lastUse = f.uses;
+        return it->second.font;
+    }
+    if (f.open.size() >= kMaxOpenFonts) {
+        auto oldest = std::min_element(f.open.begin(), f.open.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        f.open.erase(oldest);
+    }
     const auto& file = style.bold ? f.bold : f.regular;
     TTF_Font* font = TTF_OpenFontIndex(file.string().c_str(), size, faceIndex(style.language));
     if (!font) Log::error(std::string("text: cannot open ") + file.string() + ": " + TTF_GetError());
-    f.open[key] = font;
+    f.open[key] = {font, f.uses};
     return font;
 }
 

@@ -7,7 +7,8 @@
 
 namespace bp::fontfaces {
 
-// nullptr when no font file was found.
+// nullptr when no font file was found. Valid until the next call: fonts
+// not used for a while are closed.
 TTF_Font* fontFor(const TextStyle& style);
 
 }  // namespace bp::fontfaces

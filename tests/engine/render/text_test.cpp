@@ -135,3 +135,25 @@ TEST_F(Text, RenderedStringsAreCachedAndDroppedWhenNoLongerDrawn) {
 
 }  // namespace
 }  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// A window resized by dragging asks for a new text size every frame.
+TEST_F(Text, ManySizesInTurnStillMeasureAndDraw) {
+    TextStyle style;
+    float firstWidth = 0;
+    for (int size = 8; size < 200; ++size) {
+        style.size = float(size);
+        const float w = Fonts::measure("abc", style).x;
+        ASSERT_GT(w, 0) << size;
+        if (size == 8) firstWidth = w;
+    }
+    style.size = 8;
+    EXPECT_FLOAT_EQ(Fonts::measure("abc", style).x, firstWidth);
+    drawWith([&](bp::Renderer& r) { r.drawText("abc", {0, 0, 90, 160}, style, bp::Color{1, 0, 0, 1}); });
+    EXPECT_FALSE(litPixels().empty());
+}
+
+}  // namespace
+}  // namespace rendertest
