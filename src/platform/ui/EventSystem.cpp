@@ -174,9 +174,8 @@ void EventSystem::keyDown(const InputEvent& event) {
         if (std::find(keys.begin(), keys.end(), event.key) == keys.end()) continue;
 
         Object& target = button->object();
-        const Canvas* canvas = Canvas::rootOf(target);
-        if (!canvas) continue;
-        const Vec2 centre = canvas->canvasToScreen(frameOf(target).canvasRect()).center();
+        if (!Canvas::rootOf(target)) continue;
+        const Vec2 centre = screenRectOf(target).center();
         if (events::findHandler<IPointerDownHandler>(raycast(centre)) != &target) continue;
 
         KeyPress press{event.key, target.ref(), {}};

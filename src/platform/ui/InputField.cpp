@@ -1,7 +1,6 @@
 #include "platform/ui/InputField.h"
 
 #include "platform/input/Input.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectFrame.h"
 
@@ -85,9 +84,7 @@ void InputField::onSelect() {
     if (!interactable() || !isRunning() || focused_) return;
     focused_ = true;
     composition_.clear();
-    RectF area = frameOf(object()).canvasRect();
-    if (const Canvas* canvas = Canvas::rootOf(object())) area = canvas->canvasToScreen(area);
-    Input::startTextInput(area);
+    Input::startTextInput(screenRectOf(object()));
 }
 
 void InputField::onDeselect() { endEdit(); }

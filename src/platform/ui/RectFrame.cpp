@@ -57,4 +57,10 @@ RectFrame frameOf(const Object& object) {
     return frame;
 }
 
+RectF screenRectOf(const Object& object) {
+    const RectF r = frameOf(object).canvasRect();
+    const Canvas* canvas = Canvas::rootOf(object);
+    return canvas ? canvas->canvasToScreen(r) : r;
+}
+
 }  // namespace bp

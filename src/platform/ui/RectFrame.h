@@ -25,5 +25,7 @@ struct RectFrame {
 // The frame of any object under a canvas (a root object is taken as a
 // canvas of the screen's size).
 RectFrame frameOf(const Object& object);
+// Its rectangle in screen pixels (its canvas's scale applied).
+RectF screenRectOf(const Object& object);
 
 }  // namespace bp

@@ -40,6 +40,7 @@ void RectTransform::stretch() {
 
 RectF RectTransform::rect() const { return frameOf(object()).local; }
 RectF RectTransform::canvasRect() const { return frameOf(object()).canvasRect(); }
+RectF RectTransform::screenRect() const { return screenRectOf(object()); }
 Canvas* RectTransform::canvas() const { return Canvas::rootOf(object()); }
 
 }  // namespace bp

@@ -38,6 +38,9 @@ public:
     RectF rect() const;
     // The rectangle in its canvas's space, after every ancestor's scale.
     RectF canvasRect() const;
+    // The same in screen pixels, origin bottom left: for placing world
+    // effects on a UI element (through the camera) or an IME window.
+    RectF screenRect() const;
     // The root canvas it is drawn on, or nullptr.
     Canvas* canvas() const;
 };

@@ -40,6 +40,8 @@ protected:
 };
 
 TEST_F(InputFieldTest, ATapFocusesItAndTurnsTextInputOn) {
+    std::vector<std::pair<bool, bp::RectF>> hooked;
+    bp::Input::setTextInputHook([&](bool on, bp::RectF area) { hooked.push_back({on, area}); });
     EXPECT_FALSE(field->isFocused());
     type("ignored");
     EXPECT_EQ(field->text(), "");
@@ -49,6 +51,11 @@ TEST_F(InputFieldTest, ATapFocusesItAndTurnsTextInputOn) {
     type("Aya");
     EXPECT_EQ(field->text(), "Aya");
     EXPECT_EQ(shown->text(), "Aya");
+    tap({900, 900});
+    // The IME is placed over the field, in screen pixels.
+    const std::vector<std::pair<bool, bp::RectF>> expected = {{true, {100, 100, 600, 100}}, {false, {}}};
+    EXPECT_EQ(hooked, expected);
+    bp::Input::setTextInputHook({});
 }
 
 TEST_F(InputFieldTest, BackspaceDeletesWholeCharactersOfAnyLength) {

@@ -147,8 +147,7 @@ TEST_F(Layout, PanelAnchoredToTheSafeAreaCoversItOnEveryScreen) {
         const bp::RectF area = bp::Screen::safeArea();
         panel.anchorMin = {area.x / sc.width, area.y / sc.height};
         panel.anchorMax = {area.xMax() / sc.width, area.yMax() / sc.height};
-        const auto& c = *root.get<bp::Canvas>();
-        const bp::RectF onScreen = c.canvasToScreen(panel.canvasRect());
+        const bp::RectF onScreen = panel.screenRect();
         EXPECT_NEAR(onScreen.x, sc.safeArea.x, 0.05);
         EXPECT_NEAR(onScreen.y, sc.safeArea.y, 0.05);
         EXPECT_NEAR(onScreen.width, sc.safeArea.width, 0.05);
