@@ -62,7 +62,7 @@ std::vector<Case> badCases() {
                                                           {"langeuagesetting", "4"},
                                                           {"backgroundsetting", "10"},
                                                           {"icon", "12"},
-                                                          {"score", "30201"},
+                                                          {"score", "30781"},
                                                           {"score", "2147483648"},
                                                           {"totalplaystage", "2147483648"},
                                                           {"numberofsuccesses", "21"},
@@ -100,6 +100,10 @@ std::vector<Case> badCases() {
     cases.push_back(setting("difficulty", ""));
     cases.push_back(setting("difficulty", "Easy"));
     cases.push_back({"a song without charts", [](RecordForm& form) { form.set("playmusic", "Beside"); }});
+    cases.push_back({"above a short chart's ceiling", [](RecordForm& form) {
+        form.set("playmusic", "マジカルラジカル").set("difficulty", "hard").set("score", "15961")
+            .set("numberofsuccesses", "5").set("numberoffailures", "0").set("numberofavoidances", "1");
+    }});
     cases.push_back({"a difficulty the song lacks",
                      [](RecordForm& form) { form.set("playmusic", "マジカルラジカル").set("difficulty", "normal"); }});
     return cases;
@@ -155,7 +159,7 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
         setting("userid", "a"),
         setting("totalplaytime", "00:00:00"),
         setting("totalplaytime", "123456:59:59"),
-        setting("score", "30200"),  // 200 + 20 x 1000 + 10000 on the 20-note easy chart
+        setting("score", "30780"),  // 20 x 39 + 20 x 1000 + 10000 on the 20-note easy chart
         setting("score", "0"),
         setting("bonusstageresult", "5900000"),
         setting("icon", "11"),
@@ -166,13 +170,17 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
         setting("numberofsuccesses", "20"),
         setting("numberoffailures", "40"),
         setting("firstlogin", "2026-02-29 23:59:59"),
-        {"normal: 500 x 1.1 + 30 x 1000 + 10000",
-         [](RecordForm& form) { form.set("difficulty", "normal").set("score", "40550"); }},
-        {"hard: 800 x 1.2 + 40 x 1000 + 10000",
-         [](RecordForm& form) { form.set("difficulty", "hard").set("score", "50960"); }},
+        {"normal: 30 x 39 x 1.1 + 30 x 1000 + 10000",
+         [](RecordForm& form) { form.set("difficulty", "normal").set("score", "41287"); }},
+        {"hard: 40 x 39 x 1.2 + 40 x 1000 + 10000",
+         [](RecordForm& form) { form.set("difficulty", "hard").set("score", "51872"); }},
+        {"a short chart: its ceiling 800 x 1.2 + 5 x 1000 + 10000", [](RecordForm& form) {
+             form.set("playmusic", "マジカルラジカル").set("difficulty", "hard").set("score", "15960")
+                 .set("numberofsuccesses", "5").set("numberoffailures", "0").set("numberofavoidances", "1");
+         }},
         // A full combo of 100 notes passes the level's ceiling of 200 before the bonuses.
         {"a long chart's full combo", [](RecordForm& form) {
-             form.set("playmusic", "マジカルラジカル").set("score", "110500").set("numberofsuccesses", "100");
+             form.set("playmusic", "マジカルラジカル").set("score", "110600").set("numberofsuccesses", "100");
          }},
         {"leading zeros", [](RecordForm& form) { form.set("icon", "007"); }},
         {"an unknown extra field", [](RecordForm& form) { form.add("future", "1"); }},

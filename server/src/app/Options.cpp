@@ -43,7 +43,7 @@ std::string optionsHelp() {
            ")\n"
            "  --timezone ZONE             IANA zone whose calendar days are the ranking periods\n"
            "                              (default: this machine's zone)\n"
-           "  --threads N                 HTTP worker threads (default 16)\n"
+           "  --threads N                 HTTP worker threads, one per open connection (default 64)\n"
            "  --db-connections N          database connections per process (default 8)\n"
            "  --records-per-minute N      records one user id may post in any minute (default 30; 0 = no limit)\n"
            "  --rankings-per-minute N     ranking requests one address may make in any minute (default 120; 0 = no limit)\n"

@@ -13,7 +13,7 @@ struct ServerOptions {
     std::string database = "sqlite:ranking.db";
     std::filesystem::path assets;  // empty: the repository's assets folder
     std::string timeZone;           // empty: the machine's zone
-    int threads = 16;
+    int threads = 64;
     int databaseConnections = 8;
     std::size_t recordsPerMinute = 30;
     std::size_t rankingsPerMinute = 120;

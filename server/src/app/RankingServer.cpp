@@ -12,9 +12,11 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
       calendar_(options.timeZone.empty() ? LocalCalendar::machineZoneName() : options.timeZone),
       gameData_(GameData::load(options.assets, options.iconCount)),
       store_(openStore(options.database, {calendar_.zoneName(), options.databaseConnections})) {
-    service_ = std::make_unique<Service>(
-        gameData_, *store_, clock, calendar_,
-        ServiceLimits{options.recordsPerMinute, options.rankingsPerMinute, 500, options.clientAddressHeader}, log_);
+    ServiceLimits limits;
+    limits.recordsPerMinute = options.recordsPerMinute;
+    limits.rankingsPerMinute = options.rankingsPerMinute;
+    limits.clientAddressHeader = options.clientAddressHeader;
+    service_ = std::make_unique<Service>(gameData_, *store_, clock, calendar_, limits, log_);
     const int threads = options.threads;
     http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http_.set_payload_max_length(64 * 1024);

@@ -48,9 +48,10 @@ std::string textMember(const json& object, const char* key) {
     return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
 }
 
-// A chart's pre-bonus score rises 5 points per hit plus the overshoot of the frame that ends the
-// step; 10 per hit allows frames up to 50 ms. It may pass the level's ceiling on a long chart.
-constexpr std::int64_t kMaxPointsPerHit = 10;
+// Before its bonuses a score rises 5 points per hit plus the overshoot of the frame that ends the
+// step, 100 points a second of a frame the engine lets last at most a third of a second: under 39
+// points a hit. On a long chart that passes the level's ceiling.
+constexpr std::int64_t kMaxPointsPerHit = 39;
 constexpr std::int64_t kComboPointsPerNote = 1000;
 constexpr std::int64_t kFullComboBonus = 10000;
 constexpr int kDifficultyValues[] = {0, 1000, 2000};

@@ -19,7 +19,7 @@ namespace bpserver {
 struct ServiceLimits {
     std::size_t recordsPerMinute = 30;    // per user id; 0 = no limit
     std::size_t rankingsPerMinute = 120;  // per client address; 0 = no limit
-    int rankingRows = 500;
+    int rankingRows = 500;  // rows of a period's list
     std::string clientAddressHeader;  // e.g. X-Forwarded-For behind a proxy; empty = the peer address
 };
 

@@ -35,6 +35,7 @@ void writeFixtureAssets(const std::filesystem::path& dir) {
     writeJson(dir / "Charts" / "Chart_1000.json", chart("Shooting Star", "normal", 30));
     writeJson(dir / "Charts" / "Chart_2000.json", chart("Shooting Star", "hard", 40));
     writeJson(dir / "Charts" / "Chart_1.json", chart("マジカルラジカル", "easy", 100));
+    writeJson(dir / "Charts" / "Chart_2001.json", chart("マジカルラジカル", "hard", 5));
 }
 
 }  // namespace bptest

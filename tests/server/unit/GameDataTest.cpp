@@ -30,7 +30,7 @@ protected:
 TEST_F(GameDataFixture, KnowsTheSongsAndChartsItShips) {
     const GameData data = GameData::load(dir.path(), 12);
     EXPECT_EQ(data.songCount(), 3u);
-    EXPECT_EQ(data.chartCount(), 4u);
+    EXPECT_EQ(data.chartCount(), 5u);
 }
 
 TEST_F(GameDataFixture, TheScoreCeilingFollowsLevelAndNotes) {
@@ -39,16 +39,20 @@ TEST_F(GameDataFixture, TheScoreCeilingFollowsLevelAndNotes) {
           R"({"title":"BesideClip","level":"normal","notes":[{"type":"note","timing":"1000"}]})");
     const GameData data = GameData::load(dir.path(), 12);
     const std::vector<std::tuple<std::string, std::string, std::int64_t, bool>> cases = {
-        {"Shooting Star", "easy", 200 + 20 * 1000 + 10000, true},
-        {"Shooting Star", "easy", 200 + 20 * 1000 + 10001, false},
-        {"Shooting Star", "normal", 550 + 30 * 1000 + 10000, true},
-        {"Shooting Star", "normal", 550 + 30 * 1000 + 10001, false},
-        {"Shooting Star", "hard", 960 + 40 * 1000 + 10000, true},
-        {"Shooting Star", "hard", 960 + 40 * 1000 + 10001, false},
-        // 100 hits of at most 10 points pass the easy ceiling of 200.
-        {"マジカルラジカル", "easy", 1000 + 100 * 1000 + 10000, true},
-        {"マジカルラジカル", "easy", 1000 + 100 * 1000 + 10001, false},
+        // Short charts: the level's ceiling x its multiplier + 1000 a note + 10000.
+        {"マジカルラジカル", "hard", 960 + 5 * 1000 + 10000, true},
+        {"マジカルラジカル", "hard", 960 + 5 * 1000 + 10001, false},
         {"Beside", "normal", 550 + 1000 + 10000, true},
+        {"Beside", "normal", 550 + 1000 + 10001, false},
+        // Longer ones: up to 39 points a hit pass the ceiling before the bonuses.
+        {"Shooting Star", "easy", 20 * 39 + 20 * 1000 + 10000, true},
+        {"Shooting Star", "easy", 20 * 39 + 20 * 1000 + 10001, false},
+        {"Shooting Star", "normal", 30 * 39 * 11 / 10 + 30 * 1000 + 10000, true},
+        {"Shooting Star", "normal", 30 * 39 * 11 / 10 + 30 * 1000 + 10001, false},
+        {"Shooting Star", "hard", 40 * 39 * 12 / 10 + 40 * 1000 + 10000, true},
+        {"Shooting Star", "hard", 40 * 39 * 12 / 10 + 40 * 1000 + 10001, false},
+        {"マジカルラジカル", "easy", 100 * 39 + 100 * 1000 + 10000, true},
+        {"マジカルラジカル", "easy", 100 * 39 + 100 * 1000 + 10001, false},
         {"BesideClip", "normal", 550 + 1000 + 10000, true},
         {"BesideClip", "easy", 0, false},
     };
