@@ -83,6 +83,16 @@ bp::Vec2 Data::vec(std::initializer_list<const char*> keys) const {
     return {value[0].get<float>(), value[1].get<float>()};
 }
 
+bp::Animator& Animate(bp::Object& object, const Data& data, const char* name) {
+    auto& animator = object.add<bp::Animator>();
+    const Json& machine = At(data.layout, {"animators", name});
+    if (machine.is_object())
+        animator.setController(bp::AnimatorController::parse(machine.dump(), std::string("data/playgame: ") + name));
+    else
+        bp::Log::error(std::string("data/playgame has no animator ") + name);
+    return animator;
+}
+
 bp::Object& Place(const char* name, bp::Object& parent, const Json& box) {
     bp::Object& object = bp::Object::create(name, &parent);
     auto& rect = object.add<bp::RectTransform>();

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -41,6 +42,9 @@ struct Data {
 
 // The value under a path of keys; null where any step is missing.
 const Json& At(const Json& data, std::initializer_list<const char*> keys);
+
+// An animator on the object playing the state machine under "animators".
+bp::Animator& Animate(bp::Object& object, const Data& data, const char* name);
 
 // A UI child placed by its centre and size in its parent's rectangle.
 bp::Object& Place(const char* name, bp::Object& parent, const Json& box);

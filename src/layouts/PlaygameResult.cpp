@@ -2,7 +2,6 @@
 // counts and the money earned, and the controls that leave the screen.
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
-#include "game/play/ScreenParts.h"
 #include "game/play/SceneChange.h"
 #include "layouts/PlaygameParts.h"
 
@@ -21,7 +20,7 @@ void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas) {
     panel.raycastTarget = true;
     bp::Object& sheet = panel.object();
     display.GameClear = sheet.ref();
-    display.gameClear = &sheet.add<ParamAnimator>();
+    display.gameClear = &Animate(sheet, data, "resultPanel");
     AddImage("Title", sheet, data.box({"result", "caption"}), data.caption("gameOver"));
 
     const Json& rows = data.box({"result", "rows"});

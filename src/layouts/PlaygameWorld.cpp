@@ -70,13 +70,13 @@ void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
     bp::Object& pauseRoot = pauser.object();
     bp::Object& beatPoint = Make("BeatPoint", &pauseRoot, data.vec({"world", "beatPoint", "position"}));
     Draw(beatPoint, data.sprite({"beatPoint"}), kBeatPointOrder, data.vec({"world", "beatPoint", "size"}));
-    beatPoint.add<ParamAnimator>();
+    Animate(beatPoint, data, "beatPoint");
 
     bp::Object& girl = Make("Girl", &beatPoint, data.vec({"world", "girl", "offset"}));
     auto& outfit = girl.add<ChangeSprite>();
     outfit.cloth = &Draw(girl, nullptr, kGirlOrder, data.vec({"world", "girl", "size"}));
     outfit.model = data.spriteList({"character", "outfits"});
-    play.stay = &girl.add<ParamAnimator>();
+    play.stay = &Animate(girl, data, "girl");
 
     bp::Object& notesBox = Make("NotesBox", &pauseRoot);
     const bp::Vec2 noteSize = data.vec({"world", "noteSize"});

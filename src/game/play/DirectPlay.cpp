@@ -104,7 +104,7 @@ void DirectPlay::onUpdate() {
         return;
     }
     if (auto* result = engine.findOfType<Resultdisplay>(); result && result->gameClear &&
-                                                           result->gameClear->getBool("display")) {
+                                                           result->gameClear->GetBool("display")) {
         resultShown_ = true;
         SaveRecording();
         engine.requestQuit();

@@ -57,7 +57,7 @@ void PlayManager::StartSequence() {
     kirakiraParticle = effect(kirakira);
     note_kirakiraParticle = effect(note_kirakira);
     smokeParticle = effect(smoke);
-    if (BeatPoint) animator = BeatPoint->get<ParamAnimator>();
+    if (BeatPoint) animator = BeatPoint->get<bp::Animator>();
     loadChart();
     Notes.at(0)->setActive(true);
     RefreshGauge();
@@ -112,10 +112,10 @@ void PlayManager::Miss() {
     bp::Object& note = *Notes[CheckTimingIndex];
     if (IsOjama(note)) {
         DecrementScore();
-        if (stay) stay->setBool("damage", true);
+        if (stay) stay->SetBool("damage", true);
     }
     startTask(DelayMethod(0.3f, [this] {
-        if (stay) stay->setBool("damage", false);
+        if (stay) stay->SetBool("damage", false);
     }));
     NGanimation();
     PlayAt(smokeParticle, note.worldPosition());
@@ -135,9 +135,9 @@ void PlayManager::OjamaClickButton() {
     if (CheckTimingIndex < static_cast<int>(Notes.size()) && IsOjama(*Notes[CheckTimingIndex])) {
         beat(TapClock());
     } else {
-        if (animator) animator->setInteger("avoid", bp::Random::range(1, 5));
+        if (animator) animator->SetInteger("avoid", bp::Random::range(1, 5));
         startTask(DelayMethod(0.4f, [this] {
-            if (animator) animator->setInteger("avoid", 0);
+            if (animator) animator->SetInteger("avoid", 0);
         }));
     }
     if (ojamabtn) PlayAt(kirakiraParticle, ojamabtn->worldPosition());
@@ -173,10 +173,10 @@ void PlayManager::beat(float timing) {
     if (distance < BeatRange) {
         if (IsOjama(note)) {
             const int direction = AvoidDirection(note.worldPosition(), BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{});
-            if (direction != 0 && animator) animator->setInteger("avoid", direction);
+            if (direction != 0 && animator) animator->SetInteger("avoid", direction);
             SeNonStop(Sound::SoundFileConst::LeftButtonTap);
             startTask(DelayMethod(0.4f, [this] {
-                if (animator) animator->setInteger("avoid", 0);
+                if (animator) animator->SetInteger("avoid", 0);
             }));
             ++ojamaNum;
         } else if (note.tag == SystemConst::NOTE) {

@@ -9,6 +9,7 @@
 #include "game/play/ScreenParts.h"
 #include "game/play/Vec3.h"
 #include "game/state/SystemConst.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -79,7 +80,7 @@ public:
     bp::Ref<bp::AudioSource> Music;
     bp::Ref<PlayManager> PM;
     bp::Ref<Database> db;
-    bp::Ref<ParamAnimator> animator;
+    bp::Ref<bp::Animator> animator;
     bp::Ref<Effect> kirakiraParticle;
     bp::Ref<Effect> note_kirakiraParticle;
     bp::Ref<Effect> smokeParticle;
@@ -98,7 +99,7 @@ public:
     bp::Ref<bp::Image> JacketImage;
     bp::Ref<bp::Object> notebtn;
     bp::Ref<bp::Object> ojamabtn;
-    bp::Ref<ParamAnimator> stay;
+    bp::Ref<bp::Animator> stay;
     bp::Ref<bp::Object> StartAnimationObj;
     bp::Ref<bp::Object> ComboTextObj;
     bp::Ref<bp::Text> comboText;

@@ -14,5 +14,5 @@ void Resultdisplay::ResultDisplay() {
     if (BG) BG->object().setActive(true);
     if (GameClear) GameClear->setActive(true);
     if (BG && BG->color.a < 0.75f) BG->color.a += bp::Time::deltaTime();
-    else if (gameClear) gameClear->setBool("display", true);
+    else if (gameClear) gameClear->SetBool("display", true);
 }

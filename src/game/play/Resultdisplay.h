@@ -3,7 +3,7 @@
 // animation starts.
 #include <memory>
 
-#include "game/play/ScreenParts.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -16,7 +16,7 @@ class Resultdisplay : public bp::Behaviour {
 public:
     bp::Ref<bp::Object> GameClear;
     bp::Ref<bp::Image> BG;
-    bp::Ref<ParamAnimator> gameClear;
+    bp::Ref<bp::Animator> gameClear;
     bp::Ref<SoundManager> SM;
     std::shared_ptr<const bp::AudioClip> bgm;
 

@@ -138,7 +138,7 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     EXPECT_EQ(server.records()[0].fields[3].second, std::to_string(static_cast<int>(finalScore)));
     world.frames(120);
     EXPECT_EQ(server.records().size(), 1u);
-    EXPECT_TRUE(play->RD->gameClear->getBool("display"));
+    EXPECT_TRUE(play->RD->gameClear->GetBool("display"));
 }
 
 TEST(PerformanceFlow, PauseAndResumeContinueFromTheSavedPosition) {

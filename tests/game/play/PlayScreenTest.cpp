@@ -101,8 +101,9 @@ TEST(PlayScreenResult, ThePanelsControlsLeaveTheScreen) {
         world.writeChart(0, "easy", {{"note", 1500}}, 3);
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
-        world.runWhile([&] { return !play->RD->gameClear->getBool("display"); });
+        world.runWhile([&] { return !play->RD->gameClear->GetBool("display"); });
         ASSERT_TRUE(Shown(world, "GameClear"));
+        world.frames(30);  // the panel pops in
         EXPECT_EQ(play->Failure->text(), "1");
         world.touchAt(0, point);
         EXPECT_EQ(world.fadingTo(), scene);
