@@ -1,0 +1,136 @@
+// The authored launch and title scenes with the game's own pictures, drawn
+// off-screen: the title picture with its name, the start control over it,
+// and a tap on the control fading on to the first tutorial.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/audio/SoundManager.h"
+#include "game/scenes/FadeManager.h"
+#include "game/state/SystemConst.h"
+#include "game/support/GameFixture.h"
+#include "layouts/Scenes.h"
+#include "platform/app/OffscreenTarget.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/res/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/EventSystem.h"
+
+namespace {
+
+bool Near(bp::Color32 a, bp::Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+class TitleScreenTest : public gametest::GameTest {
+protected:
+    TitleScreenTest() : previousRoot(bp::Resources::root()) {
+        ::setenv("LANG", "en_US.UTF-8", 1);
+        bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
+        bp::Resources::clearCache();
+        bp::registerPictureDecoders();
+        bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
+        engine->addSystem(&input);
+        engine->addSystem(&events);
+        engine->addSystem(audio.get());
+        engine->addSystem(&target.renderer());
+        layouts::RegisterScenes(engine->scenes());
+        engine->scenes().setSynchronousDecoding(true);
+        bp::Log::startCapture();
+    }
+    ~TitleScreenTest() override {
+        engine->removeSystem(&target.renderer());
+        engine->removeSystem(audio.get());
+        engine->removeSystem(&events);
+        engine->removeSystem(&input);
+        bp::MonotonicClock::useSource({});
+        bp::Resources::clearCache();
+        bp::Resources::setRoot(previousRoot);
+    }
+
+    // Runs from the launch scene until the title is shown and uncovered.
+    FadeManager& RunToTitle() {
+        engine->scenes().load(layouts::kLaunchScene);
+        for (int i = 0; i < 600 && engine->scenes().active().name() != "Title"; ++i) step();
+        EXPECT_EQ(engine->scenes().active().name(), "Title");
+        FadeManager& fade = *FadeManager::Instance();
+        for (int i = 0; i < 120 && fade.fadeNow(); ++i) step();
+        EXPECT_FALSE(fade.fadeNow());
+        step();
+        return fade;
+    }
+
+    // The colour a picture of the title has at a point of the reference screen.
+    static bp::Color32 ArtAt(const char* picture, bp::Vec2 reference, bp::RectF placed) {
+        auto texture = bp::Resources::load<bp::Texture>(picture);
+        const int x = static_cast<int>((reference.x - placed.x) / placed.width * texture->width());
+        const int yFromTop = static_cast<int>((placed.y + placed.height - reference.y) / placed.height * texture->height());
+        return texture->pixel(x, yFromTop);
+    }
+
+    std::filesystem::path previousRoot;
+    bp::Input input;
+    bp::EventSystem events;
+    std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
+    bp::OffscreenTarget target{540, 960};
+};
+
+TEST_F(TitleScreenTest, ShowsTheTitlePictureWithItsNameAndTheStartControl) {
+    RunToTitle();
+    const bp::RectF fullScreen{0, 0, 1080, 1920};
+    // Points on the game's name: the pink outline and the white letters.
+    for (bp::Vec2 point : {bp::Vec2{150, 1580}, bp::Vec2{540, 1560}, bp::Vec2{880, 1600}}) {
+        SCOPED_TRACE(std::to_string(point.x) + "," + std::to_string(point.y));
+        EXPECT_TRUE(Near(target.pixelAtReference(point), ArtAt("Title/title", point, fullScreen), 24));
+    }
+    // The start control: 630 × 210 centred 700 below the middle, with its caption.
+    const bp::RectF button{540 - 315, 960 - 700 - 105, 630, 210};
+    const bp::Vec2 plate{300, 260};
+    EXPECT_TRUE(Near(target.pixelAtReference(plate), ArtAt("UI/Button/pink", plate, button), 24));
+    EXPECT_FALSE(Near(target.pixelAtReference(plate), ArtAt("Title/title", plate, fullScreen), 8));
+    int captionPixels = 0;
+    for (float x = 300; x < 780; x += 4) {
+        const bp::Color32 c = target.pixelAtReference({x, 260});
+        if (!Near(c, ArtAt("UI/Button/pink", {x, 260}, button), 40)) ++captionPixels;
+    }
+    EXPECT_GT(captionPixels, 10);
+    EXPECT_TRUE(bp::Log::contains("scene: Title"));
+}
+
+TEST_F(TitleScreenTest, PlaysTheTitleMusic) {
+    RunToTitle();
+    auto* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->bgmSpeaker);
+    ASSERT_TRUE(sound->bgmSpeaker->clip());
+    EXPECT_EQ(sound->bgmSpeaker->clip(), bp::Resources::load<bp::AudioClip>("BGM/TitleTheme"));
+}
+
+TEST_F(TitleScreenTest, TheStartControlLeadsTheFirstLaunchIntoTheTutorial) {
+    FadeManager& fade = RunToTitle();
+    ASSERT_EQ(store->getInt(Common::SystemConst::Init), 1);
+    const bp::Vec2 start = bp::Screen::fromReference({540, 260});
+    bp::Input::injectPointer(start, true, 1);
+    step();
+    bp::Input::injectPointer(start, false, 1.05);
+    step();
+    EXPECT_TRUE(fade.fadeNow());
+    EXPECT_EQ(fade.sceneName, "Playgame");
+    EXPECT_EQ(store->getInt(Common::SystemConst::Init), 2);
+    // The loading picture covers the title once it is fully shown.
+    for (int i = 0; i < 60 && fade.fadeState == FadeManager::FADE_IN; ++i) step();
+    EXPECT_FLOAT_EQ(fade.fadeImg->color.a, 1);
+    const bp::Vec2 corner{20, 1900};
+    EXPECT_TRUE(Near(target.pixelAtReference(corner), ArtAt("Title/loadingBack", corner, {0, 0, 1080, 1920}), 24));
+    for (int i = 0; i < 200 && fade.fadeNow(); ++i) step();
+    EXPECT_EQ(engine->scenes().active().name(), "Playgame");
+}
+
+}  // namespace
