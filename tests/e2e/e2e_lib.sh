@@ -86,13 +86,13 @@ e2e_wait_log() {
     e2e_wait_for "$1" grep -q -- "$2" "$E2E_TMP/data/beatpurse.log"
 }
 
-# e2e_wait_stable SECONDS: waits until two captures half a second apart are
-# the same (fades and scene changes have finished).
+# e2e_wait_stable SECONDS: waits until two captures a second apart are the
+# same (fades and scene changes have finished).
 e2e_wait_stable() {
     local until=$((SECONDS + $1))
     e2e_screenshot "$E2E_TMP/stable-a.png"
     while true; do
-        sleep 0.5
+        sleep 1
         e2e_screenshot "$E2E_TMP/stable-b.png"
         [ "$(compare -metric AE "$E2E_TMP/stable-a.png" "$E2E_TMP/stable-b.png" null: 2>&1)" = 0 ] && return 0
         [ $SECONDS -ge $until ] && return 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game in a window: it opens a 540 x 960 portrait window, shows its
 # frames, keeps 9:16 by letterboxing when the window is resized, and closes
-# cleanly, writing the picture of its last frame.
+# cleanly, writing the picture of its last frame, which is what the window
+# showed.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_in_display "$0" "$@"
@@ -18,6 +19,8 @@ e2e_screenshot "$E2E_TMP/first.png"
 # A square window: the picture is 450 x 800 in the middle, with black bars.
 xdotool windowsize "$E2E_WID" 800 800
 e2e_wait_for 10 bash -c "xdotool getwindowgeometry '$E2E_WID' | grep -q 'Geometry: 800x800'" || e2e_fail "window did not resize"
+# The title is the first screen that stays until the player acts.
+e2e_wait_log 30 "scene: Title" || e2e_fail "the title screen was not reached"
 e2e_wait_stable 20 || e2e_fail "the picture did not settle"
 e2e_screenshot "$E2E_TMP/square.png"
 e2e_expect_color "$(e2e_pixel "$E2E_TMP/square.png" 20 400)" "0 0 0" 0 "left bar"
