@@ -122,7 +122,7 @@ void PhysicsWorld::detach(Rigidbody2D& rb) {
 void PhysicsWorld::attach(BoxCollider2D& collider) {
     const Object& object = collider.object();
     collider.world_ = this;
-    collider.serial_ = ++impl_->nextSerial;
+    if (collider.serial_ == 0) collider.serial_ = ++impl_->nextSerial;
     collider.layer_ = physicsLayerOf(object);
     const Rigidbody2D* rb = object.get<Rigidbody2D>();
     if (!rb || !rb->body_) {

@@ -34,8 +34,9 @@ TEST_F(OverlapTest, FindsEveryColliderUnderThePointAndNoneBeside) {
 TEST_F(OverlapTest, NearestFirstThenInTheOrderMade) {
     bp::Object& back = box("back", {0, 0});
     back.transform.depth = 5;
-    box("first", {0, 0});
+    bp::Object& first = box("first", {0, 0});
     box("second", {0, 0});
+    body(first).setGravityScale(0);  // its collider moves onto the body and keeps its place
     bp::Object& front = box("front", {0, 0});
     front.transform.depth = -1;
     EXPECT_THAT(names(bp::Physics2D::overlapPointAll({0, 0})), ElementsAre("front", "first", "second", "back"));
