@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/app/Letterbox.h"
 #include "platform/app/PixelCapture.h"
 #include "platform/app/SdlEventClock.h"
 #include "platform/app/SdlKeys.h"
@@ -21,16 +22,6 @@ namespace bp {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-// The largest 9:16 rectangle centred in the output.
-RectI letterbox(int width, int height) {
-    int w = width, h = int(std::lround(width / Screen::kReferenceAspect));
-    if (h > height) {
-        h = height;
-        w = int(std::lround(height * Screen::kReferenceAspect));
-    }
-    return {(width - w) / 2, (height - h) / 2, w, h};
-}
 
 }  // namespace
 
@@ -68,10 +59,7 @@ struct SdlBackend::Impl {
         return fromOutput(windowX * float(ow) / float(ww), windowY * float(oh) / float(wh));
     }
 
-    Vec2 fromOutput(float outputX, float outputY) const {
-        const RectI v = renderer->viewport();
-        return {outputX - float(v.x), float(v.y + v.height) - outputY};
-    }
+    Vec2 fromOutput(float outputX, float outputY) const { return outputToScreen({outputX, outputY}, renderer->viewport()); }
 
     Vec2 fingerToScreen(float normX, float normY) const {
         int ow = 1, oh = 1;
