@@ -1,6 +1,7 @@
 // Cost of a frame of a full UI canvas at 540 × 960 on the software renderer:
 // some 200 elements (images, texts, buttons, a scroll view of rows), laid out
-// and drawn each frame; and the hit test of one touch on the same canvas.
+// and drawn each frame; the same frame without drawing; asking every element
+// for its screen rectangle one by one; and the hit test of one touch.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -114,6 +115,31 @@ void UiFrameAt540x960(benchmark::State& state) {
     engine.removeSystem(&target.renderer());
 }
 BENCHMARK(UiFrameAt540x960)->Unit(benchmark::kMicrosecond);
+
+void UiFrameWithoutDrawing(benchmark::State& state) {
+    bp::Engine engine;
+    bp::OffscreenTarget target(540, 960);  // sets the screen's size
+    bp::EventSystem events;
+    engine.addSystem(&events);
+    UiScreen screen;
+    screen.build();
+    engine.frame(1.0f / 60);
+    for (auto _ : state) engine.frame(1.0f / 60);
+    state.counters["elements"] = screen.elements;
+}
+BENCHMARK(UiFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+void UiRectQueryOfEveryElement(benchmark::State& state) {
+    bp::Engine engine;
+    bp::OffscreenTarget target(540, 960);
+    UiScreen screen;
+    screen.build();
+    const auto rects = engine.find("Canvas")->getInChildren<bp::RectTransform>();
+    for (auto _ : state)
+        for (const bp::RectTransform* rt : rects) benchmark::DoNotOptimize(rt->screenRect());
+    state.counters["rects"] = double(rects.size());
+}
+BENCHMARK(UiRectQueryOfEveryElement)->Unit(benchmark::kMicrosecond);
 
 void UiHitTestOfOneTouch(benchmark::State& state) {
     bp::Engine engine;
