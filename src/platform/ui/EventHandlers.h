@@ -65,6 +65,7 @@ public:
     virtual void onEndDrag(PointerEventData& data) = 0;
 };
 
+// To the object itself as it becomes, or stops being, the selected one.
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;
