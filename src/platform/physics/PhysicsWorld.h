@@ -10,7 +10,6 @@
 
 #include "platform/core/Engine.h"
 
-class b2Body;
 class b2Fixture;
 
 namespace bp {
