@@ -7,8 +7,7 @@
 // rotation on its transform, sprite and opacity on its SpriteRenderer, and
 // on its UI Image (opacity on any UI graphic). Switching on enters the
 // default state afresh; parameters keep their values. Clips run on game
-// time. Unknown parameter
-// names are kept as set and tested like any other.
+// time. Unknown parameter names are kept as set and tested like any other.
 #include <map>
 #include <memory>
 #include <set>
