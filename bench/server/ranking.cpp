@@ -163,6 +163,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& samples, co
 
 template <typename Operation>
 void timed(benchmark::State& state, const std::string& key, Operation operation) {
+    for (int i = 0; i < 5; ++i) operation();  // warm the caches
     std::vector<double> samples;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -209,7 +210,8 @@ void registerSubject(Subject& subject) {
         long i = 0;
         for (auto _ : state) {
             // A fresh user every 20 records keeps within 30 a minute.
-            const std::string user = "bench" + std::to_string(state.thread_index()) + "x" + std::to_string(i++ / 20);
+            const std::string user = "bench" + std::to_string(state.threads()) + "t" +
+                                     std::to_string(state.thread_index()) + "x" + std::to_string(i++ / 20);
             const std::string body =
                 "userid=" + user +
                 "&playmusic=Shooting+Star&difficulty=easy&score=1200&numberofsuccesses=18&numberoffailures=2"

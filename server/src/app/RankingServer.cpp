@@ -25,11 +25,10 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     http_.set_keep_alive_max_count(100);
     // The library listens with a backlog of 5, which drops connections in a burst; remember the
     // socket to widen its backlog once bound.
-    int listener = -1;
-    http_.set_socket_options([&listener](int socket) {
+    http_.set_socket_options([this](int socket) {
         const int on = 1;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        listener = socket;
+        listenSocket_ = socket;
     });
     http_.set_read_timeout(10);
     http_.set_write_timeout(10);
@@ -39,7 +38,7 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     if (port_ < 0 || (options.port != 0 && !http_.bind_to_port(options.host, options.port))) {
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     }
-    ::listen(listener, SOMAXCONN);
+    ::listen(listenSocket_, SOMAXCONN);
     log_.info("beatpurse-server: " + std::to_string(gameData_.songCount()) + " songs, " +
               std::to_string(gameData_.chartCount()) + " charts, days of " + calendar_.zoneName());
 }

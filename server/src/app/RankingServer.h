@@ -37,6 +37,7 @@ private:
     std::unique_ptr<Service> service_;
     httplib::Server http_;
     int port_ = 0;
+    int listenSocket_ = -1;
 
     std::mutex mutex_;
     std::condition_variable stopped_;

@@ -1,5 +1,6 @@
 #include "http/Service.h"
 
+#include <cctype>
 #include <chrono>
 #include <variant>
 
