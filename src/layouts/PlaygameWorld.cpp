@@ -4,11 +4,12 @@
 #include "game/play/NoteController.h"
 #include "game/play/PauseManager.h"
 #include "game/play/PlayManager.h"
-#include "game/play/ScreenParts.h"
 #include "game/play/TimingNotes.h"
 #include "game/state/ClothPurchased.h"
 #include "layouts/PlaygameParts.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/res/Resources.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace layouts::playgame {
@@ -51,10 +52,43 @@ bp::Template MarkerTemplate(SpritePtr ring, bp::Vec2 size, bp::Vec2 ringSize, fl
     });
 }
 
-bp::Template EffectTemplate(const char* name) {
-    return bp::Template(name, [name](bp::Object* parent) -> bp::Object& {
+// One burst of particles per play, as data/playgame's "particles" sets it.
+bp::Template EffectTemplate(const char* name, const Data& data) {
+    const Json& look = At(data.layout, {"particles", name});
+    const auto number = [&](const char* key, float fallback) {
+        const Json& v = At(look, {key});
+        return v.is_number() ? v.get<float>() : fallback;
+    };
+    const Json& gravity = At(look, {"gravity"});
+    struct Look {
+        int count = 8;
+        float startLifetime, startSpeed, spread, startSize;
+        bp::Vec2 gravity;
+        int sortingOrder;
+        SpritePtr sprite;
+    } recipe{};
+    recipe.count = static_cast<int>(number("count", 8));
+    recipe.startLifetime = number("lifetime", 0.5f);
+    recipe.startSpeed = number("speed", 2);
+    recipe.spread = number("spread", 360);
+    recipe.startSize = number("size", 0.4f);
+    if (gravity.is_array() && gravity.size() == 2) recipe.gravity = {gravity[0].get<float>(), gravity[1].get<float>()};
+    recipe.sortingOrder = static_cast<int>(data.number({"particleSortingOrder"}, 5));
+    recipe.sprite = At(look, {"sprite"}).is_string()
+                        ? bp::Resources::load<bp::Sprite>(At(look, {"sprite"}).get<std::string>())
+                        : nullptr;
+    return bp::Template(name, [name, recipe](bp::Object* parent) -> bp::Object& {
         bp::Object& effect = bp::Object::create(name, parent);
-        effect.add<Effect>();
+        auto& particles = effect.add<bp::ParticleSystem>();
+        particles.duration = 0.05f;
+        particles.bursts = {{0, recipe.count}};
+        particles.startLifetime = recipe.startLifetime;
+        particles.startSpeed = recipe.startSpeed;
+        particles.spread = recipe.spread;
+        particles.startSize = recipe.startSize;
+        particles.gravity = recipe.gravity;
+        particles.sortingOrder = recipe.sortingOrder;
+        particles.sprite = recipe.sprite;
         return effect;
     });
 }
@@ -85,9 +119,9 @@ void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
     play.timingnotes = MarkerTemplate(data.sprite({"notes", "timingMarker"}), noteSize,
                                       data.vec({"world", "timingRingSize"}),
                                       data.number({"world", "timingMarkerAlpha"}, 0.5f));
-    play.kirakira = EffectTemplate("kirakira");
-    play.note_kirakira = EffectTemplate("note_kirakira");
-    play.smoke = EffectTemplate("smoke");
+    play.kirakira = EffectTemplate("kirakira", data);
+    play.note_kirakira = EffectTemplate("note_kirakira", data);
+    play.smoke = EffectTemplate("smoke", data);
     play.notesBox = notesBox.ref();
     play.n_sprite = data.spriteList({"notes", "normal"});
     for (const char* look : ClothFlag::ClothPurchased::Names) {

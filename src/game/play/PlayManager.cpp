@@ -21,6 +21,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/store/SettingsStore.h"
 
 using Common::SystemConst;
@@ -51,8 +54,8 @@ void PlayManager::StartSequence() {
         if (speaker) Music = speaker->get<bp::AudioSource>();
     }
     db = object().get<Database>();
-    auto effect = [](const bp::Template& recipe) -> Effect* {
-        return recipe ? recipe.instantiate().get<Effect>() : nullptr;
+    auto effect = [](const bp::Template& recipe) -> bp::ParticleSystem* {
+        return recipe ? recipe.instantiate().get<bp::ParticleSystem>() : nullptr;
     };
     kirakiraParticle = effect(kirakira);
     note_kirakiraParticle = effect(note_kirakira);
@@ -128,7 +131,7 @@ void PlayManager::Miss() {
 void PlayManager::NoteClickButton() {
     if (CheckTimingIndex < static_cast<int>(Notes.size()) && Notes[CheckTimingIndex]->tag == SystemConst::NOTE)
         beat(TapClock());
-    if (notebtn) PlayAt(kirakiraParticle, notebtn->worldPosition());
+    if (notebtn) PlayAt(kirakiraParticle, FieldPosition(*notebtn));
 }
 
 void PlayManager::OjamaClickButton() {
@@ -140,7 +143,7 @@ void PlayManager::OjamaClickButton() {
             if (animator) animator->SetInteger("avoid", 0);
         }));
     }
-    if (ojamabtn) PlayAt(kirakiraParticle, ojamabtn->worldPosition());
+    if (ojamabtn) PlayAt(kirakiraParticle, FieldPosition(*ojamabtn));
 }
 
 namespace {
@@ -247,10 +250,20 @@ void PlayManager::EndOfSong() {
     if (db) startTask(db->post_data());
 }
 
-void PlayManager::PlayAt(const bp::Ref<Effect>& particle, bp::Vec2 position) {
+void PlayManager::PlayAt(const bp::Ref<bp::ParticleSystem>& particle, bp::Vec2 position) {
     if (!particle) return;
     particle->object().setWorldPosition(position);
+    particle->stop();  // a burst for every play, even while the last one's particles fly
     particle->play();
+}
+
+bp::Vec2 PlayManager::FieldPosition(const bp::Object& object) {
+    auto* rect = object.get<bp::RectTransform>();
+    bp::Canvas* canvas = rect ? rect->canvas() : nullptr;
+    bp::Camera* camera = bp::Camera::main();
+    if (!canvas || !camera) return object.worldPosition();
+    const bp::RectF onScreen = canvas->canvasToScreen(rect->canvasRect());
+    return camera->screenToWorld({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2});
 }
 
 void PlayManager::Se(std::string_view name) {

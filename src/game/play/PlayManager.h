@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/play/ScreenParts.h"
 #include "game/play/Vec3.h"
 #include "game/state/SystemConst.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -81,9 +81,9 @@ public:
     bp::Ref<PlayManager> PM;
     bp::Ref<Database> db;
     bp::Ref<bp::Animator> animator;
-    bp::Ref<Effect> kirakiraParticle;
-    bp::Ref<Effect> note_kirakiraParticle;
-    bp::Ref<Effect> smokeParticle;
+    bp::Ref<bp::ParticleSystem> kirakiraParticle;
+    bp::Ref<bp::ParticleSystem> note_kirakiraParticle;
+    bp::Ref<bp::ParticleSystem> smokeParticle;
 
     // Authored with the scene.
     bp::Template notes;
@@ -158,8 +158,10 @@ private:
     void EndOfSong();
     void ScoreStep();
     void RefreshGauge();
-    void PlayAt(const bp::Ref<Effect>& particle, bp::Vec2 position);
+    void PlayAt(const bp::Ref<bp::ParticleSystem>& particle, bp::Vec2 position);
     void Se(std::string_view name);
     void SeNonStop(std::string_view name);
     static bool IsOjama(const bp::Object& note);
+    // Where an object shows in the play field: a UI control through its canvas and the camera.
+    static bp::Vec2 FieldPosition(const bp::Object& object);
 };
