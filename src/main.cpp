@@ -47,14 +47,14 @@ int printSettings(const std::filesystem::path& dataDir) {
     return 0;
 }
 
-// Headless runs draw only when a screenshot is asked for.
+// Headless runs draw only when a screenshot is asked for, and then only the
+// last frame: the picture exists throughout, so the screens lay out for it.
 int runHeadless(bp::Engine& engine, const launcher::Options& options) {
     bp::HeadlessBackend backend;
     if (options.screenshot.empty()) return bp::runGameLoop(engine, backend, options.seconds);
     bp::OffscreenTarget target(options.windowWidth, options.windowHeight);
-    engine.addSystem(&target.renderer());
     const int status = bp::runGameLoop(engine, backend, options.seconds);
-    engine.removeSystem(&target.renderer());
+    target.renderer().draw();
     return target.savePng(options.screenshot) ? status : 1;
 }
 
