@@ -3,6 +3,7 @@
 // and the pause control.
 #include "game/play/Changebtn.h"
 #include "game/play/PlayManager.h"
+#include "game/play/PlayTapButton.h"
 #include "game/play/StartCue.h"
 #include "layouts/PlaygameParts.h"
 #include "platform/ui/Canvas.h"
@@ -12,11 +13,12 @@
 namespace layouts::playgame {
 namespace {
 
-// A tap on a play button counts only while the song runs and is not paused.
+// A tap on a play button counts, at the moment of the press, only while the
+// song runs and is not paused.
 void BindPlayButton(bp::Button& button, PlayManager& play, void (PlayManager::*tap)()) {
-    button.onClick.add([manager = bp::Ref<PlayManager>(&play), tap] {
+    button.object().add<PlayTapButton>().onTap = [manager = bp::Ref<PlayManager>(&play), tap] {
         if (manager && manager->isPlaying && manager->enabled()) (manager.get()->*tap)();
-    });
+    };
 }
 
 }  // namespace

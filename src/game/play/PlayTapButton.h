@@ -1,0 +1,16 @@
+#pragma once
+// A play button takes its tap the moment the finger comes down, so the
+// judgement does not wait for the finger to lift.
+#include <functional>
+
+#include "platform/core/Behaviour.h"
+#include "platform/ui/EventHandlers.h"
+
+class PlayTapButton : public bp::Behaviour, public bp::IPointerDownHandler {
+public:
+    std::function<void()> onTap;
+
+    void onPointerDown(bp::PointerEventData&) override {
+        if (onTap) onTap();
+    }
+};
