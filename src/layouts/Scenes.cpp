@@ -1,5 +1,6 @@
 #include "layouts/Scenes.h"
 
+#include "layouts/BonusgameScene.h"
 #include "layouts/LaunchScene.h"
 #include "layouts/PlaygameScene.h"
 #include "layouts/TitleScene.h"
@@ -9,6 +10,7 @@ namespace layouts {
 void RegisterScenes(bp::SceneManager& scenes) {
     RegisterLaunchScene(scenes);
     RegisterPlaygameScene(scenes);
+    RegisterBonusgameScene(scenes);
     RegisterTitleScene(scenes);
 }
 

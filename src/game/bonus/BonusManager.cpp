@@ -1,0 +1,195 @@
+#include "game/bonus/BonusManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/audio/SoundManager.h"
+#include "game/bonus/DragEffects.h"
+#include "game/bonus/MoveCoin.h"
+#include "game/online/Database.h"
+#include "game/play/Resultdisplay.h"
+#include "game/state/CommonManager.h"
+#include "game/state/HousePurchased.h"
+#include "game/state/MoneyScript.h"
+#include "game/state/SoundFileConst.h"
+#include "game/state/SystemConst.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/store/SettingsStore.h"
+
+using Common::SystemConst;
+
+namespace {
+
+// An authored rate; a missing entry leaves the amount unscaled.
+float RateAt(const std::vector<float>& rates, int index) {
+    return index >= 0 && index < static_cast<int>(rates.size()) ? rates[index] : 1.0f;
+}
+
+}  // namespace
+
+int BonusManager::CoinCountFor(std::string_view difficulty, int fallback) {
+    if (difficulty == SystemConst::ESAY)
+        return bp::Random::range(SystemConst::BONUS_COIN_RANGE_EASY_MIN, SystemConst::BONUS_COIN_RANGE_EASY_MAX);
+    if (difficulty == SystemConst::NORMAL)
+        return bp::Random::range(SystemConst::BONUS_COIN_RANGE_NORMAL_MIN, SystemConst::BONUS_COIN_RANGE_NORMAL_MAX);
+    if (difficulty == SystemConst::HARD)
+        return bp::Random::range(SystemConst::BONUS_COIN_RANGE_HARD_MIN, SystemConst::BONUS_COIN_RANGE_HARD_MAX);
+    return fallback;
+}
+
+BonusManager::Kind BonusManager::KindOfRoll(int roll) {
+    if (roll <= 70) return Kind::Coin;
+    if (roll <= 95) return Kind::Cash;
+    return Kind::Cashs;
+}
+
+BonusManager::Kind BonusManager::DrawKind() { return KindOfRoll(bp::Random::range(1, 101)); }
+
+const bp::Template& BonusManager::TemplateOf(Kind kind) const {
+    switch (kind) {
+        case Kind::Cash: return cash1_money;
+        case Kind::Cashs: return cash2_money;
+        case Kind::Coin: break;
+    }
+    return coin_money;
+}
+
+void BonusManager::onStart() {
+    auto& engine = bp::Engine::current();
+    GetCoinCount = CoinCountFor(engine.settings().getString(SystemConst::Difficulty), GetCoinCount);
+    if (bp::Object* common = engine.find("CommonManager")) CM = common->get<CommonManager>();
+    if (bp::Object* sound = engine.find("SoundManager")) SM = sound->get<SoundManager>();
+    db = object().get<Database>();
+
+    moneys.clear();
+    for (int i = 0; i < GetCoinCount; ++i) {
+        const bp::Template& recipe = TemplateOf(DrawKind());
+        if (!recipe) continue;
+        bp::Object& piece = recipe.instantiate();
+        piece.setActive(false);
+        piece.transform.position = {bp::Random::range(-1.0f, 1.0f), -5.0f};
+        piece.transform.depth = -5.0f;
+        if (auto* move = piece.get<MoveCoin>()) move->SetBonusManager(*this);
+        moneys.push_back(piece.ref());
+    }
+    startTask(BonusStageStart());
+}
+
+bp::Task BonusManager::BonusStageStart() {
+    co_await bp::waitSeconds(1.0f);
+    if (StartEffect) StartEffect->setActive(true);
+    if (SM) SM->StartBgm(BonusBGMClip);
+    co_await bp::waitSeconds(bp::Random::range(1.0f, 3.0f));
+    for (std::size_t i = 0; i < moneys.size(); ++i) {
+        if (moneys[i]) moneys[i]->setActive(true);
+        if (i % 10 == 0 && i + 1 < moneys.size()) co_await bp::waitSeconds(bp::Random::range(0.25f, 1.0f));
+    }
+}
+
+void BonusManager::onUpdate() {
+    if (endFlag) {
+        if (animator) animator->SetInteger("move", 0);
+        if (DE) DE->StopTrail();
+        setResultNum();
+        if (RD) RD->ResultDisplay();
+        if (dbcheck) FinishStage();
+        return;
+    }
+    if (!bp::Input::pointerHeld()) {
+        if (animator) animator->SetInteger("move", 0);
+        if (DE) DE->StopTrail();
+        return;
+    }
+    TouchAct(bp::Input::pointerPosition());
+    if (DE) DE->Drag_Effect();
+    if (animator) animator->SetInteger("move", (CM ? CM->ClothNum : 0) + 1);
+}
+
+void BonusManager::FinishStage() {
+    dbcheck = false;
+    if (SM) {
+        SM->GameMusic(BonusBGMFinishClip);
+        SM->StartSeNonStop(Sound::SoundFileConst::Bonus);
+    }
+    bp::Engine::current().settings().setInt(SystemConst::Bonusstage, pointSum);
+    if (ms) ms->AddMoney(CutToInt(TotalCoin(static_cast<float>(pointSum))));
+    if (db) startTask(db->post_data());
+}
+
+void BonusManager::TouchAct(bp::Vec2 pos) {
+    bp::Camera* camera = bp::Camera::main();
+    if (!camera) return;
+    for (bp::BoxCollider2D* hit : bp::Physics2D::overlapPointAll(camera->screenToWorld(pos))) {
+        bp::Object& piece = hit->object();
+        const KeptTemplate* effect = nullptr;
+        if (piece.tag == SystemConst::COIN) {
+            pointSum += SystemConst::COINPOINT;
+            effect = &CoinEffect500;
+        } else if (piece.tag == SystemConst::CASH) {
+            pointSum += SystemConst::CASHPOINT;
+            effect = &CoinEffect10000;
+        } else if (piece.tag == SystemConst::CASHS) {
+            pointSum += SystemConst::CASHSPOINT;
+            effect = &CoinEffect1000000;
+        } else {
+            return;
+        }
+        if (*effect) startTask(CreateMoneyGetEffect(*effect, piece.worldPosition()));
+        if (SM) SM->StartSeNonStop(Sound::SoundFileConst::Coin);
+        SetNullDestroy(piece);
+        CheckMoneyCount();
+    }
+}
+
+bp::Task BonusManager::CreateMoneyGetEffect(KeptTemplate effect, bp::Vec2 position) {
+    bp::Object& clone = effect.recipe.instantiate(effect.parent.get());
+    clone.setWorldPosition(position);
+    clone.transform.rotation = 0;
+    clone.setActive(true);
+    const bp::Ref<bp::Object> shown = clone.ref();
+    co_await bp::waitSeconds(EffectSeconds);
+    if (shown) bp::Object::destroy(*shown);
+}
+
+void BonusManager::SetNullDestroy(bp::Object& obj) {
+    bp::Object::destroy(obj);
+    const bp::Ref<bp::Object> target = obj.ref();
+    for (auto& entry : moneys)
+        if (entry == target) entry = nullptr;
+}
+
+void BonusManager::CheckMoneyCount() {
+    if (std::none_of(moneys.begin(), moneys.end(), [](const bp::Ref<bp::Object>& piece) { return bool(piece); }))
+        endFlag = true;
+}
+
+float BonusManager::TotalCoin(float pointsum) {
+    const auto& store = bp::Engine::current().settings();
+    const int house = HouseFlag::HousePurchased::ConvertToNumber(store.getInt(SystemConst::SelectedHouse));
+    const float score = store.getFloat(SystemConst::Score);
+    return (score + pointsum) * RateAt(clothRate, CM ? CM->ClothNum : 0) * RateAt(backgroundRate, house);
+}
+
+void BonusManager::setResultNum() {
+    const auto& store = bp::Engine::current().settings();
+    auto show = [](const bp::Ref<bp::Text>& text, int value) {
+        if (text) text->setText(std::to_string(value));
+    };
+    show(Coin, CutToInt(TotalCoin(static_cast<float>(pointSum))));
+    show(Success, store.getInt(SystemConst::Successes));
+    show(Failure, store.getInt(SystemConst::Failures));
+    show(Avoid, store.getInt(SystemConst::Avoidances));
+    show(maxCombo, store.getInt(SystemConst::MAX_COMBO));
+}
+
+int BonusManager::CutToInt(float amount) {
+    const double cut = std::trunc(static_cast<double>(amount));
+    return static_cast<int>(std::clamp(cut, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}

@@ -1,0 +1,52 @@
+// The bonus coin stage: money flies up in waves over the stage's
+// background, the girl moves while the finger sweeps, and the result panel
+// shows the money paid.
+#include "layouts/BonusgameScene.h"
+
+#include "game/bonus/BonusManager.h"
+#include "game/bonus/DragEffects.h"
+#include "game/online/Database.h"
+#include "game/state/MoneyScript.h"
+#include "layouts/BonusgameParts.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/SceneManager.h"
+#include "platform/res/Resources.h"
+
+namespace layouts {
+namespace {
+
+BonusManager::Clip Music(const bonusgame::Data& data, const char* key) {
+    const auto& name = bonusgame::At(data.audio, {key});
+    return name.is_string() ? bp::Resources::load<bp::AudioClip>("BGM/" + name.get<std::string>()) : nullptr;
+}
+
+void BuildBonusgame(bp::Scene&) {
+    const auto data = bonusgame::Data::Read();
+    bonusgame::ApplyPhysics(data);
+
+    bp::Object& wallet = bp::Object::create("MoneyScript");
+    auto& money = wallet.add<MoneyScript>();
+    bp::Object& trailHolder = bp::Object::create("DragEffects");
+    auto& trail = trailHolder.add<DragEffects>();
+
+    bp::Object& controller = bp::Object::create("BonusManager");
+    auto& stage = controller.add<BonusManager>();
+    controller.add<Database>();
+    stage.ms = &money;
+    stage.DE = &trail;
+    stage.clothRate = data.rateList("clothRate");
+    stage.backgroundRate = data.rateList("backgroundRate");
+    stage.BonusBGMClip = Music(data, "BonusBGMClip");
+    stage.BonusBGMFinishClip = Music(data, "BonusBGMFinishClip");
+
+    bonusgame::BuildWorld(data, stage, trail);
+    bonusgame::BuildScreen(data, stage);
+}
+
+}  // namespace
+
+void RegisterBonusgameScene(bp::SceneManager& scenes) {
+    scenes.registerScene("Bonusgame", {bonusgame::Assets(), BuildBonusgame});
+}
+
+}  // namespace layouts

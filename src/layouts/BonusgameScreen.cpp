@@ -1,0 +1,137 @@
+// The stage's screen: the start effect and the result panel of the
+// performance with the money paid, shown over the stage when it ends.
+#include "game/bonus/BonusManager.h"
+#include "game/bonus/ShowFor.h"
+#include "game/play/Resultdisplay.h"
+#include "game/play/SceneChange.h"
+#include "layouts/BonusgameParts.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace layouts::bonusgame {
+namespace {
+
+bp::Vec2 PairAt(const Json& box, const char* key) {
+    const Json& v = At(box, {key});
+    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()
+               ? bp::Vec2{v[0].get<float>(), v[1].get<float>()}
+               : bp::Vec2{};
+}
+
+// A UI child placed by its centre and size in its parent's rectangle.
+bp::Object& Place(const char* name, bp::Object& parent, const Json& box) {
+    bp::Object& object = bp::Object::create(name, &parent);
+    auto& rect = object.add<bp::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.sizeDelta = PairAt(box, "size");
+    rect.setAnchoredPosition(PairAt(box, "center"));
+    return object;
+}
+
+bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite) {
+    auto& image = Place(name, parent, box).add<bp::Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const Data& data) {
+    auto& text = Place(name, parent, box).add<bp::Text>();
+    text.style.size = fontSize;
+    text.style.language = data.textLanguage;
+    text.style.bold = true;
+    text.style.horizontal = bp::HorizontalAlign::Center;
+    text.style.vertical = bp::VerticalAlign::Middle;
+    text.style.wrap = false;
+    text.raycastTarget = false;
+    return text;
+}
+
+bp::Button& AddButton(const char* name, bp::Object& parent, const Data& data, const char* boxKey, const char* colour,
+                      const char* caption) {
+    bp::Object& object = Place(name, parent, data.box({"result", boxKey}));
+    auto& image = object.add<bp::Image>();
+    image.sprite = data.sprite({"ui", "buttons", colour});
+    image.preserveAspect = true;
+    auto& button = object.add<bp::Button>();
+    const bp::Vec2 size = object.get<bp::RectTransform>()->sizeDelta;
+    const Json box = {{"center", {size.x / 2, size.y / 2}}, {"size", data.box({"result", "buttonCaption", "size"})}};
+    AddImage("Caption", object, box, data.caption(caption));
+    return button;
+}
+
+void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas) {
+    bp::Object& start = bp::Object::create("StartEffect", &canvas);
+    start.add<bp::RectTransform>().stretch();
+    start.add<ShowFor>().seconds = data.number({"startEffect", "seconds"}, 2.5f);
+    AddImage("Title", start, data.box({"startEffect", "title"}), data.caption("bonusStage"));
+    AddImage("Hint", start, data.box({"startEffect", "hint"}), data.caption("bonusHint"));
+    start.setActive(false);
+    stage.StartEffect = start.ref();
+}
+
+void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
+    bp::Object& result = bp::Object::create("Result", &canvas);
+    result.add<bp::RectTransform>().stretch();
+    auto& display = result.add<Resultdisplay>();
+    bp::Object& dimObject = bp::Object::create("ResultBG", &result);
+    dimObject.add<bp::RectTransform>().stretch();
+    auto& dim = dimObject.add<bp::Image>();
+    dim.sprite = data.sprite({"ui", "dim"});
+    dim.color = bp::Color::white().withAlpha(0);
+    display.BG = &dim;
+
+    bp::Image& panel = AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
+    panel.preserveAspect = false;
+    panel.raycastTarget = true;
+    bp::Object& sheet = panel.object();
+    display.GameClear = sheet.ref();
+    auto& popIn = sheet.add<bp::Animator>();
+    popIn.setController(bp::AnimatorController::parse(data.box({"animators", "resultPanel"}).dump(), "data/bonusgame: resultPanel"));
+    display.gameClear = &popIn;
+    AddImage("Title", sheet, data.box({"result", "caption"}), data.caption("gameClear"));
+
+    const Json& rows = data.box({"result", "rows"});
+    const float captionX = data.number({"result", "rows", "captionX"}, 250);
+    const float valueX = data.number({"result", "rows", "valueX"}, 600);
+    const float step = data.number({"result", "rows", "step"}, 125);
+    const float fontSize = data.number({"result", "rows", "fontSize"}, 64);
+    struct Row { const char* caption; bp::Ref<bp::Text> BonusManager::*field; };
+    const Row table[] = {{"success", &BonusManager::Success}, {"failure", &BonusManager::Failure},
+                         {"avoid", &BonusManager::Avoid},     {"maxCombo", &BonusManager::maxCombo},
+                         {"earnings", &BonusManager::Coin}};
+    float y = data.number({"result", "rows", "top"}, 780);
+    for (const Row& row : table) {
+        AddImage(row.caption, sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(row.caption));
+        bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}}, fontSize, data);
+        value.color = bp::Color::fromBytes(90, 50, 70);
+        stage.*row.field = &value;
+        y -= step;
+    }
+
+    AddButton("ToHome", sheet, data, "toHome", "pink", "toHome").onClick.add([] { SceneChange::FadeStart("Home"); });
+    AddButton("Retry", sheet, data, "retry", "blue", "retry").onClick.add([] { SceneChange::FadeStart("Playgame"); });
+    stage.RD = &display;
+}
+
+}  // namespace
+
+void BuildScreen(const Data& data, BonusManager& stage) {
+    bp::Object& canvas = bp::Object::create("Canvas");
+    canvas.add<bp::Canvas>();
+    auto& scaler = canvas.add<bp::CanvasScaler>();
+    const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"});
+    if (reference.x > 0 && reference.y > 0) scaler.referenceResolution = reference;
+    scaler.matchWidthOrHeight = 1;
+    canvas.add<bp::GraphicRaycaster>();
+    BuildStartEffect(data, stage, canvas);
+    BuildResult(data, stage, canvas);
+}
+
+}  // namespace layouts::bonusgame
