@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bonus/BonusSweep.h"
 #include "game/online/GameServer.h"
 #include "game/play/DirectPlay.h"
 #include "launcher/Options.h"
@@ -87,6 +88,7 @@ bool startDirectPlay(const launcher::Options& options) {
         play.replay = std::move(*taps);
     }
     DirectPlay::Create(std::move(play));
+    if (options.autoplay) BonusSweep::Create();
     return true;
 }
 

@@ -97,7 +97,9 @@ void DirectPlay::onUpdate() {
     if (!settings.exitAfterResult || resultShown_) return;
     // A cleared song goes on to the bonus stage; without one there is no result to wait for.
     const bool cleared = play && play->endFlag && play->dbcheck;
-    if (cleared && !engine.scenes().hasScene("Bonusgame")) {
+    if (cleared) {
+        // The bonus stage's result comes next.
+        if (engine.scenes().hasScene("Bonusgame")) return;
         resultShown_ = true;
         SaveRecording();
         engine.requestQuit();

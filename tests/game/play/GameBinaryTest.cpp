@@ -34,8 +34,8 @@ TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
     EXPECT_NE(settings.find("difficulty\tstring\thard\n"), std::string::npos);
     EXPECT_NE(settings.find("numberoffailures\tint\t0\n"), std::string::npos);
     EXPECT_NE(settings.find("HardClear\tint\t8\n"), std::string::npos);
-    // Cleared: the bonus stage pays and posts, not the play scene.
-    EXPECT_TRUE(server.records().empty());
+    // Cleared: the bonus stage pays and posts its one record, not the play scene.
+    EXPECT_EQ(server.records().size(), 1u);
 
     TempDir again;
     RunCommand(game + " --headless --replay " + (data / "taps.txt").string() + " --play 3:hard --exit-after-result --seconds 600 --data-dir " +
