@@ -179,9 +179,6 @@ void Engine::runFixedSteps() {
 
 void Engine::activateScenes() {
     auto& loads = scenes_.loads_;
-    if (scenes_.synchronous_)
-        for (auto& load : loads)
-            if (load->worker_.joinable()) load->worker_.join();
     for (std::size_t i = 0; i < loads.size(); ++i) {
         auto load = loads[i];
         if (load->done_ || !load->decoded_ || !load->allowSceneActivation) continue;

@@ -50,6 +50,7 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
     load->worker_ = std::thread([raw, paths = r->assets] {
         decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_);
     });
+    if (synchronous_) load->worker_.join();
     loads_.push_back(load);
     return load;
 }

@@ -50,8 +50,8 @@ public:
     // Loads at this frame's scene point, without waiting for activation.
     std::shared_ptr<SceneLoad> load(const std::string& name);
 
-    // Headless runs wait for the decoding at the next scene point, so a load
-    // always takes the same number of frames.
+    // Headless runs wait for the decoding when the load starts, so its
+    // progress reads 0.9 at once and a run takes the same frames every time.
     void setSynchronousDecoding(bool synchronous) { synchronous_ = synchronous; }
 
     Scene& active() const { return *active_; }
