@@ -17,13 +17,13 @@ BonusSweep& BonusSweep::Create() {
     return holder.add<BonusSweep>();
 }
 
-// The nearest piece in flight within reach.
+// The nearest piece in flight within the finger's reach.
 bool BonusSweep::Target(const BonusManager& stage, bp::Vec2& target) const {
     float best = std::numeric_limits<float>::max();
     for (const auto& piece : stage.moneys) {
         if (!piece || !piece->activeInHierarchy()) continue;
         const bp::Vec2 at = piece->worldPosition();
-        if (std::abs(at.y) > ReachLimit) continue;
+        if (at.y < LowestReach || at.y > HighestReach) continue;
         const bp::Vec2 d = at - finger_;
         const float distance = d.x * d.x + d.y * d.y;
         if (distance < best) {

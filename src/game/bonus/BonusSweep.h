@@ -11,8 +11,10 @@ class BonusSweep : public bp::Behaviour {
 public:
     // World units per second the finger moves at most.
     static constexpr float FingerSpeed = 45.0f;
-    // Pieces are chased only while this far inside the band.
-    static constexpr float ReachLimit = 9.0f;
+    // Pieces are chased once they have flown up this high, and until they
+    // leave the screen.
+    static constexpr float LowestReach = -2.0f;
+    static constexpr float HighestReach = 9.0f;
 
     // A holder that lives for the whole run.
     static BonusSweep& Create();
