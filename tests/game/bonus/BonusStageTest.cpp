@@ -13,6 +13,7 @@
 #include "game/online/RecordServer.h"
 #include "game/play/Resultdisplay.h"
 #include "game/state/HousePurchased.h"
+#include "layouts/BonusgameParts.h"
 #include "platform/device/Random.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -128,6 +129,18 @@ TEST_F(BonusStage, StartsItsMusicLoopedWithTheStartEffect) {
     ASSERT_TRUE(stage.BonusBGMClip);
     EXPECT_TRUE(music.loop());
     EXPECT_TRUE(music.isPlaying());
+    world.frames(3 * 60);
+    EXPECT_FALSE(stage.StartEffect->activeSelf()) << "the start effect goes after a while";
+}
+
+TEST(BonusLayout, ListsPicturesAndClipsThatExistForBackgroundDecoding) {
+    bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
+    const auto assets = layouts::bonusgame::Assets();
+    for (const auto& path : assets) EXPECT_FALSE(bp::Resources::find(path).empty()) << path;
+    for (const char* wanted : {"Bonus/coin.png", "Bonus/cashs.png", "Bonus/Effect/get100000.png", "Bonus/background.png",
+                               "Particle/sparkle.png", "character/baseballA.png", "Play/resultPanel.png",
+                               "TextImage/TraditionalChinese/bonusStage.png", "BGM/BonusStage.ogg", "BGM/BonusFinish.ogg"})
+        EXPECT_NE(std::find(assets.begin(), assets.end(), wanted), assets.end()) << wanted;
 }
 
 // What lies under the finger beside a coin and a bill, and what the touch collects.
