@@ -287,17 +287,19 @@ int main(int argc, char** argv) {
     registerSubject(postgres);
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf("\n%-12s %-10s %22s %22s %22s %10s\n", "backend", "period", "top 500 p50/p99 ms", "own row p50/p99 ms",
-                "GROUP BY p50/p99 ms", "speed-up");
+    std::printf("\n%-12s %-10s %21s %21s %23s %18s\n", "backend", "period", "top 500 p50/p99 ms",
+                "own row p50/p99 ms", "GROUP BY p50/p99 ms", "faster p50/p99");
     for (const Subject* subject : {&sqlite, &postgres}) {
         for (const std::string period : {"today", "yesterday", "all"}) {
             const std::string suffix = "/" + subject->name + "/" + period;
             const auto top = results["ranking_top500" + suffix];
             const auto own = results["ranking_own_row" + suffix];
             const auto groupBy = results["group_by_all_records" + suffix];
-            std::printf("%-12s %-10s %10.3f /%10.3f %10.3f /%10.3f %10.3f /%10.3f %9.0fx\n", subject->name.c_str(),
-                        period.c_str(), top.first, top.second, own.first, own.second, groupBy.first, groupBy.second,
-                        top.second > 0 ? groupBy.first / top.second : 0.0);
+            auto ratio = [](double slow, double fast) { return fast > 0 ? slow / fast : 0.0; };
+            std::printf("%-12s %-10s %9.3f / %9.3f %9.3f / %9.3f %10.1f / %10.1f %7.0fx / %6.0fx\n",
+                        subject->name.c_str(), period.c_str(), top.first, top.second, own.first, own.second,
+                        groupBy.first, groupBy.second, ratio(groupBy.first, top.first),
+                        ratio(groupBy.second, top.second));
         }
     }
     for (Subject* subject : {&sqlite, &postgres}) {

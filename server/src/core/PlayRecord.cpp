@@ -22,6 +22,8 @@ struct FieldRule {
 };
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+// The bonus stage's best: 59 pieces, each a bundle of 100000.
+constexpr std::int64_t kMaxBonus = 59 * 100'000;
 
 // In the order the game sends them.
 constexpr FieldRule kRules[] = {
@@ -45,7 +47,7 @@ constexpr FieldRule kRules[] = {
     {.name = "totalplaytime", .text = &PlayRecord::totalPlayTime, .maxChars = 16, .format = TextFormat::PlayTime},
     {.name = "terminalmodel", .text = &PlayRecord::terminalModel, .maxChars = 128},
     {.name = "terminalOS", .text = &PlayRecord::terminalOs, .maxChars = 128},
-    {.name = "userName", .text = &PlayRecord::userName, .maxChars = kMaxUserNameChars},
+    {.name = "userName", .text = &PlayRecord::userName, .maxChars = 32},
     {.name = "icon", .integer = &PlayRecord::icon, .max = kInt32Max},
 };
 

@@ -41,11 +41,9 @@ struct FieldError {
     std::string message() const { return field + ": " + problem; }
 };
 
-// Outfits 0..10, houses 0..9, and the bonus stage's best: 59 bundles of 100000.
+// Outfits are numbered 0..10, houses 0..9.
 inline constexpr std::int64_t kOutfitCount = 11;
 inline constexpr std::int64_t kHouseCount = 10;
-inline constexpr std::int64_t kMaxBonus = 59 * 100'000;
-inline constexpr std::size_t kMaxUserNameChars = 32;
 
 std::variant<PlayRecord, FieldError> readPlayRecord(const FormBody& form);
 

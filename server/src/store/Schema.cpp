@@ -66,9 +66,9 @@ std::string upsertTotals(const std::string& table, const std::string& keyColumns
 
 const std::string kRowColumns = "user_name, total, background, costume, play_count, icon";
 
-}  // namespace
-
 int schemaVersion() { return migrations().back().version; }
+
+}  // namespace
 
 void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone) {
     session.execute(

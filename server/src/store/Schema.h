@@ -22,9 +22,6 @@ public:
 // throws StoreError when the database was made for another zone.
 void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone);
 
-// The number of the newest migration.
-int schemaVersion();
-
 namespace sql {
 
 std::string forDialect(std::string statement, Dialect dialect);
