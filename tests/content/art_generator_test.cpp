@@ -28,7 +28,6 @@ TEST(ArtGenerator, RegeneratesTheCommittedAssetsExactly) {
     for (const auto& entry : fs::recursive_directory_iterator(out)) {
         if (!entry.is_regular_file()) continue;
         const auto relative = fs::relative(entry.path(), out);
-        if (relative == "manifest.json") continue;
         const auto committed = art_test::kAssets / relative;
         ASSERT_TRUE(fs::exists(committed)) << relative << " is generated but not committed";
         EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(committed)) << relative << " differs from the committed file";
