@@ -11,6 +11,7 @@
 
 #include "art_png.h"
 #include "common/Catalog.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -97,11 +98,6 @@ TEST(ArtAssets, CaptionFoldersHoldTheSameNames) {
     EXPECT_GT(japanese.size(), 50u);
     for (auto language : content::kLanguageFolders)
         EXPECT_EQ(namesIn(kAssets / "TextImage" / std::string(language)), japanese) << language;
-}
-
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(ArtAssets, EachLanguageDrawsItsOwnCaption) {

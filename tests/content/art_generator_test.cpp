@@ -3,24 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "art_png.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 TEST(ArtGenerator, RegeneratesTheCommittedAssetsExactly) {
-    const fs::path out = fs::temp_directory_path() / ("beatpurse-art-" + std::to_string(::getpid()));
-    fs::remove_all(out);
+    TempFolder folder;
+    const fs::path& out = folder.path();
     const std::string command = std::string(BEATPURSE_CONTENT_BIN) + " --only art --out " + out.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
@@ -41,7 +36,6 @@ TEST(ArtGenerator, RegeneratesTheCommittedAssetsExactly) {
                 << entry.path() << " is committed but no longer generated";
         }
     }
-    fs::remove_all(out);
 }
 
 }  // namespace

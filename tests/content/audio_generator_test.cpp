@@ -1,24 +1,17 @@
 // The committed audio assets are exactly what the generator writes today.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "content/audio_support.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::vector<std::string> filesUnder(const fs::path& root, const std::vector<std::string>& parts) {
     std::vector<std::string> files;
@@ -34,8 +27,8 @@ std::vector<std::string> filesUnder(const fs::path& root, const std::vector<std:
 }
 
 TEST(AudioGenerator, RerunMatchesTheCommittedAssetsByteForByte) {
-    fs::path out = fs::temp_directory_path() / ("beatpurse-audio-" + std::to_string(::getpid()));
-    fs::remove_all(out);
+    TempFolder folder;
+    const fs::path& out = folder.path();
     int code = -1;
     audio_test::run({BEATPURSE_CONTENT_BIN, "--only", "audio", "--out", out.string()}, code);
     ASSERT_EQ(code, 0);
@@ -46,7 +39,6 @@ TEST(AudioGenerator, RerunMatchesTheCommittedAssetsByteForByte) {
     EXPECT_EQ(fresh, committed) << "the committed set of audio files differs from the generator's";
     for (const auto& file : fresh)
         EXPECT_TRUE(bytesOf(out / file) == bytesOf(audio_test::assetsRoot() / file)) << file;
-    fs::remove_all(out);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <fstream>
 
 #include "AnimFixture.h"
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/app/OffscreenTarget.h"
@@ -53,7 +53,7 @@ protected:
         std::filesystem::create_directories((assets / path).parent_path());
         ASSERT_TRUE(picture.savePng(assets / path));
     }
-    TempDir assets;
+    TempFolder assets;
     std::filesystem::path previousRoot;
 };
 

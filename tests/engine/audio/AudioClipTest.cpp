@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 
 namespace audiotest {
 namespace {

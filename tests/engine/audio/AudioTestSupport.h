@@ -1,36 +1,18 @@
 #pragma once
-// Sound files written for the tests, and a temporary folder to hold them.
+// Sound files written for the tests.
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numbers>
-#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFormat.h"
 
 namespace audiotest {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "beatpurse-audio-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Interleaved frames of a sine per channel (0 Hz: silence).
 inline std::vector<float> sines(int rate, double seconds, std::vector<double> hertz, float amplitude = 0.5f) {

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 
 namespace coretest {
 namespace {
@@ -135,7 +136,8 @@ struct Blob {
 };
 
 TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
-    auto root = std::filesystem::temp_directory_path() / ("bp-scene-" + std::to_string(::getpid()));
+    TempFolder folder;
+    const auto& root = folder.path();
     std::filesystem::create_directories(root / "Data");
     std::ofstream(root / "Data/a.blob") << "alpha";
     std::ofstream(root / "Data/b.blob") << "beta";
@@ -155,7 +157,6 @@ TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
     EXPECT_EQ(a1->text, "alpha");
     std::filesystem::remove(root / "Data/a.blob");
     EXPECT_EQ(bp::Resources::load<Blob>("Data/a"), a1);
-    std::filesystem::remove_all(root);
     bp::Resources::setRoot("assets");
 }
 

@@ -1,7 +1,7 @@
 #include "platform/device/OpenUrl.h"
 
 #include "engine/device/ScopedEnv.h"
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ protected:
         return written;
     }
 
-    TempDir dir;
+    TempFolder dir;
     std::filesystem::path bin = dir / "bin";
     std::filesystem::path calls = dir / "calls";
     ScopedEnv path{"PATH", bin.string() + ":/usr/bin:/bin"};
@@ -111,7 +111,7 @@ TEST_F(OpenUrlSpawn, TheEndedProcessIsReaped) {
 }
 
 TEST(OpenUrl, FailsWhenXdgOpenIsMissing) {
-    TempDir empty;
+    TempFolder empty;
     const ScopedEnv path("PATH", empty.path().string());
     EXPECT_FALSE(bp::openUrl("https://example.com"));
 }

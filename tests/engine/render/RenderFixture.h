@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(picture.savePng(assets / name));
     }
 
-    TempDir assets;
+    TempFolder assets;
     std::filesystem::path previousRoot;
     std::unique_ptr<bp::Engine> engine = std::make_unique<bp::Engine>();
     bp::OffscreenTarget target{90, 160};

@@ -1,6 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ int runAndKill(const std::filesystem::path& file, int round, int killAfter, int 
 }
 
 TEST(SettingsStoreDurability, EveryAcknowledgedWriteSurvivesAKilledWriter) {
-    TempDir dir;
+    TempFolder dir;
     const auto file = dir / "settings.db";
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));

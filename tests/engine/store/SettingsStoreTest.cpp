@@ -1,6 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ std::optional<SettingsStore::Entry> entryOf(const SettingsStore& store, const st
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    TempDir dir;
+    TempFolder dir;
     std::filesystem::path file = dir / "settings.db";
 };
 

@@ -55,7 +55,7 @@ protected:
     const std::vector<std::pair<std::string, double>> effects{
         {"pushButton", 0.2}, {"coin_02", 0.3}, {"result", 5.0}, {"downPopup", 0.2}, {"dream", 2.0},
         {"best", 2.0}, {"money", 2.0}, {"idol", 2.0}, {"chef", 2.0}};
-    gametest::TempFolder assets;
+    TempFolder assets;
     std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
 };
 

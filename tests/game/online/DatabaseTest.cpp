@@ -6,7 +6,7 @@
 #include <memory>
 #include <thread>
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
 #include "game/state/CommonManager.h"
@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(task.done());
     }
 
-    TempDir dir;
+    TempFolder dir;
     bp::SettingsStore store{dir / "settings.db"};
     bp::Engine engine;
     bp::HttpClient http{engine};
@@ -137,7 +137,7 @@ TEST(DatabaseRandomString, DrawsEveryCharacterOfTheAlphabet) {
 }
 
 TEST(DatabaseErrorStatus, AnErrorStatusEndsThePostLikeASuccess) {
-    TempDir dir;
+    TempFolder dir;
     bp::SettingsStore store(dir / "settings.db");
     bp::Engine engine;
     engine.setSettings(&store);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 #include "game/online/RecordServer.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string RunCommand(const std::string& command, int& status) {
 }
 
 TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
-    TempDir data;
+    TempFolder data;
     RecordServer server;
     const std::string game = BEATPURSE_GAME_BIN;
     int status = -1;
@@ -37,7 +37,7 @@ TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
     // Cleared: the bonus stage pays and posts its one record, not the play scene.
     EXPECT_EQ(server.records().size(), 1u);
 
-    TempDir again;
+    TempFolder again;
     RunCommand(game + " --headless --replay " + (data / "taps.txt").string() + " --play 3:hard --exit-after-result --seconds 600 --data-dir " +
             again.path().string() + " --server " + server.address() + " 2>/dev/null",
         status);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 #include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
 #include "game/state/CommonManager.h"
@@ -87,7 +87,7 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60;
-    TempDir data;
+    TempFolder data;
     bp::SettingsStore store{data / "settings.db"};
     bp::Engine engine;
     bp::Input input;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/TempDir.h"
+#include "support/TempFolder.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
@@ -133,8 +133,8 @@ public:
         engine.frame(kFrame);
     }
 
-    TempDir data;
-    TempDir assetsDir;
+    TempFolder data;
+    TempFolder assetsDir;
     std::filesystem::path assets = assetsDir.path();
     bp::SettingsStore store{data / "settings.db"};
     bp::Engine engine;

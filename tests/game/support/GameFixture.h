@@ -1,32 +1,14 @@
 #pragma once
 // An engine with a settings store in a fresh temporary folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace gametest {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "beatpurse-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class GameTest : public ::testing::Test {
 protected:
