@@ -3,6 +3,7 @@
 
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
+#include "layouts/SceneData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
@@ -17,10 +18,6 @@ Json ReadJson(const char* path) {
         return Json::object();
     }
     return Json::parse(*text, nullptr, false);
-}
-
-SpritePtr LoadSprite(const Json& path) {
-    return path.is_string() ? bp::Resources::load<bp::Sprite>(path.get<std::string>()) : nullptr;
 }
 
 bp::TextLanguage TextLanguageOf(Language::LanguageConst::LanguageEnum language) {
@@ -56,13 +53,13 @@ Data Data::Read() {
     return data;
 }
 
-SpritePtr Data::sprite(std::initializer_list<const char*> keys) const { return LoadSprite(At(sprites, keys)); }
+SpritePtr Data::sprite(std::initializer_list<const char*> keys) const { return SpriteAt(At(sprites, keys)); }
 
 std::vector<SpritePtr> Data::spriteList(std::initializer_list<const char*> keys) const {
     std::vector<SpritePtr> out;
     const Json& paths = At(sprites, keys);
     if (paths.is_array())
-        for (const auto& path : paths) out.push_back(LoadSprite(path));
+        for (const auto& path : paths) out.push_back(SpriteAt(path));
     return out;
 }
 
@@ -77,11 +74,7 @@ float Data::number(std::initializer_list<const char*> keys, float fallback) cons
     return value.is_number() ? value.get<float>() : fallback;
 }
 
-bp::Vec2 Data::vec(std::initializer_list<const char*> keys) const {
-    const Json& value = At(layout, keys);
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return {};
-    return {value[0].get<float>(), value[1].get<float>()};
-}
+bp::Vec2 Data::vec(std::initializer_list<const char*> keys) const { return VecAt(At(layout, keys)); }
 
 bp::Animator& Animate(bp::Object& object, const Data& data, const char* name) {
     auto& animator = object.add<bp::Animator>();
@@ -111,14 +104,6 @@ bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, Sprit
     image.sprite = std::move(sprite);
     image.preserveAspect = true;
     image.raycastTarget = false;
-    return image;
-}
-
-bp::Image& AddStretchedImage(const char* name, bp::Object& parent, SpritePtr sprite) {
-    bp::Object& object = bp::Object::create(name, &parent);
-    object.add<bp::RectTransform>().stretch();
-    auto& image = object.add<bp::Image>();
-    image.sprite = std::move(sprite);
     return image;
 }
 

@@ -49,7 +49,6 @@ bp::Animator& Animate(bp::Object& object, const Data& data, const char* name);
 // A UI child placed by its centre and size in its parent's rectangle.
 bp::Object& Place(const char* name, bp::Object& parent, const Json& box);
 bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite);
-bp::Image& AddStretchedImage(const char* name, bp::Object& parent, SpritePtr sprite);
 bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const Data& data);
 // A button drawn with a picture, and its pressed picture when given.
 bp::Button& AddButton(const char* name, bp::Object& parent, const Json& box, SpritePtr normal, SpritePtr pressed);

@@ -3,13 +3,14 @@
 #include "game/play/PlayManager.h"
 #include "game/play/SceneChange.h"
 #include "layouts/PlaygameParts.h"
+#include "layouts/SceneData.h"
 
 namespace layouts::playgame {
 
 void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
     bp::Object& popup = bp::Object::create("PausePopup", &canvas);
     popup.add<bp::RectTransform>().stretch();
-    AddStretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
+    StretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
     bp::Image& panel = AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;

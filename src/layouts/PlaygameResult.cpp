@@ -4,6 +4,7 @@
 #include "game/play/Resultdisplay.h"
 #include "game/play/SceneChange.h"
 #include "layouts/PlaygameParts.h"
+#include "layouts/SceneData.h"
 
 namespace layouts::playgame {
 
@@ -11,7 +12,7 @@ void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas) {
     bp::Object& result = bp::Object::create("Result", &canvas);
     result.add<bp::RectTransform>().stretch();
     auto& display = result.add<Resultdisplay>();
-    bp::Image& dim = AddStretchedImage("ResultBG", result, data.sprite({"ui", "dim"}));
+    bp::Image& dim = StretchedImage("ResultBG", result, data.sprite({"ui", "dim"}));
     dim.color = bp::Color::white().withAlpha(0);
     display.BG = &dim;
 

@@ -2,13 +2,14 @@
 #include "game/play/PlayManager.h"
 #include "game/play/Tutorial.h"
 #include "layouts/PlaygameParts.h"
+#include "layouts/SceneData.h"
 
 namespace layouts::playgame {
 
 void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
     bp::Object& panelRoot = bp::Object::create("TutorialPanel", &canvas);
     panelRoot.add<bp::RectTransform>().stretch();
-    AddStretchedImage("Dim", panelRoot, data.sprite({"ui", "dim"})).color =
+    StretchedImage("Dim", panelRoot, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
     bp::Image& panel = AddImage("Panel", panelRoot, data.box({"tutorial", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
