@@ -237,7 +237,7 @@ void startServer(Subject& subject, const std::filesystem::path& assets) {
     options.rankingsPerMinute = 0;
     subject.server = std::make_unique<RankingServer>(options, clock, quietLog);
     subject.serving = std::thread([&subject] { subject.server->run(); });
-    subject.store = openStore(subject.database, {"UTC", 4});
+    subject.store = openStore(subject.database, {"UTC", true, 4});
 }
 
 }  // namespace
@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
     Subject postgres{"PostgreSQL", cluster.createDatabase(), {}, {}, {}, {}};
     for (Subject* subject : {&sqlite, &postgres}) {
         const auto started = std::chrono::steady_clock::now();
-        openStore(subject->database, {"UTC", 1})->close();  // the schema
+        openStore(subject->database, {"UTC", true, 1})->close();  // the schema
         if (subject == &sqlite) {
             loadSqlite((dir.path() / "ranking.db").string(), count);
         } else {

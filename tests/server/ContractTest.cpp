@@ -202,18 +202,24 @@ TEST_P(Contract, AnSqlFragmentAsUserNameComesBackVerbatim) {
     EXPECT_EQ(server.ranking("all").size(), names.size());
 }
 
-TEST_P(Contract, RefusesADatabaseMadeForAnotherTimeZone) {
+TEST_P(Contract, ADatabaseKeepsTheZoneItWasMadeWith) {
     const TempDir dir;
-    TestServer::Config other = config();
-    other.database = newDatabase(GetParam(), dir);
+    TestServer::Config settings = config();  // Asia/Tokyo
+    settings.database = newDatabase(GetParam(), dir);
     {
-        TestServer first(other);
+        TestServer first(settings);
+        first.clock().set(utc(2026, 3, 10, 14, 59, 59));  // 23:59:59 in Tokyo, 14:59:59 in UTC
         ASSERT_EQ(first.postRecord(RecordForm::game()).status, 200);
     }
-    other.timeZone = "Europe/Berlin";
+    TestServer::Config other = settings;
+    other.timeZone = "UTC";
     EXPECT_THROW(TestServer{other}, bpserver::StoreError);
-    other.timeZone = "Asia/Tokyo";
+
+    other.timeZone = "";  // no zone given: the database's
     TestServer again(other);
+    again.clock().set(utc(2026, 3, 10, 15, 0, 0));  // a new day in Tokyo, not yet in UTC
+    EXPECT_EQ(again.ranking("today"), json::array());
+    EXPECT_EQ(again.ranking("yesterday").size(), 1u);
     EXPECT_EQ(again.ranking("all").size(), 1u);
 }
 

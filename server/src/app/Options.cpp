@@ -41,8 +41,8 @@ std::string optionsHelp() {
            "                              (default " +
            defaultAssetsDir().string() +
            ")\n"
-           "  --timezone ZONE             IANA zone whose calendar days are the ranking periods\n"
-           "                              (default: this machine's zone)\n"
+           "  --timezone ZONE             IANA zone whose calendar days are the ranking periods (default: the\n"
+           "                              zone the database was made with; for a new one, this machine's)\n"
            "  --threads N                 HTTP worker threads, one per open connection (default 64)\n"
            "  --db-connections N          database connections per process (default 8)\n"
            "  --records-per-minute N      records one user id may post in any minute (default 30; 0 = no limit)\n"

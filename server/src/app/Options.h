@@ -12,7 +12,7 @@ struct ServerOptions {
     int port = 8077;  // 0 picks a free port
     std::string database = "sqlite:ranking.db";
     std::filesystem::path assets;  // empty: the repository's assets folder
-    std::string timeZone;           // empty: the machine's zone
+    std::string timeZone;           // empty: the database's zone, or the machine's for a new one
     int threads = 64;
     int databaseConnections = 8;
     std::size_t recordsPerMinute = 30;

@@ -7,11 +7,21 @@
 
 namespace bpserver {
 
+namespace {
+
+// The zone asked for, or the machine's; checked before any database stores it.
+StoreOptions storeOptions(const ServerOptions& options) {
+    const std::string zone = options.timeZone.empty() ? LocalCalendar::machineZoneName() : options.timeZone;
+    return {LocalCalendar(zone).zoneName(), !options.timeZone.empty(), options.databaseConnections};
+}
+
+}  // namespace
+
 RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, Log& log)
     : log_(log),
-      calendar_(options.timeZone.empty() ? LocalCalendar::machineZoneName() : options.timeZone),
       gameData_(GameData::load(options.assets, options.iconCount)),
-      store_(openStore(options.database, {calendar_.zoneName(), options.databaseConnections})) {
+      store_(openStore(options.database, storeOptions(options))),
+      calendar_(store_->timeZone()) {
     ServiceLimits limits;
     limits.recordsPerMinute = options.recordsPerMinute;
     limits.rankingsPerMinute = options.rankingsPerMinute;

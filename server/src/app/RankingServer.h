@@ -31,9 +31,9 @@ public:
 
 private:
     Log& log_;
-    LocalCalendar calendar_;
     GameData gameData_;
     std::unique_ptr<Store> store_;
+    LocalCalendar calendar_;
     std::unique_ptr<Service> service_;
     httplib::Server http_;
     int port_ = 0;

@@ -75,7 +75,7 @@ PostgresStore::PostgresStore(const std::string& uri, const StoreOptions& options
         pqxx::work work(connection);
         work.exec_params("SELECT pg_advisory_xact_lock($1)", kMigrationLock);
         PostgresSchemaSession session(work);
-        prepareSchema(session, Dialect::Postgres, options.timeZone);
+        timeZone_ = prepareSchema(session, Dialect::Postgres, options.timeZone, options.requireZone);
         work.commit();
     } catch (const pqxx::failure& e) {
         throw StoreError(std::string("postgresql: ") + e.what());

@@ -70,7 +70,7 @@ int schemaVersion() { return migrations().back().version; }
 
 }  // namespace
 
-void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone) {
+std::string prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone, bool required) {
     session.execute(
         "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER NOT NULL PRIMARY KEY, description TEXT NOT NULL)",
         {});
@@ -95,12 +95,13 @@ void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& t
                                     "ON CONFLICT (name) DO NOTHING",
                                     dialect),
                     {timeZone});
-    const auto stored = session.queryText("SELECT value FROM server_settings WHERE name = 'time_zone'", {});
-    if (stored != timeZone) {
-        throw StoreError("the database keeps days of the time zone " + stored.value_or("?") +
-                         "; start the server with --timezone " + stored.value_or("?") +
-                         " or give it a new database");
+    const std::string stored =
+        session.queryText("SELECT value FROM server_settings WHERE name = 'time_zone'", {}).value_or(timeZone);
+    if (required && stored != timeZone) {
+        throw StoreError("the database keeps days of the time zone " + stored + "; start the server with --timezone " +
+                         stored + " (or without --timezone), or give it a new database");
     }
+    return stored;
 }
 
 namespace sql {

@@ -18,9 +18,10 @@ public:
     virtual std::optional<std::string> queryText(const std::string& sql, const std::vector<std::string>& params) = 0;
 };
 
-// Applies the migrations not applied yet and records the database's time zone;
-// throws StoreError when the database was made for another zone.
-void prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone);
+// Applies the migrations not applied yet and returns the database's time zone:
+// the one it was made with, or `timeZone` for a new database. Throws StoreError
+// when `timeZone` is required but the database was made for another zone.
+std::string prepareSchema(SchemaSession& session, Dialect dialect, const std::string& timeZone, bool required);
 
 namespace sql {
 

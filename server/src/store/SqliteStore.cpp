@@ -255,7 +255,7 @@ SqliteStore::SqliteStore(const std::string& path, const StoreOptions& options)
     writer_->db.exec("BEGIN IMMEDIATE");
     try {
         SqliteSchemaSession session(writer_->db);
-        prepareSchema(session, Dialect::Sqlite, options.timeZone);
+        timeZone_ = prepareSchema(session, Dialect::Sqlite, options.timeZone, options.requireZone);
         writer_->db.exec("COMMIT");
     } catch (...) {
         if (writer_->db.inTransaction()) sqlite3_exec(writer_->db.get(), "ROLLBACK", nullptr, nullptr, nullptr);

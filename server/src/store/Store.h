@@ -49,12 +49,19 @@ public:
     virtual std::optional<RankingRow> own(const Period& period, const std::string& userId) = 0;
     // Throws StoreError when the storage cannot answer.
     virtual void ping() = 0;
-    // Finishes the writes already accepted; later calls fail.
+    // Finishes the writes already accepted.
     virtual void close() = 0;
+
+    // The zone whose calendar days are the periods: a database keeps the one it was made with.
+    const std::string& timeZone() const { return timeZone_; }
+
+protected:
+    std::string timeZone_;
 };
 
 struct StoreOptions {
-    std::string timeZone;  // periods are days of this zone; a database keeps the zone it was made with
+    std::string timeZone;       // for a new database; an existing one keeps its own
+    bool requireZone = false;   // refuse an existing database made for another zone
     int connections = 8;
 };
 
