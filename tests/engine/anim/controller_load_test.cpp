@@ -2,7 +2,6 @@
 #include <fstream>
 
 #include "AnimFixture.h"
-#include "support/TempFolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/app/OffscreenTarget.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 
 namespace animtest {
 namespace {

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "support/TempFolder.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
+#include "support/TempFolder.h"
 
 namespace rendertest {
 

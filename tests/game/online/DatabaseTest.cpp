@@ -6,7 +6,6 @@
 #include <memory>
 #include <thread>
 
-#include "support/TempFolder.h"
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
 #include "game/state/CommonManager.h"
@@ -14,6 +13,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/SettingsStore.h"
+#include "support/TempFolder.h"
 
 namespace {
 

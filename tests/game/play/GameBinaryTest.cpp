@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "game/online/RecordServer.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "support/TempFolder.h"
 #include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
 #include "game/state/CommonManager.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
@@ -23,10 +22,11 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
-#include "platform/res/Resources.h"
 #include "platform/render/Screen.h"
+#include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
+#include "support/TempFolder.h"
 
 class PlayWorld {
 public:
