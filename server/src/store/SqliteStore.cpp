@@ -22,13 +22,18 @@ public:
         }
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 5000);
-        exec("PRAGMA mmap_size = 268435456");
-        exec("PRAGMA cache_size = -16384");
-        if (role == Role::Writer) {
-            exec("PRAGMA journal_mode = WAL");
-            exec("PRAGMA synchronous = FULL");
-        } else {
-            exec("PRAGMA query_only = 1");
+        try {
+            exec("PRAGMA mmap_size = 268435456");
+            exec("PRAGMA cache_size = -16384");
+            if (role == Role::Writer) {
+                if (exec("PRAGMA journal_mode = WAL") != "wal") throw StoreError("cannot use WAL mode for " + path);
+                exec("PRAGMA synchronous = FULL");
+            } else {
+                exec("PRAGMA query_only = 1");
+            }
+        } catch (const StoreError&) {
+            sqlite3_close_v2(db_);
+            throw;
         }
     }
     Db(const Db&) = delete;
@@ -36,15 +41,23 @@ public:
     ~Db() { sqlite3_close_v2(db_); }
 
     sqlite3* get() const { return db_; }
-    void exec(const std::string& statement) {
+    bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+    // Runs statements without parameters; returns the first column of the first row, if any.
+    std::string exec(const std::string& statement) {
+        std::string value;
+        auto first = [](void* out, int columns, char** values, char**) {
+            if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        };
         char* error = nullptr;
-        if (sqlite3_exec(db_, statement.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        if (sqlite3_exec(db_, statement.c_str(), first, &value, &error) != SQLITE_OK) {
             const std::string message = error ? error : sqlite3_errmsg(db_);
             sqlite3_free(error);
             throw StoreError("sqlite: " + message);
         }
+        return value;
     }
-    bool inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
 private:
     sqlite3* db_ = nullptr;
