@@ -20,7 +20,6 @@ public:
     DeviceClock(int sampleRate, double latencySeconds);
 
     void addCallback(double monotonicTime, std::int64_t deviceFrame);
-    bool hasCallbacks() const { return count_ > 0; }
 
     // Output position being heard at that instant, in seconds of the stream.
     double streamTimeAt(double monotonicTime) const;

@@ -97,7 +97,6 @@ private:
 
     void attach(std::unique_ptr<Component> component);
     void refreshActiveInHierarchy(bool parentActive);
-    void runCreationSteps();
     void setSceneRecursive(Scene& scene);
 
     template <class T>

@@ -133,7 +133,6 @@ public:
     void resumeDue(long frame, double gameTime, double realTime);
     void requestCancel(const std::shared_ptr<TaskState>& state);
     void reapCancelled();
-    std::size_t waitingCount() const { return waits_.size(); }
 
 private:
     friend struct WaitAwaiter;

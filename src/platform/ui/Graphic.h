@@ -8,14 +8,12 @@
 namespace bp {
 
 class Renderer;
-class RectTransform;
 
 class Graphic : public Behaviour {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
 
-    RectTransform* rectTransform() const;
     RectF canvasRect() const;
 
     // Set by a selectable's colour transition; drawn colour is color × tint.

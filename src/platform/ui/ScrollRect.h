@@ -38,7 +38,6 @@ public:
     // Content units per second.
     Vec2 velocity() const { return velocity_; }
     void setVelocity(Vec2 velocity) { velocity_ = velocity; }
-    void stopMovement() { velocity_ = {}; }
     bool dragging() const { return dragging_; }
 
     Vec2 normalizedPosition() const;
