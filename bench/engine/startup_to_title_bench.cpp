@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -29,8 +31,7 @@ std::filesystem::path GameBinary() {
 
 // Runs the game until it logs the title scene; seconds taken, or -1.
 double SecondsToTitle(const std::filesystem::path& game) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "beatpurse-bench-XXXXXX").string();
-    const std::filesystem::path data = ::mkdtemp(pattern.data());
+    const TempFolder data;
     int out[2];
     if (::pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -38,7 +39,7 @@ double SecondsToTitle(const std::filesystem::path& game) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args{game.string(), "--headless", "--seconds", "30", "--data-dir", data.string()};
+    std::vector<std::string> args{game.string(), "--headless", "--seconds", "30", "--data-dir", data.path().string()};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -64,7 +65,6 @@ double SecondsToTitle(const std::filesystem::path& game) {
     } else {
         ::close(out[0]);
     }
-    std::filesystem::remove_all(data);
     return seconds;
 }
 

@@ -3,27 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 namespace {
-
-class StoreFolder {
-public:
-    StoreFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "beatpurse-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~StoreFolder() { std::filesystem::remove_all(path_); }
-    std::filesystem::path file() const { return path_ / "settings.db"; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::vector<std::string> keys(int count) {
     std::vector<std::string> result;
@@ -32,8 +17,8 @@ std::vector<std::string> keys(int count) {
 }
 
 void BM_SetInt(benchmark::State& state) {
-    StoreFolder folder;
-    bp::SettingsStore store(folder.file());
+    TempFolder folder;
+    bp::SettingsStore store(folder / "settings.db");
     const auto names = keys(64);
     int i = 0;
     for (auto _ : state) {
@@ -45,8 +30,8 @@ void BM_SetInt(benchmark::State& state) {
 BENCHMARK(BM_SetInt)->UseRealTime();
 
 void BM_SetFloat(benchmark::State& state) {
-    StoreFolder folder;
-    bp::SettingsStore store(folder.file());
+    TempFolder folder;
+    bp::SettingsStore store(folder / "settings.db");
     const auto names = keys(64);
     int i = 0;
     for (auto _ : state) {
@@ -58,8 +43,8 @@ void BM_SetFloat(benchmark::State& state) {
 BENCHMARK(BM_SetFloat)->UseRealTime();
 
 void BM_SetString(benchmark::State& state) {
-    StoreFolder folder;
-    bp::SettingsStore store(folder.file());
+    TempFolder folder;
+    bp::SettingsStore store(folder / "settings.db");
     const auto names = keys(64);
     int i = 0;
     for (auto _ : state) {
@@ -73,8 +58,8 @@ BENCHMARK(BM_SetString)->UseRealTime();
 
 // Reads among a store the size of the game's, about thirty keys.
 void BM_GetInt(benchmark::State& state) {
-    StoreFolder folder;
-    bp::SettingsStore store(folder.file());
+    TempFolder folder;
+    bp::SettingsStore store(folder / "settings.db");
     const auto names = keys(32);
     for (int i = 0; i < 32; ++i) store.setInt(names[i], i);
     int i = 0;
@@ -87,8 +72,8 @@ void BM_GetInt(benchmark::State& state) {
 BENCHMARK(BM_GetInt);
 
 void BM_GetString(benchmark::State& state) {
-    StoreFolder folder;
-    bp::SettingsStore store(folder.file());
+    TempFolder folder;
+    bp::SettingsStore store(folder / "settings.db");
     const auto names = keys(32);
     for (int i = 0; i < 32; ++i) store.setString(names[i], "こけし" + std::to_string(i));
     int i = 0;
@@ -101,8 +86,8 @@ void BM_GetString(benchmark::State& state) {
 BENCHMARK(BM_GetString);
 
 void BM_HasKeyAbsent(benchmark::State& state) {
-    StoreFolder folder;
-    bp::SettingsStore store(folder.file());
+    TempFolder folder;
+    bp::SettingsStore store(folder / "settings.db");
     for (auto _ : state) benchmark::DoNotOptimize(store.hasKey("Init"));
     state.SetItemsProcessed(state.iterations());
 }

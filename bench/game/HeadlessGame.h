@@ -3,8 +3,6 @@
 // device, the launch scene's objects, and a way to start a performance.
 #include <filesystem>
 #include <memory>
-#include <random>
-#include <string>
 
 #include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
@@ -21,19 +19,7 @@
 #include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
-
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = std::filesystem::temp_directory_path() / ("beatpurse-bench-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+#include "support/TempFolder.h"
 
 class HeadlessGame {
 public:
