@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
 #include "game/state/CommonManager.h"
 #include "layouts/Scenes.h"
@@ -37,7 +36,6 @@ public:
         engine.scenes().setSynchronousDecoding(true);
         engine.scenes().load(layouts::kLaunchScene);
         engine.frame(kFrame);
-        if (!engine.find("SoundManager")) CreateSoundManagerObject();
         engine.frame(kFrame);
     }
     ~HeadlessGame() {

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayKeys.h"
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
@@ -84,7 +83,6 @@ void DirectPlay::onUpdate() {
         bp::Object* common = engine.find("CommonManager");
         if (!common) return;
         auto* cm = common->get<CommonManager>();
-        if (!engine.find("SoundManager")) CreateSoundManagerObject();
         cm->MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(settings.songIndex);
         cm->MusicDifficulty = settings.difficulty;
         cm->tutorial = false;

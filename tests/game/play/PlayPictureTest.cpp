@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
 #include "game/state/CommonManager.h"
 #include "layouts/Scenes.h"
@@ -43,7 +42,6 @@ protected:
         engine.scenes().setSynchronousDecoding(true);
         engine.scenes().load(layouts::kLaunchScene);
         engine.frame(kFrame);
-        if (!engine.find("SoundManager")) CreateSoundManagerObject();
         engine.frame(kFrame);
     }
     ~PlayPicture() override {

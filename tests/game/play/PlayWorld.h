@@ -10,7 +10,6 @@
 #include <string>
 
 #include "game/audio/SoundManager.h"
-#include "game/audio/SoundManagerObject.h"
 #include "game/play/PlayManager.h"
 #include "game/scenes/FadeManager.h"
 #include "game/state/CommonManager.h"
@@ -53,7 +52,6 @@ public:
         for (const char* name : {"Title", "Home", "Bonusgame"}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
         engine.scenes().load(layouts::kLaunchScene);
         engine.frame(kFrame);
-        if (!engine.find("SoundManager")) CreateSoundManagerObject();
         engine.frame(kFrame);
     }
     ~PlayWorld() {
