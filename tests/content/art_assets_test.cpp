@@ -2,7 +2,6 @@
 // decodable PNG of sensible size, and the caption folders match.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,11 +10,12 @@
 
 #include "art_png.h"
 #include "common/Catalog.h"
+#include "content/content_files.h"
 #include "support/FileBytes.h"
 
 namespace {
 
-using art_test::kAssets;
+using content_test::kAssets;
 using art_test::readPng;
 
 std::vector<std::string> pathsBuiltByTheGame() {
@@ -38,11 +38,6 @@ void collectStrings(const nlohmann::json& node, std::vector<std::string>& out) {
     for (const auto& child : node) collectStrings(child, out);
 }
 
-nlohmann::json readJson(const std::string& resource) {
-    std::ifstream in(kAssets / resource);
-    return nlohmann::json::parse(in);
-}
-
 void expectPicture(const std::string& resource) {
     auto size = readPng(kAssets / (resource + ".png"));
     ASSERT_TRUE(size) << resource << " is missing or not a PNG";
@@ -58,7 +53,7 @@ TEST(ArtAssets, EveryPathTheGameBuildsIsAPicture) {
 
 TEST(ArtAssets, EveryPathInTheSpriteIndexIsAPicture) {
     std::vector<std::string> strings;
-    collectStrings(readJson("data/sprites.json"), strings);
+    collectStrings(content_test::readJson(kAssets / "data/sprites.json"), strings);
     std::set<std::string> resources;
     for (const auto& s : strings)
         if (s.find('/') != std::string::npos && s.back() != '/') resources.insert(s);
@@ -67,7 +62,7 @@ TEST(ArtAssets, EveryPathInTheSpriteIndexIsAPicture) {
 }
 
 TEST(ArtAssets, IndexedListsHaveOneEntryPerNumber) {
-    const auto index = readJson("data/sprites.json");
+    const auto index = content_test::readJson(kAssets / "data/sprites.json");
     const struct {
         const char* what;
         nlohmann::json list;

@@ -1,18 +1,14 @@
 // The authored values: reward rates by outfit and house, and shop prices.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "art_png.h"
 #include "common/Catalog.h"
+#include "content/content_files.h"
 
 namespace {
 
-nlohmann::json readData(const char* name) {
-    std::ifstream in(art_test::kAssets / "data" / name);
-    return nlohmann::json::parse(in);
-}
+nlohmann::json readData(const char* name) { return content_test::readJson(content_test::kAssets / "data" / name); }
 
 TEST(ArtData, RatesHaveOneMultiplierPerOutfitAndPerHouse) {
     const auto rates = readData("rates.json");

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "art_png.h"
+#include "content/content_files.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
@@ -23,16 +23,16 @@ TEST(ArtGenerator, RegeneratesTheCommittedAssetsExactly) {
     for (const auto& entry : fs::recursive_directory_iterator(out)) {
         if (!entry.is_regular_file()) continue;
         const auto relative = fs::relative(entry.path(), out);
-        const auto committed = art_test::kAssets / relative;
+        const auto committed = content_test::kAssets / relative;
         ASSERT_TRUE(fs::exists(committed)) << relative << " is generated but not committed";
         EXPECT_TRUE(bytesOf(entry.path()) == bytesOf(committed)) << relative << " differs from the committed file";
         ++compared;
     }
     EXPECT_GT(compared, 500);
     for (const char* folder : {"character", "backdrop", "comic", "TextImage", "Play", "UI", "Ranking"}) {
-        for (const auto& entry : fs::recursive_directory_iterator(art_test::kAssets / folder)) {
+        for (const auto& entry : fs::recursive_directory_iterator(content_test::kAssets / folder)) {
             if (!entry.is_regular_file()) continue;
-            EXPECT_TRUE(fs::exists(out / fs::relative(entry.path(), art_test::kAssets)))
+            EXPECT_TRUE(fs::exists(out / fs::relative(entry.path(), content_test::kAssets)))
                 << entry.path() << " is committed but no longer generated";
         }
     }

@@ -20,6 +20,4 @@ inline std::optional<PngSize> readPng(const std::filesystem::path& file) {
     return size;
 }
 
-inline const std::filesystem::path kAssets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
-
 }  // namespace art_test

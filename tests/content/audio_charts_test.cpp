@@ -13,10 +13,11 @@
 
 #include "common/Catalog.h"
 #include "content/audio_support.h"
+#include "content/content_files.h"
 
 namespace {
 
-using audio_test::assetsRoot;
+using content_test::kAssets;
 using nlohmann::json;
 
 struct LevelRule {
@@ -47,7 +48,7 @@ struct Chart {
 // Loads a chart the way the game does and fails the test on anything it would refuse.
 Chart load(int number) {
     Chart chart;
-    chart.doc = audio_test::readJson(assetsRoot() / ("Charts/Chart_" + std::to_string(number) + ".json"));
+    chart.doc = content_test::readJson(kAssets / ("Charts/Chart_" + std::to_string(number) + ".json"));
     EXPECT_TRUE(chart.doc.is_object());
     for (const char* key : {"title", "bpm", "level", "cover"})
         EXPECT_TRUE(chart.doc.contains(key) && chart.doc[key].is_string()) << number << " " << key;
@@ -100,7 +101,7 @@ TEST_P(EveryChart, LoadsSortedAnswerableAndLongEnoughForItsCeiling) {
     }
 
     // Only notes due before the clip ends can be answered.
-    double clipMs = audio_test::decodeOgg(assetsRoot() / ("BGM/" + std::string(entry.clipName) + ".ogg")).seconds() * 1000;
+    double clipMs = audio_test::decodeOgg(kAssets / ("BGM/" + std::string(entry.clipName) + ".ogg")).seconds() * 1000;
     auto answerable = std::count_if(chart.notes.begin(), chart.notes.end(),
                                     [&](const Note& n) { return n.timing > 0 && n.timing < clipMs - 200; });
     EXPECT_EQ(std::size_t(answerable), chart.notes.size());
@@ -126,7 +127,7 @@ TEST_P(EverySong, HigherDifficultiesAreDenserWithMoreObstacles) {
 // Onsets that aubio hears in the rendered clip, in milliseconds.
 std::vector<double> detectedOnsets(const std::string& clip) {
     int code = 0;
-    std::string out = audio_test::run({"aubioonset", "-i", (assetsRoot() / ("BGM/" + clip + ".ogg")).string()}, code);
+    std::string out = audio_test::run({"aubioonset", "-i", (kAssets / ("BGM/" + clip + ".ogg")).string()}, code);
     EXPECT_EQ(code, 0);
     std::vector<double> onsets;
     std::istringstream lines(out);

@@ -10,17 +10,18 @@
 
 #include "common/Catalog.h"
 #include "content/audio_support.h"
+#include "content/content_files.h"
 
 namespace {
 
-using audio_test::assetsRoot;
+using content_test::kAssets;
 namespace fs = std::filesystem;
 
 const double kMinus1dBFS = std::pow(10.0, -1.0 / 20.0);
 
 std::vector<fs::path> oggFilesUnder(const std::string& folder) {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(assetsRoot() / folder))
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets / folder))
         if (entry.path().extension() == ".ogg") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
@@ -53,11 +54,11 @@ TEST(AudioFiles, VoicesAndEffectsAreMono) {
 class SongList : public testing::Test {
 protected:
     void SetUp() override {
-        list = audio_test::readJson(assetsRoot() / "Music/MusicList.json").at("musicList");
+        list = content_test::readJson(kAssets / "Music/MusicList.json").at("musicList");
         ASSERT_EQ(list.size(), content::kSongs.size());
     }
     audio_test::Decoded clip(std::size_t i) const {
-        return audio_test::decodeOgg(assetsRoot() / ("BGM/" + list[i]["mp3Name"].get<std::string>() + ".ogg"));
+        return audio_test::decodeOgg(kAssets / ("BGM/" + list[i]["mp3Name"].get<std::string>() + ".ogg"));
     }
     nlohmann::json list;
 };
@@ -109,7 +110,7 @@ TEST_F(SongList, TheClimaxLiesInsideItsClipAndIsItsLoudestPart) {
 TEST_F(SongList, EverySongHasItsOwnTempo) {
     std::set<std::string> tempos;
     for (std::size_t i = 0; i < list.size(); ++i)
-        tempos.insert(audio_test::readJson(assetsRoot() / ("Charts/Chart_" + std::to_string(i) + ".json"))["bpm"]);
+        tempos.insert(content_test::readJson(kAssets / ("Charts/Chart_" + std::to_string(i) + ".json"))["bpm"]);
     EXPECT_EQ(tempos.size(), list.size());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/audio_support.h"
+#include "content/content_files.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
@@ -35,10 +36,10 @@ TEST(AudioGenerator, RerunMatchesTheCommittedAssetsByteForByte) {
 
     const std::vector<std::string> audioParts{"BGM", "SE", "Voice", "Charts", "Music/MusicList.json", "data/audio.json"};
     auto fresh = filesUnder(out, audioParts);
-    auto committed = filesUnder(audio_test::assetsRoot(), audioParts);
+    auto committed = filesUnder(content_test::kAssets, audioParts);
     EXPECT_EQ(fresh, committed) << "the committed set of audio files differs from the generator's";
     for (const auto& file : fresh)
-        EXPECT_TRUE(bytesOf(out / file) == bytesOf(audio_test::assetsRoot() / file)) << file;
+        EXPECT_TRUE(bytesOf(out / file) == bytesOf(content_test::kAssets / file)) << file;
 }
 
 }  // namespace

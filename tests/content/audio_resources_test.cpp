@@ -6,12 +6,13 @@
 
 #include "common/Catalog.h"
 #include "content/audio_support.h"
+#include "content/content_files.h"
 
 namespace {
 
-using audio_test::assetsRoot;
+using content_test::kAssets;
 
-bool present(const std::string& resource) { return std::filesystem::is_regular_file(assetsRoot() / resource); }
+bool present(const std::string& resource) { return std::filesystem::is_regular_file(kAssets / resource); }
 
 TEST(AudioResources, EveryEffectClipTheGamePlaysByName) {
     const std::vector<std::string> effects{
@@ -48,7 +49,7 @@ TEST(AudioResources, EverySongHasItsClipAndThreeCharts) {
 }
 
 TEST(AudioResources, TheAudioDataNamesClipsThatExist) {
-    auto data = audio_test::readJson(assetsRoot() / "data/audio.json");
+    auto data = content_test::readJson(kAssets / "data/audio.json");
     const auto& home = data.at("homeBgmName");
     ASSERT_GE(home.size(), 3u);
     for (const auto& clip : home) {

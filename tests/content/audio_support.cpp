@@ -8,14 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace audio_test {
-
-std::filesystem::path assetsRoot() { return std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets"; }
 
 double Decoded::peak() const {
     double p = 0;
@@ -52,12 +49,6 @@ Decoded decodeOgg(const std::filesystem::path& file) {
     }
     ov_clear(&vf);
     return d;
-}
-
-nlohmann::json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("missing " + file.string());
-    return nlohmann::json::parse(in);
 }
 
 std::string run(const std::vector<std::string>& args, int& exitCode) {

@@ -1,14 +1,10 @@
 #pragma once
-// Helpers of the audio content tests: where the assets are, decoding Ogg
-// Vorbis, reading JSON and running a program.
+// Helpers of the audio content tests: decoding Ogg Vorbis and running a program.
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 namespace audio_test {
-
-std::filesystem::path assetsRoot();
 
 struct Decoded {
     int channels = 0;
@@ -23,8 +19,6 @@ struct Decoded {
 
 // Throws when the file is missing or not Ogg Vorbis.
 Decoded decodeOgg(const std::filesystem::path& file);
-
-nlohmann::json readJson(const std::filesystem::path& file);
 
 // Runs a program with an argument vector (no shell); returns its standard
 // output and sets `exitCode`.
