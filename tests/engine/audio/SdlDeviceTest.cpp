@@ -4,34 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "support/ScopedEnv.h"
 
 namespace audiotest {
 namespace {
 
-class AudioDriver {
-public:
-    explicit AudioDriver(const char* name) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) previous_ = old;
-        ::setenv("SDL_AUDIODRIVER", name, 1);
-    }
-    ~AudioDriver() {
-        if (previous_.empty()) ::unsetenv("SDL_AUDIODRIVER");
-        else ::setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
-    }
-
-private:
-    std::string previous_;
-};
-
 TEST(SdlDevice, ADriverThatCannotOpenFallsBackToTheVirtualDevice) {
-    AudioDriver driver("no-such-driver");
+    const ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     bp::Log::setQuiet(true);
     bp::Log::startCapture();
     auto audio = bp::AudioSystem::createWithDevice();
@@ -41,7 +26,7 @@ TEST(SdlDevice, ADriverThatCannotOpenFallsBackToTheVirtualDevice) {
 }
 
 TEST(SdlDevice, TheDummyDriverPlaysOnItsOwnThread) {
-    AudioDriver driver("dummy");
+    const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     auto audio = bp::AudioSystem::createWithDevice();
     ASSERT_FALSE(audio->isVirtual());
     EXPECT_EQ(audio->deviceName(), "dummy");

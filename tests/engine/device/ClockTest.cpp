@@ -1,6 +1,6 @@
 #include "platform/device/Clock.h"
 
-#include "engine/device/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/device/OpenUrl.h"
 
-#include "engine/device/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

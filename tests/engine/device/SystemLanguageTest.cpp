@@ -1,6 +1,6 @@
 #include "platform/device/SystemLanguage.h"
 
-#include "engine/device/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/store/DataDirectory.h"
 
-#include "engine/device/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // First launch, later launches and the counters of the game-state object.
 #include <set>
 
-#include "engine/device/ScopedEnv.h"
 #include "game/state/CommonManager.h"
 #include "game/state/OffScreen.h"
 #include "game/state/SystemConst.h"
-#include "platform/core/Log.h"
 #include "game/support/GameFixture.h"
+#include "platform/core/Log.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
