@@ -1,7 +1,7 @@
 #pragma once
-// Sound files written for the tests.
+// Sample data for the audio tests: tones, ramps and their measures, and the
+// writer of sound files.
 #include <gtest/gtest.h>
-#include <sndfile.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioFormat.h"
+#include "support/SoundFile.h"
 
 namespace audiotest {
 
@@ -23,19 +24,6 @@ inline std::vector<float> sines(int rate, double seconds, std::vector<double> he
         for (std::size_t c = 0; c < channels; ++c)
             out[i * channels + c] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz[c] * i / rate));
     return out;
-}
-
-// Writes samples with libsndfile: SF_FORMAT_WAV | SF_FORMAT_PCM_16, or
-// SF_FORMAT_OGG | SF_FORMAT_VORBIS.
-inline void writeSound(const std::filesystem::path& file, int format, bp::AudioFormat layout, const std::vector<float>& samples) {
-    SF_INFO info{};
-    info.samplerate = layout.sampleRate;
-    info.channels = layout.channels;
-    info.format = format;
-    SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
-    ASSERT_NE(sound, nullptr) << sf_strerror(nullptr);
-    sf_writef_float(sound, samples.data(), static_cast<sf_count_t>(samples.size() / layout.channels));
-    sf_close(sound);
 }
 
 // Root mean square of one channel.

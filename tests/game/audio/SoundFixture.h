@@ -1,8 +1,6 @@
 #pragma once
 // The launch objects with a sound manager, on the virtual audio device, over
 // an assets folder whose "SE" holds a few generated effects.
-#include <sndfile.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,18 +13,12 @@
 #include "game/support/GameFixture.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/res/Resources.h"
+#include "support/SoundFile.h"
 
 namespace soundtest {
 
 inline void writeEffect(const std::filesystem::path& file, double seconds) {
-    SF_INFO info{};
-    info.samplerate = 48000;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
-    std::vector<float> samples(static_cast<std::size_t>(seconds * 48000), 0.1f);
-    sf_writef_float(sound, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(sound);
+    writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 1}, std::vector<float>(static_cast<std::size_t>(seconds * 48000), 0.1f));
 }
 
 inline std::shared_ptr<const bp::AudioClip> music(double seconds, std::string name = "song") {

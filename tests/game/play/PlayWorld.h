@@ -3,7 +3,6 @@
 // folder with fixture charts and silent music, the launch scene's objects,
 // and helpers to run to a song time and to tap the two buttons by key or
 // by touch.
-#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
+#include "support/SoundFile.h"
 #include "support/TempFolder.h"
 
 class PlayWorld {
@@ -65,14 +65,8 @@ public:
     // Silent 16-bit mono music of the given length.
     void writeSilence(const std::string& path, double seconds) {
         const int rate = 8000;
-        const std::uint32_t samples = static_cast<std::uint32_t>(seconds * rate), bytes = samples * 2;
-        std::ofstream out(assets / path, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out << "RIFF"; u32(36 + bytes); out << "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-        out << "data"; u32(bytes);
-        std::string zeros(bytes, '\0');
-        out.write(zeros.data(), zeros.size());
+        writeSound(assets / path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {rate, 1},
+                   std::vector<float>(static_cast<std::size_t>(seconds * rate), 0.0f));
     }
     // A chart of the given notes ("note" or "ojama" at ms) with silent music.
     void writeChart(int number, const std::string& level, const std::vector<std::pair<std::string, int>>& notes,
