@@ -4,7 +4,8 @@
 
 #include <fstream>
 
-#include "HeadlessGame.h"
+#include "BenchGame.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void MakeAssets(const std::filesystem::path& root) {
 void LoadChartOf5000Notes(benchmark::State& state) {
     TempFolder assets;
     MakeAssets(assets.path());
-    HeadlessGame game(assets.path());
+    BenchGame game(assets.path());
     std::size_t built = 0;
     for (auto _ : state) {
         PlayManager* play = game.startPlay(3, MusicNum::MusicNumber::hard);

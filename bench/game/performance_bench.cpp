@@ -3,7 +3,7 @@
 // the play keys, and the end of the song up to the result.
 #include <benchmark/benchmark.h>
 
-#include "HeadlessGame.h"
+#include "BenchGame.h"
 #include "game/play/DirectPlay.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 void WholeHardPerformance(benchmark::State& state) {
     long frames = 0, notes = 0, successes = 0;
     for (auto _ : state) {
-        HeadlessGame game(BEATPURSE_ASSETS_DIR);
+        BenchGame game(BEATPURSE_ASSETS_DIR);
         DirectPlay::Settings settings;
         settings.songIndex = 3;
         settings.difficulty = MusicNum::MusicNumber::hard;
@@ -21,7 +21,7 @@ void WholeHardPerformance(benchmark::State& state) {
         long runFrames = 0;
         PlayManager* play = nullptr;
         while (!game.engine.quitRequested() && runFrames < 60 * 600) {
-            game.engine.frame(HeadlessGame::kFrame);
+            game.engine.frame(BenchGame::kFrame);
             ++runFrames;
             if (!play) play = game.engine.findOfType<PlayManager>();
         }

@@ -4,58 +4,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "game/play/PlayManager.h"
-#include "game/state/CommonManager.h"
-#include "layouts/Scenes.h"
+#include "game/support/HeadlessGame.h"
 #include "platform/app/OffscreenTarget.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Resources.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-class PlayPicture : public ::testing::Test {
+class PlayPicture : public ::testing::Test, public HeadlessGame {
 protected:
     PlayPicture() {
         bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
         bp::Resources::clearCache();
         bp::registerPictureDecoders();
-        bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
-        engine.setSettings(&store);
-        engine.addSystem(&input);
-        engine.addSystem(&events);
-        engine.addSystem(audio.get());
         engine.addSystem(&target.renderer());
-        layouts::RegisterScenes(engine.scenes());
-        engine.scenes().setSynchronousDecoding(true);
-        engine.scenes().load(layouts::kLaunchScene);
-        engine.frame(kFrame);
-        engine.frame(kFrame);
+        launch();
     }
-    ~PlayPicture() override {
-        engine.removeSystem(&target.renderer());
-        engine.removeSystem(audio.get());
-        bp::MonotonicClock::useSource({});
-    }
+    ~PlayPicture() override { engine.removeSystem(&target.renderer()); }
 
     // The hard chart of the fourth song in an outfit, drawn once its music runs.
     PlayManager& play(int outfit) {
-        auto& cm = *engine.find("CommonManager")->get<CommonManager>();
-        cm.MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(3);
-        cm.MusicDifficulty = MusicNum::MusicNumber::hard;
-        cm.ClothNum = outfit;
+        cm().MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(3);
+        cm().MusicDifficulty = MusicNum::MusicNumber::hard;
+        cm().ClothNum = outfit;
         engine.scenes().load("Playgame");
         PlayManager* manager = nullptr;
         for (int i = 0; i < 400 && !(manager && manager->isPlaying); ++i) {
@@ -84,13 +60,6 @@ protected:
         return {rect.x + rect.width / 2, rect.y + rect.height / 2};
     }
 
-    static constexpr float kFrame = 1.0f / 60;
-    TempFolder data;
-    bp::SettingsStore store{data / "settings.db"};
-    bp::Engine engine;
-    bp::Input input;
-    bp::EventSystem events;
-    std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
     bp::OffscreenTarget target{540, 960};
 };
 

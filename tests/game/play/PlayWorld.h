@@ -5,32 +5,20 @@
 // by touch.
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "game/audio/SoundManager.h"
 #include "game/play/PlayManager.h"
 #include "game/scenes/FadeManager.h"
-#include "game/state/CommonManager.h"
-#include "layouts/Scenes.h"
-#include "platform/audio/AudioSystem.h"
+#include "game/support/HeadlessGame.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/net/HttpClient.h"
 #include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
-#include "platform/store/SettingsStore.h"
-#include "platform/ui/EventSystem.h"
 #include "support/SoundFile.h"
 #include "support/TempFolder.h"
 
-class PlayWorld {
+class PlayWorld : public HeadlessGame {
 public:
-    static constexpr float kFrame = 1.0f / 60;
-
     PlayWorld() {
         std::filesystem::create_directories(assets / "Charts");
         std::filesystem::create_directories(assets / "BGM");
@@ -41,22 +29,8 @@ public:
         writeFile("data/sprites.json", "{}");
         bp::Resources::setRoot(assets);
         bp::Resources::clearCache();
-        bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
-        engine.setSettings(&store);
         bp::Screen::setSize(1080, 1920);
-        engine.addSystem(&input);
-        engine.addSystem(&events);
-        engine.addSystem(audio.get());
-        layouts::RegisterScenes(engine.scenes());
-        engine.scenes().setSynchronousDecoding(true);
-        for (const char* name : {"Title", "Home", "Bonusgame"}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
-        engine.scenes().load(layouts::kLaunchScene);
-        engine.frame(kFrame);
-        engine.frame(kFrame);
-    }
-    ~PlayWorld() {
-        engine.removeSystem(audio.get());
-        bp::MonotonicClock::useSource({});
+        launch({"Title", "Home", "Bonusgame"});
     }
 
     void writeFile(const std::string& path, const std::string& text) {
@@ -79,8 +53,6 @@ public:
                   "{\"title\":\"Fixture" + std::to_string(number) + "\",\"bpm\":\"120\",\"level\":\"" + level +
                       "\",\"cover\":\"none\",\"notes\":[" + list + "]}");
     }
-
-    CommonManager& cm() { return *engine.find("CommonManager")->get<CommonManager>(); }
 
     // Loads the play scene for a song flag and difficulty; returns its controller.
     PlayManager* startPlay(int songIndex = 0, MusicNum::MusicNumber::Difficulty difficulty = MusicNum::MusicNumber::easy) {
@@ -125,14 +97,7 @@ public:
         engine.frame(kFrame);
     }
 
-    TempFolder data;
     TempFolder assetsDir;
     std::filesystem::path assets = assetsDir.path();
-    bp::SettingsStore store{data / "settings.db"};
-    bp::Engine engine;
-    bp::Input input;
-    bp::EventSystem events;
-    std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
-    bp::HttpClient http{engine};
     PlayManager* play = nullptr;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The headless game over an assets folder for the benchmarks, and a way to
+// start a performance.
+#include <filesystem>
+
+#include "game/play/PlayManager.h"
+#include "game/support/HeadlessGame.h"
+#include "platform/render/Sprite.h"
+#include "platform/res/Resources.h"
+
+class BenchGame : public HeadlessGame {
+public:
+    explicit BenchGame(const std::filesystem::path& assets) {
+        bp::Resources::setRoot(assets);
+        bp::registerPictureDecoders();
+        launch();
+    }
+
+    // Loads the play scene for a song and difficulty and runs until its
+    // chart is built; returns the controller.
+    PlayManager* startPlay(int songIndex, MusicNum::MusicNumber::Difficulty difficulty) {
+        cm().MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(songIndex);
+        cm().MusicDifficulty = difficulty;
+        engine.scenes().load("Playgame");
+        for (int i = 0; i < 10; ++i) {
+            engine.frame(kFrame);
+            if (auto* play = engine.findOfType<PlayManager>(); play && !play->Notes.empty()) return play;
+        }
+        return nullptr;
+    }
+};
