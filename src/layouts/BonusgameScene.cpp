@@ -16,12 +16,12 @@ namespace layouts {
 namespace {
 
 BonusManager::Clip Music(const bonusgame::Data& data, const char* key) {
-    const auto& name = bonusgame::At(data.audio, {key});
+    const auto& name = At(data.audio, {key});
     return name.is_string() ? bp::Resources::load<bp::AudioClip>("BGM/" + name.get<std::string>()) : nullptr;
 }
 
 void BuildBonusgame(bp::Scene&) {
-    const auto data = bonusgame::Data::Read();
+    const auto data = LayoutData::Read("data/bonusgame");
     bonusgame::ApplyPhysics(data);
 
     bp::Object& wallet = bp::Object::create("MoneyScript");

@@ -16,43 +16,6 @@
 namespace layouts::bonusgame {
 namespace {
 
-bp::Vec2 PairAt(const Json& box, const char* key) {
-    const Json& v = At(box, {key});
-    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()
-               ? bp::Vec2{v[0].get<float>(), v[1].get<float>()}
-               : bp::Vec2{};
-}
-
-// A UI child placed by its centre and size in its parent's rectangle.
-bp::Object& Place(const char* name, bp::Object& parent, const Json& box) {
-    bp::Object& object = bp::Object::create(name, &parent);
-    auto& rect = object.add<bp::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.sizeDelta = PairAt(box, "size");
-    rect.setAnchoredPosition(PairAt(box, "center"));
-    return object;
-}
-
-bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite) {
-    auto& image = Place(name, parent, box).add<bp::Image>();
-    image.sprite = std::move(sprite);
-    image.preserveAspect = true;
-    image.raycastTarget = false;
-    return image;
-}
-
-bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const Data& data) {
-    auto& text = Place(name, parent, box).add<bp::Text>();
-    text.style.size = fontSize;
-    text.style.language = data.textLanguage;
-    text.style.bold = true;
-    text.style.horizontal = bp::HorizontalAlign::Center;
-    text.style.vertical = bp::VerticalAlign::Middle;
-    text.style.wrap = false;
-    text.raycastTarget = false;
-    return text;
-}
-
 bp::Button& AddButton(const char* name, bp::Object& parent, const Data& data, const char* boxKey, const char* colour,
                       const char* caption) {
     bp::Object& object = Place(name, parent, data.box({"result", boxKey}));

@@ -14,22 +14,15 @@
 namespace layouts {
 namespace {
 
-std::vector<float> Rates(const nlohmann::json& rates, const char* key) {
-    std::vector<float> out;
-    for (const auto& r : playgame::At(rates, {key}))
-        if (r.is_number()) out.push_back(r.get<float>());
-    return out;
-}
-
 void BuildPlaygame(bp::Scene&) {
     using namespace playgame;
-    const Data data = Data::Read();
+    const Data data = LayoutData::Read("data/playgame");
 
     bp::Object& controller = bp::Object::create("PlayManager");
     auto& play = controller.add<PlayManager>();
     controller.add<Database>();
-    play.clothRate = Rates(data.rates, "clothRate");
-    play.backgroundRate = Rates(data.rates, "backgroundRate");
+    play.clothRate = data.rateList("clothRate");
+    play.backgroundRate = data.rateList("backgroundRate");
     play.ms = &bp::Object::create("MoneyScript").add<MoneyScript>();
 
     bp::Object& pauseRoot = bp::Object::create("PauseRoot");

@@ -1,0 +1,37 @@
+#include "layouts/LayoutWidgets.h"
+
+#include "layouts/SceneData.h"
+#include "platform/ui/RectTransform.h"
+
+namespace layouts {
+
+bp::Object& Place(const char* name, bp::Object& parent, const Json& box) {
+    bp::Object& object = bp::Object::create(name, &parent);
+    auto& rect = object.add<bp::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.sizeDelta = VecAt(At(box, {"size"}));
+    rect.setAnchoredPosition(VecAt(At(box, {"center"})));
+    return object;
+}
+
+bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite) {
+    auto& image = Place(name, parent, box).add<bp::Image>();
+    image.sprite = std::move(sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const LayoutData& data) {
+    auto& text = Place(name, parent, box).add<bp::Text>();
+    text.style.size = fontSize;
+    text.style.language = data.textLanguage;
+    text.style.bold = true;
+    text.style.horizontal = bp::HorizontalAlign::Center;
+    text.style.vertical = bp::VerticalAlign::Middle;
+    text.style.wrap = false;
+    text.raycastTarget = false;
+    return text;
+}
+
+}  // namespace layouts
