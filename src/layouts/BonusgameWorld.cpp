@@ -21,20 +21,6 @@ namespace {
 // Drawing layers of the world, back to front.
 constexpr int kBackgroundOrder = -10, kGirlOrder = -1, kPieceOrder = 2, kEffectOrder = 3, kTrailOrder = 4;
 
-bp::Object& Make(const char* name, bp::Object* parent, bp::Vec2 at = {}) {
-    bp::Object& o = bp::Object::create(name, parent);
-    o.transform.position = at;
-    return o;
-}
-
-bp::SpriteRenderer& Draw(bp::Object& object, SpritePtr sprite, int order, bp::Vec2 size) {
-    auto& renderer = object.add<bp::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.sortingOrder = order;
-    if (size.x > 0 && size.y > 0) renderer.size = size;
-    return renderer;
-}
-
 bp::Template PieceTemplate(const Data& data, const char* tag) {
     SpritePtr sprite = data.sprite({"coins", tag});
     const bp::Vec2 size = data.vec({"pieces", tag, "size"}, {1, 1});

@@ -5,6 +5,20 @@
 
 namespace layouts {
 
+bp::Object& Make(const char* name, bp::Object* parent, bp::Vec2 at) {
+    bp::Object& o = bp::Object::create(name, parent);
+    o.transform.position = at;
+    return o;
+}
+
+bp::SpriteRenderer& Draw(bp::Object& object, SpritePtr sprite, int order, bp::Vec2 size) {
+    auto& renderer = object.add<bp::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.sortingOrder = order;
+    if (size.x > 0 && size.y > 0) renderer.size = size;
+    return renderer;
+}
+
 bp::Object& Place(const char* name, bp::Object& parent, const Json& box) {
     bp::Object& object = bp::Object::create(name, &parent);
     auto& rect = object.add<bp::RectTransform>();

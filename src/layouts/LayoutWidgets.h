@@ -1,12 +1,19 @@
 #pragma once
-// UI pieces placed by the centre and size of a layout box
-// ({"center": [x, y], "size": [w, h]}) in the parent's rectangle.
+// Pieces of a layout: world objects drawn with a sprite, and UI pieces placed
+// by the centre and size of a layout box ({"center": [x, y], "size": [w, h]})
+// in the parent's rectangle.
 #include "layouts/LayoutData.h"
 #include "platform/core/Object.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace layouts {
+
+// A world object at a position under its parent.
+bp::Object& Make(const char* name, bp::Object* parent, bp::Vec2 at = {});
+// Draws the object with a picture at a sorting order; a zero size keeps the picture's own.
+bp::SpriteRenderer& Draw(bp::Object& object, SpritePtr sprite, int order, bp::Vec2 size);
 
 bp::Object& Place(const char* name, bp::Object& parent, const Json& box);
 // A picture that keeps its aspect and lets touches through.

@@ -18,20 +18,6 @@ namespace {
 // Drawing layers of the field, back to front.
 constexpr int kStageOrder = -10, kGirlOrder = -1, kBeatPointOrder = 0, kMarkerOrder = 1, kNoteOrder = 2;
 
-bp::Object& Make(const char* name, bp::Object* parent, bp::Vec2 at = {}) {
-    bp::Object& o = bp::Object::create(name, parent);
-    o.transform.position = at;
-    return o;
-}
-
-bp::SpriteRenderer& Draw(bp::Object& object, SpritePtr sprite, int order, bp::Vec2 size) {
-    auto& renderer = object.add<bp::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.sortingOrder = order;
-    if (size.x > 0 && size.y > 0) renderer.size = size;
-    return renderer;
-}
-
 bp::Template NoteTemplate(const char* tag, bp::Vec2 size) {
     return bp::Template(tag, [tag, size](bp::Object* parent) -> bp::Object& {
         bp::Object& note = bp::Object::create(tag, parent);
