@@ -60,23 +60,12 @@ void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
     display.gameClear = &popIn;
     AddImage("Title", sheet, data.box({"result", "caption"}), data.caption("gameClear"));
 
-    const Json& rows = data.box({"result", "rows"});
-    const float captionX = data.number({"result", "rows", "captionX"}, 250);
-    const float valueX = data.number({"result", "rows", "valueX"}, 600);
-    const float step = data.number({"result", "rows", "step"}, 125);
-    const float fontSize = data.number({"result", "rows", "fontSize"}, 64);
-    struct Row { const char* caption; bp::Ref<bp::Text> BonusManager::*field; };
-    const Row table[] = {{"success", &BonusManager::Success}, {"failure", &BonusManager::Failure},
-                         {"avoid", &BonusManager::Avoid},     {"maxCombo", &BonusManager::maxCombo},
-                         {"earnings", &BonusManager::Coin}};
-    float y = data.number({"result", "rows", "top"}, 780);
-    for (const Row& row : table) {
-        AddImage(row.caption, sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(row.caption));
-        bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}}, fontSize, data);
-        value.color = bp::Color::fromBytes(90, 50, 70);
-        stage.*row.field = &value;
-        y -= step;
-    }
+    const auto values = AddResultRows(sheet, data);
+    stage.Success = values[0];
+    stage.Failure = values[1];
+    stage.Avoid = values[2];
+    stage.maxCombo = values[3];
+    stage.Coin = values[4];
 
     AddButton("ToHome", sheet, data, "toHome", "pink", "toHome").onClick.add([] { SceneChange::FadeStart("Home"); });
     AddButton("Retry", sheet, data, "retry", "blue", "retry").onClick.add([] { SceneChange::FadeStart("Playgame"); });

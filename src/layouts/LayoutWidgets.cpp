@@ -48,4 +48,23 @@ bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float f
     return text;
 }
 
+std::array<bp::Text*, 5> AddResultRows(bp::Object& sheet, const LayoutData& data) {
+    const Json& rows = data.box({"result", "rows"});
+    const float captionX = data.number({"result", "rows", "captionX"}, 250);
+    const float valueX = data.number({"result", "rows", "valueX"}, 600);
+    const float step = data.number({"result", "rows", "step"}, 125);
+    const float fontSize = data.number({"result", "rows", "fontSize"}, 64);
+    const char* captions[] = {"success", "failure", "avoid", "maxCombo", "earnings"};
+    std::array<bp::Text*, 5> values{};
+    float y = data.number({"result", "rows", "top"}, 780);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        AddImage(captions[i], sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(captions[i]));
+        bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}}, fontSize, data);
+        value.color = bp::Color::fromBytes(90, 50, 70);
+        values[i] = &value;
+        y -= step;
+    }
+    return values;
+}
+
 }  // namespace layouts

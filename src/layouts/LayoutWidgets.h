@@ -2,6 +2,8 @@
 // Pieces of a layout: world objects drawn with a sprite, and UI pieces placed
 // by the centre and size of a layout box ({"center": [x, y], "size": [w, h]})
 // in the parent's rectangle.
+#include <array>
+
 #include "layouts/LayoutData.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
@@ -20,5 +22,10 @@ bp::Object& Place(const char* name, bp::Object& parent, const Json& box);
 bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite);
 // A bold, centred, single-line text in the screen's language.
 bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const LayoutData& data);
+
+// The five result rows of a performance on a result sheet, laid out by the
+// layout's "result.rows": hits, misses, avoidances, longest combo, earnings.
+// Returns their value texts in that order.
+std::array<bp::Text*, 5> AddResultRows(bp::Object& sheet, const LayoutData& data);
 
 }  // namespace layouts

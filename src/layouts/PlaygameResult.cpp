@@ -24,24 +24,12 @@ void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas) {
     display.gameClear = &Animate(sheet, data, "resultPanel");
     AddImage("Title", sheet, data.box({"result", "caption"}), data.caption("gameOver"));
 
-    const Json& rows = data.box({"result", "rows"});
-    const float captionX = data.number({"result", "rows", "captionX"}, 250);
-    const float valueX = data.number({"result", "rows", "valueX"}, 600);
-    const float top = data.number({"result", "rows", "top"}, 780);
-    const float step = data.number({"result", "rows", "step"}, 125);
-    const float fontSize = data.number({"result", "rows", "fontSize"}, 64);
-    struct Row { const char* caption; bp::Ref<bp::Text> PlayManager::*field; };
-    const Row table[] = {{"success", &PlayManager::Success}, {"failure", &PlayManager::Failure},
-                         {"avoid", &PlayManager::Avoid},     {"maxCombo", &PlayManager::maxCombo},
-                         {"earnings", &PlayManager::Coin}};
-    float y = top;
-    for (const Row& row : table) {
-        AddImage(row.caption, sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(row.caption));
-        bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}}, fontSize, data);
-        value.color = bp::Color::fromBytes(90, 50, 70);
-        play.*row.field = &value;
-        y -= step;
-    }
+    const auto values = AddResultRows(sheet, data);
+    play.Success = values[0];
+    play.Failure = values[1];
+    play.Avoid = values[2];
+    play.maxCombo = values[3];
+    play.Coin = values[4];
 
     bp::Button& home = AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(home, data.box({"result", "buttonCaption", "size"}), data.caption("toHome"));
