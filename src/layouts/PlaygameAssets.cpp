@@ -1,6 +1,10 @@
-// The pictures of the play screen, listed so that they decode in the
-// background while the loading picture shows.
+// The pictures of the play screen and the chosen song's clip and cover,
+// listed so that they decode in the background while the loading picture
+// shows, and never once the performance runs.
+#include "game/state/CommonManager.h"
+#include "game/state/MusicNumber.h"
 #include "layouts/PlaygameParts.h"
+#include "platform/core/Engine.h"
 #include "platform/res/Resources.h"
 
 namespace layouts::playgame {
@@ -32,6 +36,20 @@ std::vector<std::string> Assets() {
             for (const char* name : kCaptions) paths.push_back(folder.get<std::string>() + name);
     const Json& extension = At(sprites, {"fileExtension"});
     for (auto& path : paths) path += extension.is_string() ? extension.get<std::string>() : ".png";
+    return paths;
+}
+
+std::vector<std::string> SongAssets() {
+    bp::Object* holder = bp::Engine::current().find("CommonManager");
+    auto* common = holder ? holder->get<CommonManager>() : nullptr;
+    if (!common || common->MusicNum == 0) return {};
+    const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
+    auto text = bp::Resources::loadText("Charts/Chart_" + std::to_string(chart));
+    const Json document = text ? Json::parse(*text, nullptr, false) : Json();
+    std::vector<std::string> paths;
+    if (const Json& title = At(document, {"title"}); title.is_string()) paths.push_back("BGM/" + title.get<std::string>() + ".ogg");
+    if (const Json& cover = At(document, {"cover"}); cover.is_string())
+        paths.push_back("Music/Cover/" + cover.get<std::string>() + ".png");
     return paths;
 }
 

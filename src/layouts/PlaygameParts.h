@@ -34,5 +34,7 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas);
 
 // The pictures the scene shows, with their extension, for background decoding.
 std::vector<std::string> Assets();
+// The chosen song's clip and cover, read from its chart when the load starts.
+std::vector<std::string> SongAssets();
 
 }  // namespace layouts::playgame

@@ -39,7 +39,7 @@ void BuildPlaygame(bp::Scene&) {
 }  // namespace
 
 void RegisterPlaygameScene(bp::SceneManager& scenes) {
-    scenes.registerScene("Playgame", {playgame::Assets(), BuildPlaygame});
+    scenes.registerScene("Playgame", {playgame::Assets(), BuildPlaygame, playgame::SongAssets});
 }
 
 }  // namespace layouts

@@ -47,7 +47,10 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
     load->sceneName_ = name;
     load->allowSceneActivation = true;
     SceneLoad* raw = load.get();
-    load->worker_ = std::thread([raw, paths = r->assets] {
+    std::vector<std::string> paths = r->assets;
+    if (r->assetsAtLoad)
+        for (auto& path : r->assetsAtLoad()) paths.push_back(std::move(path));
+    load->worker_ = std::thread([raw, paths = std::move(paths)] {
         decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_);
     });
     if (synchronous_) load->worker_.join();

@@ -148,7 +148,10 @@ TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
         std::getline(in, blob->text);
         return std::shared_ptr<const Blob>(blob);
     });
-    engine->scenes().registerScene("WithAssets", {{"Data/a.blob", "Data/b.blob"}, [](bp::Scene&) {}});
+    std::string chosen = "Data/b.blob";
+    engine->scenes().registerScene("WithAssets", {{"Data/a.blob"}, [](bp::Scene&) {}, [&chosen] {
+        return std::vector<std::string>{chosen};  // asked when the load starts
+    }});
     auto load = engine->scenes().loadAsync("WithAssets");
     while (!load->isDone()) step();
     // Cached while the scene holds them: loading again returns the same decode.
@@ -156,7 +159,11 @@ TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
     ASSERT_TRUE(a1);
     EXPECT_EQ(a1->text, "alpha");
     std::filesystem::remove(root / "Data/a.blob");
+    std::filesystem::remove(root / "Data/b.blob");
     EXPECT_EQ(bp::Resources::load<Blob>("Data/a"), a1);
+    auto b = bp::Resources::load<Blob>("Data/b");
+    ASSERT_TRUE(b) << "the asset chosen at load time was decoded with the scene";
+    EXPECT_EQ(b->text, "beta");
     bp::Resources::setRoot("assets");
 }
 
