@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FontFaces.h"
 #include "platform/render/Fonts.h"
+#include "platform/render/ScaledCopies.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldPass.h"
 
@@ -46,6 +47,8 @@ struct Renderer::Impl {
         bool opaque;  // every pixel's alpha is full: drawn without blending
     };
     std::unordered_map<const Texture*, Upload> uploads;
+    bool software = false;
+    ScaledCopies scaledCopies;  // software renderer only
     struct TextTexture {
         SDL_Texture* texture;
         int width, height;
@@ -77,6 +80,7 @@ struct Renderer::Impl {
         if (auto it = uploads.find(texture.get()); it != uploads.end()) {
             if (!it->second.owner.expired()) return &it->second;
             SDL_DestroyTexture(it->second.texture);
+            scaledCopies.forget(it->first);
             uploads.erase(it);
         }
         if (texture->width() == 0 || texture->height() == 0) return nullptr;
@@ -127,11 +131,13 @@ struct Renderer::Impl {
     }
 
     void sweep() {
-        std::erase_if(uploads, [](auto& item) {
+        std::erase_if(uploads, [this](auto& item) {
             if (!item.second.owner.expired()) return false;
             SDL_DestroyTexture(item.second.texture);
+            scaledCopies.forget(item.first);
             return true;
         });
+        scaledCopies.sweep(frame);
         std::erase_if(texts, [this](auto& item) {
             if (frame - item.second.lastFrame <= kTextKeepFrames) return false;
             SDL_DestroyTexture(item.second.texture);
@@ -145,6 +151,8 @@ struct Renderer::Impl {
 
 Renderer::Renderer(SDL_Renderer* output) : impl_(std::make_unique<Impl>()) {
     impl_->out = output;
+    SDL_RendererInfo info{};
+    impl_->software = SDL_GetRendererInfo(output, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(output, &w, &h);
     setViewport({0, 0, w, h});
@@ -257,13 +265,27 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
         src.h = shown;
     }
     if (rect.empty() || src.w <= 0 || src.h <= 0) return;
-    applyTint(texture, tint);
-    // Plain copies are far cheaper than blending for the software renderer.
-    SDL_SetTextureBlendMode(texture, uploaded->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst = toOutput(rect, float(viewport_.height));
     const SpriteBorder& border = sprite.border();
     const bool hasBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
-    if (options.sliced && hasBorder && options.rotation == 0 && !options.flipX && !options.flipY) {
+    const bool straight = options.rotation == 0 && !options.flipX && !options.flipY;
+    const bool sliced = options.sliced && hasBorder && straight;
+    // The software renderer stretches slowly: a size drawn again is drawn
+    // from a copy already scaled to it, the way the renderer truncates it.
+    const int width = int(dst.w), height = int(dst.h);
+    SDL_Texture* scaled = impl_->software && straight && !sliced && (width != src.w || height != src.h)
+                              ? impl_->scaledCopies.find(impl_->out, *sprite.sharedTexture(), src, width, height, impl_->frame)
+                              : nullptr;
+    if (scaled) texture = scaled;
+    applyTint(texture, tint);
+    // Plain copies are far cheaper than blending for the software renderer.
+    SDL_SetTextureBlendMode(texture, uploaded->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (scaled) {
+        const SDL_FRect unscaled{dst.x, dst.y, float(width), float(height)};
+        SDL_RenderCopyF(impl_->out, scaled, nullptr, &unscaled);
+        return;
+    }
+    if (sliced) {
         drawSliced(impl_->out, texture, src, border, dst);
         return;
     }
