@@ -40,26 +40,7 @@ void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas)
 }
 
 void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
-    bp::Object& result = bp::Object::create("Result", &canvas);
-    result.add<bp::RectTransform>().stretch();
-    auto& display = result.add<Resultdisplay>();
-    bp::Object& dimObject = bp::Object::create("ResultBG", &result);
-    dimObject.add<bp::RectTransform>().stretch();
-    auto& dim = dimObject.add<bp::Image>();
-    dim.sprite = data.sprite({"ui", "dim"});
-    dim.color = bp::Color::white().withAlpha(0);
-    display.BG = &dim;
-
-    bp::Image& panel = AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
-    panel.preserveAspect = false;
-    panel.raycastTarget = true;
-    bp::Object& sheet = panel.object();
-    display.GameClear = sheet.ref();
-    auto& popIn = sheet.add<bp::Animator>();
-    popIn.setController(bp::AnimatorController::parse(data.box({"animators", "resultPanel"}).dump(), "data/bonusgame: resultPanel"));
-    display.gameClear = &popIn;
-    AddImage("Title", sheet, data.box({"result", "caption"}), data.caption("gameClear"));
-
+    auto [display, sheet] = AddResultPanel(canvas, data, "gameClear");
     const auto values = AddResultRows(sheet, data);
     stage.Success = values[0];
     stage.Failure = values[1];

@@ -1,6 +1,8 @@
 #include "layouts/LayoutWidgets.h"
 
 #include "layouts/SceneData.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 
 namespace layouts {
@@ -46,6 +48,28 @@ bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float f
     text.style.wrap = false;
     text.raycastTarget = false;
     return text;
+}
+
+ResultPanel AddResultPanel(bp::Object& canvas, const LayoutData& data, const char* titleCaption) {
+    bp::Object& result = bp::Object::create("Result", &canvas);
+    result.add<bp::RectTransform>().stretch();
+    auto& display = result.add<Resultdisplay>();
+    bp::Image& dim = StretchedImage("ResultBG", result, data.sprite({"ui", "dim"}));
+    dim.color = bp::Color::white().withAlpha(0);
+    display.BG = &dim;
+
+    bp::Image& panel = AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
+    panel.preserveAspect = false;
+    panel.raycastTarget = true;
+    bp::Object& sheet = panel.object();
+    display.GameClear = sheet.ref();
+    auto& popIn = sheet.add<bp::Animator>();
+    const Json& machine = data.box({"animators", "resultPanel"});
+    if (machine.is_object()) popIn.setController(bp::AnimatorController::parse(machine.dump(), "result panel"));
+    else bp::Log::error("layout data has no animator resultPanel");
+    display.gameClear = &popIn;
+    AddImage("Title", sheet, data.box({"result", "caption"}), data.caption(titleCaption));
+    return {display, sheet};
 }
 
 std::array<bp::Text*, 5> AddResultRows(bp::Object& sheet, const LayoutData& data) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "layouts/LayoutData.h"
+#include "game/play/Resultdisplay.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -22,6 +23,15 @@ bp::Object& Place(const char* name, bp::Object& parent, const Json& box);
 bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite);
 // A bold, centred, single-line text in the screen's language.
 bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const LayoutData& data);
+
+// The result panel of a performance under the canvas: the dim screen, the
+// panel popping in by the layout's "animators.resultPanel", and its title
+// caption. Returns the panel's display and the sheet the rows go on.
+struct ResultPanel {
+    Resultdisplay& display;
+    bp::Object& sheet;
+};
+ResultPanel AddResultPanel(bp::Object& canvas, const LayoutData& data, const char* titleCaption);
 
 // The five result rows of a performance on a result sheet, laid out by the
 // layout's "result.rows": hits, misses, avoidances, longest combo, earnings.

@@ -9,21 +9,7 @@
 namespace layouts::playgame {
 
 void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas) {
-    bp::Object& result = bp::Object::create("Result", &canvas);
-    result.add<bp::RectTransform>().stretch();
-    auto& display = result.add<Resultdisplay>();
-    bp::Image& dim = StretchedImage("ResultBG", result, data.sprite({"ui", "dim"}));
-    dim.color = bp::Color::white().withAlpha(0);
-    display.BG = &dim;
-
-    bp::Image& panel = AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
-    panel.preserveAspect = false;
-    panel.raycastTarget = true;
-    bp::Object& sheet = panel.object();
-    display.GameClear = sheet.ref();
-    display.gameClear = &Animate(sheet, data, "resultPanel");
-    AddImage("Title", sheet, data.box({"result", "caption"}), data.caption("gameOver"));
-
+    auto [display, sheet] = AddResultPanel(canvas, data, "gameOver");
     const auto values = AddResultRows(sheet, data);
     play.Success = values[0];
     play.Failure = values[1];
