@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes/SceneNames.h"
 #include "game/bonus/BonusSweep.h"
 #include "game/online/GameServer.h"
 #include "game/play/DirectPlay.h"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
-        engine.scenes().load(layouts::kLaunchScene);
+        engine.scenes().load(SceneNames::Launch);
         if (options.playSong && !startDirectPlay(options)) return 2;
 
         const int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneManager.h"
 #include "platform/res/Resources.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {
@@ -46,7 +47,7 @@ void BuildBonusgame(bp::Scene&) {
 }  // namespace
 
 void RegisterBonusgameScene(bp::SceneManager& scenes) {
-    scenes.registerScene("Bonusgame", {bonusgame::Assets(), BuildBonusgame});
+    scenes.registerScene(SceneNames::Bonusgame, {bonusgame::Assets(), BuildBonusgame});
 }
 
 }  // namespace layouts

@@ -12,6 +12,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts::bonusgame {
 namespace {
@@ -48,8 +49,8 @@ void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
     stage.maxCombo = values[3];
     stage.Coin = values[4];
 
-    AddButton("ToHome", sheet, data, "toHome", "pink", "toHome").onClick.add([] { SceneChange::FadeStart("Home"); });
-    AddButton("Retry", sheet, data, "retry", "blue", "retry").onClick.add([] { SceneChange::FadeStart("Playgame"); });
+    AddButton("ToHome", sheet, data, "toHome", "pink", "toHome").onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
+    AddButton("Retry", sheet, data, "retry", "blue", "retry").onClick.add([] { SceneChange::FadeStart(SceneNames::Playgame); });
     stage.RD = &display;
 }
 

@@ -11,6 +11,7 @@
 #include "layouts/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {
@@ -52,6 +53,6 @@ void BuildLaunch(bp::Scene&) {
 
 }  // namespace
 
-void RegisterLaunchScene(bp::SceneManager& scenes) { scenes.registerScene(kLaunchScene, {{}, BuildLaunch}); }
+void RegisterLaunchScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Launch, {{}, BuildLaunch}); }
 
 }  // namespace layouts

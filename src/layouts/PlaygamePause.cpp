@@ -4,6 +4,7 @@
 #include "game/play/SceneChange.h"
 #include "layouts/PlaygameParts.h"
 #include "layouts/SceneData.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts::playgame {
 
@@ -25,7 +26,7 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
     });
     bp::Button& giveUp = AddButton("GiveUp", sheet, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
     AddButtonCaption(giveUp, captionSize, data.caption("giveUp"));
-    giveUp.onClick.add([] { SceneChange::FadeStart("Home"); });
+    giveUp.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
 
     popup.setActive(false);
     auto& follower = canvas.add<PausePopup>();

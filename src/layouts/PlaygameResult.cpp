@@ -5,6 +5,7 @@
 #include "game/play/SceneChange.h"
 #include "layouts/PlaygameParts.h"
 #include "layouts/SceneData.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts::playgame {
 
@@ -19,10 +20,10 @@ void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas) {
 
     bp::Button& home = AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(home, data.box({"result", "buttonCaption", "size"}), data.caption("toHome"));
-    home.onClick.add([] { SceneChange::FadeStart("Home"); });
+    home.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
     bp::Button& retry = AddButton("Retry", sheet, data.box({"result", "retry"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(retry, data.box({"result", "buttonCaption", "size"}), data.caption("retry"));
-    retry.onClick.add([] { SceneChange::FadeStart("Playgame"); });
+    retry.onClick.add([] { SceneChange::FadeStart(SceneNames::Playgame); });
 
     play.RD = &display;
 }

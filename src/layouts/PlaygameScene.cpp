@@ -10,6 +10,7 @@
 #include "game/state/MoneyScript.h"
 #include "layouts/PlaygameParts.h"
 #include "platform/core/SceneManager.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {
@@ -39,7 +40,7 @@ void BuildPlaygame(bp::Scene&) {
 }  // namespace
 
 void RegisterPlaygameScene(bp::SceneManager& scenes) {
-    scenes.registerScene("Playgame", {playgame::Assets(), BuildPlaygame, playgame::SongAssets});
+    scenes.registerScene(SceneNames::Playgame, {playgame::Assets(), BuildPlaygame, playgame::SongAssets});
 }
 
 }  // namespace layouts

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
+#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {
@@ -76,6 +77,6 @@ std::vector<std::string> TitleAssets() {
 
 }  // namespace
 
-void RegisterTitleScene(bp::SceneManager& scenes) { scenes.registerScene("Title", {TitleAssets(), BuildTitle}); }
+void RegisterTitleScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Title, {TitleAssets(), BuildTitle}); }
 
 }  // namespace layouts

@@ -13,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "game/scenes/SceneNames.h"
 
 std::optional<std::vector<DirectPlay::Tap>> DirectPlay::ParseReplay(const std::string& text) {
     std::vector<Tap> taps;
@@ -86,7 +87,7 @@ void DirectPlay::onUpdate() {
         cm->MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(settings.songIndex);
         cm->MusicDifficulty = settings.difficulty;
         cm->tutorial = false;
-        SceneChange::FadeStart("Playgame");
+        SceneChange::FadeStart(SceneNames::Playgame);
         started_ = true;
         return;
     }
@@ -97,7 +98,7 @@ void DirectPlay::onUpdate() {
     const bool cleared = play && play->endFlag && play->dbcheck;
     if (cleared) {
         // The bonus stage's result comes next.
-        if (engine.scenes().hasScene("Bonusgame")) return;
+        if (engine.scenes().hasScene(SceneNames::Bonusgame)) return;
         resultShown_ = true;
         SaveRecording();
         engine.requestQuit();

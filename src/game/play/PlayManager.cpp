@@ -25,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/store/SettingsStore.h"
+#include "game/scenes/SceneNames.h"
 
 using Common::SystemConst;
 
@@ -38,7 +39,7 @@ void PlayManager::onStart() {
         StartSequence();
     } catch (const std::exception& e) {
         bp::Log::error(std::string("PlayManager: the performance cannot start: ") + e.what());
-        startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart("Title"); }));
+        startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart(SceneNames::Title); }));
     }
 }
 
@@ -217,7 +218,7 @@ void PlayManager::onUpdate() {
             if (RD) RD->ResultDisplay();
         } else {
             CM->tutorial = false;
-            SceneChange::FadeStart("Home");
+            SceneChange::FadeStart(SceneNames::Home);
         }
     }
     ScoreStep();
@@ -234,7 +235,7 @@ void PlayManager::EndOfSong() {
         LevelCheck();
         setPlayRecord();
         SetMusicClearFlag();
-        startTask(DelayMethod(1.0f, [] { SceneChange::FadeStart("Bonusgame"); }));
+        startTask(DelayMethod(1.0f, [] { SceneChange::FadeStart(SceneNames::Bonusgame); }));
         return;
     }
     endFlag = true;

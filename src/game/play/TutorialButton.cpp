@@ -5,6 +5,7 @@
 #include "game/state/SystemConst.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
+#include "game/scenes/SceneNames.h"
 
 void TutorialButton::onStart() {
     if (bp::Object* common = bp::Engine::current().find("CommonManager")) cm = common->get<CommonManager>();
@@ -17,7 +18,7 @@ void TutorialButton::Tutorial() {
     cm->MusicNum = MusicNum::MusicNumber::Shooting_Star;
     cm->ClothNum = 0;
     cm->MusicDifficulty = MusicNum::MusicNumber::easy;
-    SceneChange::FadeStart("Playgame");
+    SceneChange::FadeStart(SceneNames::Playgame);
 }
 
 void TutorialButton::FirstTutorial() {
@@ -26,6 +27,6 @@ void TutorialButton::FirstTutorial() {
         store.setInt(Common::SystemConst::Init, 2);
         Tutorial();
     } else {
-        SceneChange::FadeStart("Home");
+        SceneChange::FadeStart(SceneNames::Home);
     }
 }

@@ -3,6 +3,7 @@
 #include "game/scenes/FadeManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "game/scenes/SceneNames.h"
 
 namespace {
 constexpr int kPhysicsTicksPerSecond = 50;
@@ -20,6 +21,6 @@ void LogoScript::onFixedUpdate() { ++count; }
 void LogoScript::onUpdate() {
     if (flag != 0 || count < second * kPhysicsTicksPerSecond) return;
     if (fadeManager)
-        if (auto* fade = fadeManager->get<FadeManager>()) fade->FadeStart("Title");
+        if (auto* fade = fadeManager->get<FadeManager>()) fade->FadeStart(SceneNames::Title);
     flag = 2;
 }

@@ -9,6 +9,7 @@
 #include "game/state/LanguageConst.h"
 #include "game/state/MusicNumber.h"
 #include "game/state/SingletonBehaviour.h"
+#include "game/scenes/SceneNames.h"
 
 class CommonManager : public SingletonBehaviour<CommonManager> {
 public:
@@ -27,7 +28,7 @@ public:
     int MoneyNum = 0;
     float bgmVoloume = 1.0f;
     float seVoloume = 1.0f;
-    std::string BeforeSceneName = "Title";
+    std::string BeforeSceneName = SceneNames::Title;
     bool musicFlag = false;
 
     void onCreate() override;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "game/scenes/SceneNames.h"
 #include "engine/store/TempDir.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundManagerObject.h"
@@ -43,7 +44,7 @@ public:
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(true);
         for (const char* name : {"Title", "Home", "Playgame"}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
-        engine.scenes().load(layouts::kLaunchScene);
+        engine.scenes().load(SceneNames::Launch);
         engine.frame(kFrame);
         if (!engine.find("SoundManager")) CreateSoundManagerObject();
         engine.frame(kFrame);

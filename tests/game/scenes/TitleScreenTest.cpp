@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "game/scenes/SceneNames.h"
 #include "game/audio/SoundManager.h"
 #include "game/scenes/FadeManager.h"
 #include "game/state/SystemConst.h"
@@ -57,7 +58,7 @@ protected:
 
     // Runs from the launch scene until the title is shown and uncovered.
     FadeManager& RunToTitle() {
-        engine->scenes().load(layouts::kLaunchScene);
+        engine->scenes().load(SceneNames::Launch);
         for (int i = 0; i < 600 && engine->scenes().active().name() != "Title"; ++i) step();
         EXPECT_EQ(engine->scenes().active().name(), "Title");
         FadeManager& fade = *FadeManager::Instance();

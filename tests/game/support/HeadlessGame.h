@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioSystem.h"
@@ -42,7 +43,7 @@ public:
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(true);
         for (const char* name : emptyScenes) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
-        engine.scenes().load(layouts::kLaunchScene);
+        engine.scenes().load(SceneNames::Launch);
         engine.frame(kFrame);
         engine.frame(kFrame);
     }

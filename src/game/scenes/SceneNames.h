@@ -1,0 +1,12 @@
+#pragma once
+// The name of every scene of the game: registrations and fades use these, so
+// a fade can only name a scene that exists.
+namespace SceneNames {
+
+inline constexpr const char* Launch = "Launch";
+inline constexpr const char* Title = "Title";
+inline constexpr const char* Home = "Home";
+inline constexpr const char* Playgame = "Playgame";
+inline constexpr const char* Bonusgame = "Bonusgame";
+
+}  // namespace SceneNames
