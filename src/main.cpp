@@ -61,7 +61,7 @@ int runHeadless(bp::Engine& engine, const launcher::Options& options) {
 }
 
 int runWindowed(bp::Engine& engine, const launcher::Options& options) {
-    bp::SdlBackend backend({.width = options.windowWidth, .height = options.windowHeight});
+    bp::SdlBackend backend({.width = options.windowWidth, .height = options.windowHeight, .renderer = options.renderer});
     engine.addSystem(&backend.renderer());
     const int status = bp::runGameLoop(engine, backend, options.seconds);
     const bool saved = options.screenshot.empty() || backend.saveScreenshot(options.screenshot);

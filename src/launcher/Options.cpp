@@ -47,7 +47,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--assets") { if (!value(v)) break; o.assetsDir = v; }
         else if (arg == "--seconds") {
             if (!value(v)) break;
-            if (!parseNumber(v, o.seconds) || o.seconds < 0) { result.error = "--seconds needs a number of seconds"; break; }
+            double seconds = 0;
+            if (!parseNumber(v, seconds) || !(seconds >= 0)) { result.error = "--seconds needs a number of seconds"; break; }
+            o.seconds = seconds;
         } else if (arg == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed = 0;
@@ -61,6 +63,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--replay") { if (!value(v)) break; o.replayFile = v; }
         else if (arg == "--record-replay") { if (!value(v)) break; o.recordReplayFile = v; }
         else if (arg == "--server") { if (!value(v)) break; o.server = v; }
+        else if (arg == "--renderer") {
+            if (!value(v)) break;
+            if (v == "auto") o.renderer = bp::RendererChoice::Auto;
+            else if (v == "gl") o.renderer = bp::RendererChoice::Gl;
+            else if (v == "software") o.renderer = bp::RendererChoice::Software;
+            else { result.error = "--renderer needs auto, gl or software"; break; }
+        }
         else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
@@ -89,10 +98,12 @@ std::string UsageText() {
            "  --data-dir DIR    where the save (settings.db) and the log live\n"
            "                    (default: $XDG_DATA_HOME/beatpurse or ~/.local/share/beatpurse)\n"
            "  --assets DIR      the content folder to play with (default: the game's own assets)\n"
-           "  --seconds N       quit after N seconds of running time\n"
+           "  --seconds N       quit after N seconds of running time (0: quit at once)\n"
            "  --seed N          seed the game's random draws, so a headless run repeats exactly\n"
            "  --screenshot FILE write a PNG of the last frame before exit (headless runs draw off-screen)\n"
            "  --window-size WxH size of the window, or of the headless picture (default 540x960)\n"
+           "  --renderer R      auto, gl or software: how the window is drawn (default auto:\n"
+           "                    GL unless it is itself a software rasteriser)\n"
            "  --play SONG:DIFF  play one song at once (SONG 0-9, DIFF easy, normal or hard)\n"
            "  --autoplay        with --play: tap every note at its due time\n"
            "  --replay FILE     with --play: tap at the song times listed in FILE\n"

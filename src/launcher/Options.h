@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/app/RendererChoice.h"
+
 namespace launcher {
 
 struct Options {
@@ -14,7 +16,7 @@ struct Options {
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the default data directory
     std::filesystem::path assetsDir;
-    double seconds = 0;             // 0: run until quit
+    std::optional<double> seconds;  // none: run until quit; 0: quit at once
     std::optional<std::uint64_t> seed;
     std::filesystem::path screenshot;  // PNG of the last frame, written before exit
     int windowWidth = 540;             // the window, or the headless picture when drawn
@@ -27,6 +29,7 @@ struct Options {
     std::filesystem::path replayFile;
     std::filesystem::path recordReplayFile;
     std::string server;                // empty: BEATPURSE_SERVER or the local default
+    bp::RendererChoice renderer = bp::RendererChoice::Auto;
 };
 
 struct ParseResult {

@@ -5,15 +5,16 @@
 
 namespace bp {
 
-int runGameLoop(Engine& engine, Backend& backend, double maxSeconds) {
+int runGameLoop(Engine& engine, Backend& backend, std::optional<double> maxSeconds) {
     double covered = 0;
+    if (maxSeconds && *maxSeconds <= 0) return 0;
     while (!engine.quitRequested()) {
         if (!backend.pumpEvents()) break;
         float delta = backend.nextFrameDelta();
         engine.frame(delta);
         backend.present();
         covered += delta;
-        if (maxSeconds > 0 && covered >= maxSeconds - 1e-9) break;
+        if (maxSeconds && covered >= *maxSeconds - 1e-9) break;
     }
     return 0;
 }

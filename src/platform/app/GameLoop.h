@@ -1,11 +1,14 @@
 #pragma once
 // Runs frames until the engine is asked to quit, the backend closes, or the
-// given span of real time (seconds; 0 = no limit) has been covered.
+// given span of real time (seconds) has been covered; a span of 0 runs no
+// frame, none runs without limit.
+#include <optional>
+
 namespace bp {
 
 class Backend;
 class Engine;
 
-int runGameLoop(Engine& engine, Backend& backend, double maxSeconds = 0);
+int runGameLoop(Engine& engine, Backend& backend, std::optional<double> maxSeconds = std::nullopt);
 
 }  // namespace bp

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "platform/app/Letterbox.h"
 #include "platform/app/PixelCapture.h"
 #include "platform/app/SdlEventClock.h"
 #include "platform/app/SdlKeys.h"
+#include "platform/app/SoftwareGl.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -22,6 +24,27 @@ namespace bp {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice) {
+    SDL_Renderer* renderer = nullptr;
+    std::string gl;
+    if (choice != RendererChoice::Software) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer) gl = glRendererOf(renderer);
+        if (renderer && choice == RendererChoice::Auto && isSoftwareRasteriser(gl)) {
+            Log::info("GL is a software rasteriser (" + gl + "): drawing with SDL's software renderer instead");
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return nullptr;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    Log::info(std::string("drawing with ") + info.name + (gl.empty() || !(info.flags & SDL_RENDERER_ACCELERATED) ? "" : " (" + gl + ")") +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    return renderer;
+}
 
 }  // namespace
 
@@ -154,13 +177,8 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>(
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    if (!options.softwareRenderer)
-        impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+    impl_->sdl = createRenderer(impl_->window, options.renderer);
     if (!impl_->sdl) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(impl_->sdl, &info);
-    Log::info(std::string("drawing with ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     impl_->renderer = std::make_unique<Renderer>(impl_->sdl);
     impl_->updateViewport();
     SDL_StopTextInput();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/app/Backend.h"
+#include "platform/app/RendererChoice.h"
 #include "platform/render/Renderer.h"
 
 namespace bp {
@@ -15,7 +16,7 @@ struct SdlWindowOptions {
     int width = 540;
     int height = 960;
     bool fullscreen = false;
-    bool softwareRenderer = false;  // skip the accelerated renderer
+    RendererChoice renderer = RendererChoice::Auto;
 };
 
 class SdlBackend : public Backend {

@@ -1,0 +1,48 @@
+// The command line: the running time and the renderer choice, and the
+// values that are refused.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "launcher/Options.h"
+
+namespace launchertest {
+namespace {
+
+using launcher::ParseOptions;
+
+TEST(Options, RunningTimeIsUnlimitedUnlessGivenAndZeroMeansQuitAtOnce) {
+    EXPECT_EQ(ParseOptions({}).options.seconds, std::nullopt);
+    EXPECT_EQ(ParseOptions({"--seconds", "0"}).options.seconds, std::optional(0.0));
+    EXPECT_EQ(ParseOptions({"--seconds", "2.5"}).options.seconds, std::optional(2.5));
+}
+
+TEST(Options, RendererChoice) {
+    EXPECT_EQ(ParseOptions({}).options.renderer, bp::RendererChoice::Auto);
+    EXPECT_EQ(ParseOptions({"--renderer", "auto"}).options.renderer, bp::RendererChoice::Auto);
+    EXPECT_EQ(ParseOptions({"--renderer", "gl"}).options.renderer, bp::RendererChoice::Gl);
+    EXPECT_EQ(ParseOptions({"--renderer", "software"}).options.renderer, bp::RendererChoice::Software);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> args;
+};
+
+class RefusedOptions : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedOptions, AreReportedAsErrors) { EXPECT_FALSE(ParseOptions(GetParam().args).error.empty()); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptions,
+                         ::testing::Values(RefusedCase{"negativeSeconds", {"--seconds", "-1"}},
+                                           RefusedCase{"wordForSeconds", {"--seconds", "soon"}},
+                                           RefusedCase{"notANumber", {"--seconds", "nan"}},
+                                           RefusedCase{"secondsWithoutValue", {"--seconds"}},
+                                           RefusedCase{"unknownRenderer", {"--renderer", "vulkan"}},
+                                           RefusedCase{"rendererWithoutValue", {"--renderer"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace launchertest
