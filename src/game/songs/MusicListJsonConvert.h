@@ -1,0 +1,52 @@
+#pragma once
+// The song list: read from its resource when the object is created and
+// indexed by song name. A song's position in the list is its song index and
+// fixes its flag bit. Songs that cannot be read, and later songs with a name
+// already taken, are left out with an error in the log.
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/state/MusicNumber.h"
+#include "game/state/SingletonBehaviour.h"
+
+class MusicListJsonConvert : public SingletonBehaviour<MusicListJsonConvert> {
+public:
+    struct DifficultyStar {
+        int easy = 0;
+        int normal = 0;
+        int hard = 0;
+
+        // The index of the last lit star at a difficulty: stars - 1, or -1
+        // for a value that is no difficulty.
+        int GetDifficultyStar(MusicNum::MusicNumber::Difficulty difficulty) const;
+    };
+
+    struct Music {
+        std::string name;
+        std::string coverImageName;
+        DifficultyStar difficultyStar;
+        std::string mp3Name;
+        std::string startClimaxTime;
+        std::string endClimaxTime;
+    };
+
+    struct InputJson {
+        // Position i holds the song of song index i; a song that could not
+        // be read keeps its position, empty, so later songs keep their bits.
+        std::vector<Music> musicList;
+    };
+
+    InputJson inputJson;
+    // Song name -> song, in list order.
+    std::vector<std::pair<std::string, const Music*>> MusicDictionary;
+    std::map<std::string, MusicNum::MusicNumber::MusicFlag, std::less<>> MusicIndex;
+
+    void onCreate() override;
+
+    void LoadMusicList();
+    // The song of a name; nullptr when the list has none.
+    const Music* FindMusic(std::string_view name) const;
+};
