@@ -211,13 +211,13 @@ void registerSubject(Subject& subject) {
         for (auto _ : state) {
             // A fresh user every 20 records keeps within 30 a minute.
             const std::string user = "bench" + std::to_string(state.threads()) + "t" +
-                                     std::to_string(state.thread_index()) + "x" + std::to_string(i++ / 20);
+                                     std::to_string(state.thread_index()) + "x" + std::to_string(++i / 20);
             const std::string body =
                 "userid=" + user +
                 "&playmusic=Shooting+Star&difficulty=easy&score=1200&numberofsuccesses=18&numberoffailures=2"
                 "&numberofavoidances=3&costumesused=1&bonusstageresult=500&firstlogin=2026-03-01+09%3A15%3A00"
-                "&totalplaystage=12&costumeinformation=3&backgroundinformation=1&money=54321&langeuagesetting=0"
-                "&backgroundsetting=0&lastlogin=2026-03-10+20%3A00%3A00&totalplaytime=25%3A00%3A05"
+                "&totalplaystage=" + std::to_string(i) +
+                "&costumeinformation=3&backgroundinformation=1&money=54321&langeuagesetting=0&backgroundsetting=0&lastlogin=2026-03-10+20%3A00%3A00&totalplaytime=25%3A00%3A05"
                 "&terminalmodel=Pixel+8&terminalOS=Android&userName=%E3%81%93%E3%81%91%E3%81%97&icon=2";
             const auto reply = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
             if (!reply || reply->status != 200) state.SkipWithError("a record was refused");

@@ -86,7 +86,9 @@ std::vector<Case> badCases() {
     }
     for (const char* id : {"", "has space", "ユーザー", "1' OR '1'='1", "semi;colon"}) cases.push_back(setting("userid", id));
     for (const char* time : {"2026-13-01 00:00:00", "2026/03/01 10:00:00", "2026-03-01T10:00:00", "", "2026-03-01 24:00:00",
-                             "2026-03-01 10:00"}) {
+                             "2026-03-01 10:00", "2026-02-30 10:00:00", "2026-02-29 10:00:00", "2100-02-29 10:00:00",
+                             "2026-04-31 10:00:00", "2026-00-10 10:00:00", "2026-03-00 10:00:00",
+                             "0000-01-01 00:00:00"}) {
         cases.push_back(setting("firstlogin", time));
         cases.push_back(setting("lastlogin", time));
     }
@@ -169,7 +171,10 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
         setting("langeuagesetting", "3"),
         setting("numberofsuccesses", "20"),
         setting("numberoffailures", "40"),
-        setting("firstlogin", "2026-02-29 23:59:59"),
+        setting("firstlogin", "2028-02-29 23:59:59"),
+        setting("lastlogin", "2000-02-29 00:00:00"),
+        setting("lastlogin", "0001-01-01 00:00:00"),
+        setting("lastlogin", "9999-12-31 23:59:59"),
         {"normal: 30 x 39 x 1.1 + 30 x 1000 + 10000",
          [](RecordForm& form) { form.set("difficulty", "normal").set("score", "41287"); }},
         {"hard: 40 x 39 x 1.2 + 40 x 1000 + 10000",

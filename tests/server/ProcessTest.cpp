@@ -51,8 +51,8 @@ TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
         for (int c = 0; c < kClients; ++c) {
             clients.emplace_back([&, c] {
                 httplib::Client client = loopbackClient(server.port());
-                const std::string body = RecordForm::game("killed000" + std::to_string(c)).encoded();
                 for (int i = 0; i < 100000; ++i) {
+                    const std::string body = RecordForm::game("killed000" + std::to_string(c)).encoded();
                     ++sent[c];
                     const auto result = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
                     if (!result) return;

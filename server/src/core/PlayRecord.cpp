@@ -76,12 +76,23 @@ bool isNumberIn(std::string_view digits, int low, int high) {
     return value >= low && value <= high;
 }
 
-// "yyyy-MM-dd HH:mm:ss"
+int daysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// "yyyy-MM-dd HH:mm:ss", a day that exists in the Gregorian calendar from year 1 on.
 bool isDateTime(std::string_view t) {
-    return t.size() == 19 && t[4] == '-' && t[7] == '-' && t[10] == ' ' && t[13] == ':' && t[16] == ':' &&
-           isNumberIn(t.substr(0, 4), 0, 9999) && isNumberIn(t.substr(5, 2), 1, 12) &&
-           isNumberIn(t.substr(8, 2), 1, 31) && isNumberIn(t.substr(11, 2), 0, 23) && isSexagesimal(t.substr(14, 2)) &&
-           isSexagesimal(t.substr(17, 2));
+    if (t.size() != 19 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':' ||
+        !isNumberIn(t.substr(0, 4), 1, 9999) || !isNumberIn(t.substr(5, 2), 1, 12) ||
+        !isNumberIn(t.substr(8, 2), 1, 31) || !isNumberIn(t.substr(11, 2), 0, 23) || !isSexagesimal(t.substr(14, 2)) ||
+        !isSexagesimal(t.substr(17, 2))) {
+        return false;
+    }
+    const int year = std::stoi(std::string(t.substr(0, 4)));
+    const int month = std::stoi(std::string(t.substr(5, 2)));
+    return std::stoi(std::string(t.substr(8, 2))) <= daysInMonth(year, month);
 }
 
 // Hours of any number of digits, then ":mm:ss".

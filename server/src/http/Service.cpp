@@ -129,7 +129,7 @@ void Service::postRecord(const httplib::Request& request, httplib::Response& res
         log_.error(std::string("storing a record: ") + e.what());
         return replyError(response, 503, "storage unavailable");
     }
-    if (!result.stored) return replyTooMany(response, result.retryAfter, "too many records from this user");
+    if (result.outcome == InsertResult::Outcome::Limited) return replyTooMany(response, result.retryAfter, "too many records from this user");
     reply(response, 200, R"({"status":"stored"})");
 }
 

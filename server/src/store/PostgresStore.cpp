@@ -9,6 +9,8 @@ namespace {
 
 // Any constant shared by every server process: serialises their migrations.
 constexpr long kMigrationLock = 80770001;
+// The first key of the per-user locks (the second is a hash of the user id).
+constexpr int kUserLockSpace = 8077;
 
 class PostgresSchemaSession final : public SchemaSession {
 public:
@@ -48,6 +50,9 @@ struct PostgresStore::Session {
         connection->prepare("upsert_daily", sql::upsertDaily);
         connection->prepare("upsert_alltime", sql::upsertAllTime);
         connection->prepare("recent_record", sql::recentRecord);
+        connection->prepare("find_record", sql::findRecord);
+        connection->prepare("lock_user", "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) +
+                                             ", hashtext($1))");
         connection->prepare("top_day", sql::topOfDay);
         connection->prepare("top_all", sql::topOfAllTime);
         connection->prepare("own_day", sql::ownOfDay);
@@ -91,15 +96,15 @@ InsertResult PostgresStore::insert(const StoredRecord& stored, const RecordLimit
     return withSession([&](pqxx::connection& connection) -> InsertResult {
         const PlayRecord& r = stored.record;
         pqxx::work work(connection);
-        // Updating the all-time row first locks it, so one user's records are counted one at a time.
-        work.exec_prepared("upsert_alltime", r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume,
-                           r.background);
+        // One user's records are checked and written one at a time, across every server process.
+        work.exec_prepared("lock_user", r.userId);
+        if (!work.exec_prepared("find_record", r.userId, r.totalPlayStage).empty()) {
+            return {InsertResult::Outcome::AlreadyStored, 0};
+        }
         if (limit.count > 0) {
             const pqxx::result recent = work.exec_prepared("recent_record", r.userId, limit.count - 1);
             if (!recent.empty() && recent[0][0].as<std::int64_t>() > stored.receivedAt - limit.window) {
-                const Micros retryAfter = recent[0][0].as<std::int64_t>() + limit.window - stored.receivedAt;
-                work.abort();
-                return {false, retryAfter};
+                return {InsertResult::Outcome::Limited, recent[0][0].as<std::int64_t>() + limit.window - stored.receivedAt};
             }
         }
         work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
@@ -109,8 +114,10 @@ InsertResult PostgresStore::insert(const StoredRecord& stored, const RecordLimit
                            stored.earnings);
         work.exec_prepared("upsert_daily", stored.day, r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon,
                            r.costume, r.background);
+        work.exec_prepared("upsert_alltime", r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume,
+                           r.background);
         work.commit();
-        return {true, 0};
+        return {InsertResult::Outcome::Stored, 0};
     });
 }
 

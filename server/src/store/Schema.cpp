@@ -15,6 +15,16 @@ const std::string kTotalsColumns =
     "total BIGINT NOT NULL, play_count BIGINT NOT NULL, last_at BIGINT NOT NULL, "
     "user_name TEXT NOT NULL, icon INTEGER NOT NULL, costume INTEGER NOT NULL, background INTEGER NOT NULL";
 
+const std::string kTotalsInsertColumns = "total, play_count, last_at, user_name, icon, costume, background";
+
+// The totals per key as the upserts below leave them: sums, and the latest record's name, icon, outfit and house.
+std::string totalsFromRecords(const std::string& key) {
+    return "SELECT " + key + ", total, plays, received_at, user_name, icon, costume, background FROM (SELECT " + key +
+           ", received_at, user_name, icon, costume, background, SUM(earnings) OVER w AS total, COUNT(*) OVER w AS "
+           "plays, ROW_NUMBER() OVER (PARTITION BY " + key + " ORDER BY received_at DESC, id DESC) AS n FROM records "
+           "WINDOW w AS (PARTITION BY " + key + ")) latest WHERE n = 1";
+}
+
 const std::vector<Migration>& migrations() {
     static const std::vector<Migration> list = {
         {1,
@@ -37,6 +47,18 @@ const std::vector<Migration>& migrations() {
              "CREATE TABLE alltime_totals (user_id TEXT NOT NULL PRIMARY KEY, " + kTotalsColumns + ")",
              "CREATE INDEX alltime_totals_by_rank ON alltime_totals (total DESC, last_at, user_id)",
              "CREATE TABLE server_settings (name TEXT NOT NULL PRIMARY KEY, value TEXT NOT NULL)",
+         }},
+        {2,
+         "one record per user and play",
+         {
+             // Resent copies stored before this version go, and the totals are counted again without them.
+             "DELETE FROM records WHERE EXISTS (SELECT 1 FROM records o WHERE o.user_id = records.user_id AND "
+             "o.total_play_stage = records.total_play_stage AND o.id < records.id)",
+             "DELETE FROM daily_totals",
+             "INSERT INTO daily_totals (day, user_id, " + kTotalsInsertColumns + ") " + totalsFromRecords("day, user_id"),
+             "DELETE FROM alltime_totals",
+             "INSERT INTO alltime_totals (user_id, " + kTotalsInsertColumns + ") " + totalsFromRecords("user_id"),
+             "CREATE UNIQUE INDEX records_once_per_play ON records (user_id, total_play_stage)",
          }},
     };
     return list;
@@ -124,6 +146,8 @@ const std::string insertRecord =
 
 const std::string upsertDaily = upsertTotals("daily_totals", "day, user_id", "$1, $2", 3);
 const std::string upsertAllTime = upsertTotals("alltime_totals", "user_id", "$1", 2);
+
+const std::string findRecord = "SELECT 1 FROM records WHERE user_id = $1 AND total_play_stage = $2";
 
 const std::string recentRecord =
     "SELECT received_at FROM records WHERE user_id = $1 ORDER BY received_at DESC LIMIT 1 OFFSET $2";

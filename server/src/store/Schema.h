@@ -33,6 +33,8 @@ extern const std::string insertRecord;
 extern const std::string upsertDaily;
 // $1 user_id, $2 earnings, $3 received_at, $4 user_name, $5 icon, $6 costume, $7 background
 extern const std::string upsertAllTime;
+// $1 user_id, $2 total_play_stage: a row when that play is stored already
+extern const std::string findRecord;
 // $1 user_id, $2 offset: the time of the user's (offset+1)-th newest record
 extern const std::string recentRecord;
 // Rows: user_name, total, background, costume, play_count, icon [, rank]

@@ -171,15 +171,21 @@ struct SqliteStore::Writer {
         upsertDaily = std::make_unique<Stmt>(db, sql::upsertDaily);
         upsertAllTime = std::make_unique<Stmt>(db, sql::upsertAllTime);
         recentRecord = std::make_unique<Stmt>(db, sql::recentRecord);
+        findRecord = std::make_unique<Stmt>(db, sql::findRecord);
     }
 
     InsertResult write(const StoredRecord& stored, const RecordLimit& limit) {
         const PlayRecord& r = stored.record;
+        {
+            Use find(*findRecord);
+            find->bind(1, r.userId).bind(2, r.totalPlayStage);
+            if (find->step()) return {InsertResult::Outcome::AlreadyStored, 0};
+        }
         if (limit.count > 0) {
             Use recent(*recentRecord);
             recent->bind(1, r.userId).bind(2, limit.count - 1);
             if (recent->step() && recent->integer(0) > stored.receivedAt - limit.window) {
-                return {false, recent->integer(0) + limit.window - stored.receivedAt};
+                return {InsertResult::Outcome::Limited, recent->integer(0) + limit.window - stored.receivedAt};
             }
         }
         {
@@ -205,7 +211,7 @@ struct SqliteStore::Writer {
             allTime->bind(5, r.icon).bind(6, r.costume).bind(7, r.background);
             allTime->step();
         }
-        return {true, 0};
+        return {InsertResult::Outcome::Stored, 0};
     }
 
     void run(Stmt& statement) {
@@ -247,7 +253,7 @@ struct SqliteStore::Writer {
 
     Db db;
     Stmt begin, commit, savepoint, release, rollbackToSavepoint;
-    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, recentRecord;
+    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, recentRecord, findRecord;
 };
 
 struct SqliteStore::Reader {

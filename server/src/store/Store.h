@@ -27,8 +27,13 @@ struct RecordLimit {
 };
 
 struct InsertResult {
-    bool stored = false;
-    Micros retryAfter = 0;  // when not stored: until the user may post again
+    enum class Outcome {
+        Stored,
+        AlreadyStored,  // the same user's play with the same play count: a resent copy, stored once
+        Limited,
+    };
+    Outcome outcome = Outcome::Stored;
+    Micros retryAfter = 0;  // when limited: until the user may post again
 };
 
 // The storage failed or is unreachable; the request may be repeated later.
@@ -41,7 +46,8 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    // The per-user limit is checked in the same transaction, so it holds across server processes.
+    // A record is known by its user id and play count; a copy of a stored one stores nothing.
+    // The per-user limit is checked in the same transaction, so both hold across server processes.
     virtual InsertResult insert(const StoredRecord& record, const RecordLimit& limit) = 0;
     // The best `limit` players of the period, in rank order, ranked.
     virtual std::vector<RankingRow> top(const Period& period, int limit) = 0;

@@ -1,10 +1,12 @@
 #include "server/support/RecordForm.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace bptest {
 
 RecordForm RecordForm::game(const std::string& userId, const std::string& userName) {
+    static std::atomic<int> plays{12};
     RecordForm form;
     form.fields_ = {
         {"userid", userId},
@@ -17,7 +19,7 @@ RecordForm RecordForm::game(const std::string& userId, const std::string& userNa
         {"costumesused", "1"},
         {"bonusstageresult", "500"},
         {"firstlogin", "2026-03-01 09:15:00"},
-        {"totalplaystage", "12"},
+        {"totalplaystage", std::to_string(plays++)},
         {"costumeinformation", "3"},
         {"backgroundinformation", "1"},
         {"money", "54321"},

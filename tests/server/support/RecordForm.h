@@ -10,7 +10,9 @@ namespace bptest {
 class RecordForm {
 public:
     // A performance of "Shooting Star" at easy: score 1200, bonus 500, outfit 1, house 0,
-    // which earns (1200 + 500) x 1.5 x 1.0 = 2550 on the fixture assets.
+    // which earns (1200 + 500) x 1.5 x 1.0 = 2550 on the fixture assets. Each call is the
+    // next play: its "totalplaystage" is one more than the last one's; posting the same form
+    // again is the game resending a record.
     static RecordForm game(const std::string& userId = "k3x9q0a7mz", const std::string& userName = "こけし");
 
     RecordForm& set(const std::string& name, const std::string& value);
