@@ -93,6 +93,23 @@ void loading(cairo_t* cr) {
     for (int i = 0; i < 3; ++i) drawProp(cr, Prop::Coin, 480 + i * 34, 80, 26 + i * 4);
 }
 
+// The desktop icon: a coin on a note over the title's pink, drawn on a 512 grid.
+void appIcon(cairo_t* cr, int size) {
+    cairo_scale(cr, size / 512.0, size / 512.0);
+    roundedRect(cr, 16, 16, 480, 480, 110);
+    paint(cr, vertical(16, 496, hex(0xff8cbc), kPink), hex(0xffffff), 14);
+    circle(cr, 200, 360, 70);
+    paint(cr, solid(hex(0xffffff)));
+    cairo_rectangle(cr, 250, 110, 26, 250);
+    paint(cr, solid(hex(0xffffff)));
+    cairo_move_to(cr, 276, 110);
+    cairo_curve_to(cr, 350, 130, 390, 180, 380, 250);
+    cairo_curve_to(cr, 360, 200, 320, 185, 276, 190);
+    cairo_close_path(cr);
+    paint(cr, solid(hex(0xffffff)));
+    drawProp(cr, Prop::Coin, 356, 372, 190);
+}
+
 }  // namespace
 
 void addTitleJobs(Jobs& jobs) {
@@ -101,6 +118,8 @@ void addTitleJobs(Jobs& jobs) {
     jobs.push_back({paths::kTitleName, 1000, 380, [](cairo_t* cr) { gameName(cr, 500, 200, 150); }});
     jobs.push_back({paths::kLoading, 600, 150, loading});
     jobs.push_back({paths::kLoadingBack, 1080, 1920, loadingBack});
+    for (int size : paths::kAppIconSizes)
+        jobs.push_back({paths::appIcon(size), size, size, [size](cairo_t* cr) { appIcon(cr, size); }});
 }
 
 }  // namespace content::art
