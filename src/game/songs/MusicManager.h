@@ -79,9 +79,6 @@ public:
     // The decision button: starts the chosen song, as its second tap does.
     void OnClickDecision();
 
-    // True once every reference the screen needs was found at start.
-    bool ready() const { return ready_; }
-
 private:
     bool FindReferences();
     void PlayClimax(const MusicListJsonConvert::Music& song);
