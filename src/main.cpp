@@ -34,10 +34,15 @@
 
 namespace {
 
-std::filesystem::path defaultAssets(const char* argv0) {
-    // Installed next to the binary, or the source tree's folder for a build.
-    auto besideBinary = std::filesystem::weakly_canonical(std::filesystem::path(argv0)).parent_path() / "assets";
-    if (std::filesystem::is_directory(besideBinary)) return besideBinary;
+// The installed content (PREFIX/share/beatpurse/assets beside PREFIX/bin), else
+// the source tree's folder for a build.
+std::filesystem::path defaultAssets() {
+    std::error_code error;
+    const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto installed = binary.parent_path().parent_path() / "share" / "beatpurse" / "assets";
+        if (std::filesystem::is_directory(installed)) return installed;
+    }
     return BEATPURSE_ASSETS_DIR;
 }
 
@@ -112,7 +117,7 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(dataDir);
         bp::Log::setFile(dataDir / "beatpurse.log");
-        bp::Resources::setRoot(options.assetsDir.empty() ? defaultAssets(argv[0]) : options.assetsDir);
+        bp::Resources::setRoot(options.assetsDir.empty() ? defaultAssets() : options.assetsDir);
         if (options.seed) bp::Random::seed(*options.seed);
 
         bp::SettingsStore store(dataDir / "settings.db");
