@@ -1,0 +1,78 @@
+#include "game/shop/AbstractShopManager.h"
+
+#include "game/audio/ButtonSE.h"
+#include "game/home/HomeViewManager.h"
+#include "game/shop/RequiredFields.h"
+#include "game/state/CommonManager.h"
+#include "game/state/MoneyScript.h"
+#include "game/widgets/PopUpButton.h"
+#include "platform/core/Engine.h"
+
+void AbstractShopManager::onCreate() {
+    if (bp::Object* holder = bp::Engine::current().find("CommonManager")) CommonManager = holder->get<::CommonManager>();
+    const bool shared = RequiredFieldsSet(
+        "shop", {{"CommonManager", bool(CommonManager)}, {"PopupImage", bool(PopupImage)}, {"PopupPrice", bool(PopupPrice)},
+                 {"BuyBtn", bool(BuyBtn)}, {"popUpButton", bool(popUpButton)}, {"ButtonSE", bool(ButtonSE)},
+                 {"HomeViewManager", bool(HomeViewManager)}, {"ViewImage", bool(ViewImage)}, {"MoneyScript", bool(MoneyScript)}});
+    const bool own = CheckOwnFields();
+    wired = shared && own;
+    if (wired) GetInitParam();
+}
+
+void AbstractShopManager::SetUnRock(IProduct& product, int flag) {
+    if ((flag & PurchasedFlag) == flag) product.SetUnSelectFrame();
+    else product.SetRockFrame();
+}
+
+void AbstractShopManager::SetInitSelect(IProduct& product) {
+    if (wired && CommonManager->HouseSelectedFlag == product.IntFlag()) SetSelectFrame(product);
+}
+
+bool AbstractShopManager::IsUnRock(const IProduct& product) const {
+    return (PurchasedFlag | product.IntFlag()) == PurchasedFlag;
+}
+
+void AbstractShopManager::UpdatePurchased(IProduct& product) {
+    PurchasedFlag |= product.IntFlag();
+    UpdateCommonPurchased();
+}
+
+void AbstractShopManager::SetSelectFrame(IProduct& product) {
+    ViewImage->sprite = SelectedImage;
+    if (SelectedProduct) SelectedProduct->SetUnSelectFrame();
+    product.SetSelectFrame();
+    SelectedProduct = &product;
+    UpdateCommonSelected();
+}
+
+void AbstractShopManager::ShowPopUpProduct(const IProduct& product) {
+    PopupImage->sprite = SelectedImage;
+    PopupPrice->setText(FormatN0(product.Price()));
+}
+
+void AbstractShopManager::OfferBuy(IProduct& product) {
+    BuyBtn->setInteractable(true);
+    BuyBtn->onClick.clear();
+    BuyBtn->onClick.add([this, &product] { Buy(product); });
+}
+
+void AbstractShopManager::SetPopUp(IProduct& product) {
+    ShowPopUpProduct(product);
+    if (CommonManager->MoneyNum < product.Price()) {
+        BuyBtn->setInteractable(false);
+        return;
+    }
+    OfferBuy(product);
+}
+
+// The buy button is spent at once: a second tap while the popup closes must
+// not pay again.
+void AbstractShopManager::Buy(IProduct& product) {
+    if (!wired) return;
+    BuyBtn->onClick.clear();
+    BuyBtn->setInteractable(false);
+    UpdatePurchased(product);
+    MoneyScript->SubMoney(product.Price());
+    SetSelectFrame(product);
+    popUpButton->PopUpActive();
+}

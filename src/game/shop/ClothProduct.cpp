@@ -1,0 +1,13 @@
+#include "game/shop/ClothProduct.h"
+
+#include "game/shop/ClothManager.h"
+#include "game/shop/RequiredFields.h"
+
+void ClothProduct::onStart() {
+    SetManager();
+    if (!RequiredFieldsSet("ClothProduct", {{"ClothManager", Manager != nullptr}}) || !CheckPictures("ClothProduct")) return;
+    IntFlag(flag);
+    Manager->SetUnRock(*this, flag);
+}
+
+void ClothProduct::SetManager() { Manager = ClothManager.get(); }

@@ -1,0 +1,89 @@
+#include "game/shop/HouseManager.h"
+
+#include "game/audio/ButtonSE.h"
+#include "game/home/HomeClothScript.h"
+#include "game/home/HomeViewManager.h"
+#include "game/shop/RequiredFields.h"
+#include "game/state/CommonManager.h"
+#include "game/state/LanguageConst.h"
+#include "game/state/SystemConst.h"
+#include "game/widgets/PopUpButton.h"
+#include "platform/core/Engine.h"
+#include "platform/res/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+using HouseFlag::HousePurchased;
+
+namespace {
+
+std::string HouseNameOf(int bit) { return HousePurchased::ToString(HousePurchased::ConvertToEnum(bit)); }
+
+std::shared_ptr<const bp::Sprite> Backdrop(const std::string& name) {
+    return bp::Resources::load<bp::Sprite>(std::string(HouseManager::HOME_PATH) + name);
+}
+
+}  // namespace
+
+bool HouseManager::CheckOwnFields() {
+    return RequiredFieldsSet("HouseManager", {{"HomeClothScript", bool(HomeClothScript)}, {"houseName", bool(houseName)}});
+}
+
+void HouseManager::GetInitParam() {
+    PurchasedFlag = CommonManager->HousePurchasedFlag;
+    const std::string name = HouseNameOf(CommonManager->HouseSelectedFlag);
+    SelectedImage = Backdrop(name);
+    SetHouseName(name);
+    ViewImage->sprite = SelectedImage;
+}
+
+void HouseManager::SetHouseName(const std::string& name) {
+    houseName->sprite = bp::Resources::load<bp::Sprite>(
+        std::string(Language::LanguageConst::GetLanguagePath(CommonManager->Language)) + name);
+}
+
+void HouseManager::SelectProduct(IProduct& product) {
+    if (!wired) return;
+    const auto bit = HousePurchased::ConvertToEnum(product.IntFlag());
+    const std::string name = HouseNameOf(bit);
+    SelectedImage = Backdrop(name);
+    if (!IsUnRock(product)) {
+        SetPopUp(product);
+        popUpButton->PopUpActive();
+        ButtonSE->StringSE();
+    } else if (SelectedProduct == &product) {
+        HomeClothScript->SetCharacterHome(bit);
+        HomeViewManager->ChangeView(::HomeViewManager::ClothView);
+    } else {
+        SetSelectFrame(product);
+        HomeClothScript->SetCharacterHome(bit);
+        SetHouseName(name);
+    }
+}
+
+// Only the next house in order can be bought: the owned houses are always
+// the lowest bits, so the next one's bit is the owned set plus one.
+void HouseManager::SetPopUp(IProduct& product) {
+    ShowPopUpProduct(product);
+    BuyBtn->onClick.clear();
+    if (CommonManager->MoneyNum >= product.Price() && PurchasedFlag + 1 == product.IntFlag()) OfferBuy(product);
+    else BuyBtn->setInteractable(false);
+}
+
+void HouseManager::Buy(IProduct& product) {
+    if (!wired) return;
+    const auto bit = HousePurchased::ConvertToEnum(product.IntFlag());
+    HomeClothScript->SetCharacterHome(bit);
+    SetHouseName(HouseNameOf(bit));
+    AbstractShopManager::Buy(product);
+}
+
+void HouseManager::UpdateCommonPurchased() {
+    CommonManager->HousePurchasedFlag = HousePurchased::ConvertToEnum(PurchasedFlag);
+    bp::Engine::current().settings().setInt(Common::SystemConst::PurchasedHouse, PurchasedFlag);
+}
+
+void HouseManager::UpdateCommonSelected() {
+    const int bit = SelectedProduct->IntFlag();
+    CommonManager->HouseSelectedFlag = HousePurchased::ConvertToEnum(bit);
+    bp::Engine::current().settings().setInt(Common::SystemConst::SelectedHouse, bit);
+}

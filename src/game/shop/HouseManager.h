@@ -1,0 +1,30 @@
+#pragma once
+// The house shop: ten houses, bought strictly in order. The chosen house is
+// the home backdrop with its name plate, sets the girl's look by its grade,
+// and is stored at once; tapping it again moves on to the outfit view.
+#include <string>
+
+#include "game/shop/AbstractShopManager.h"
+
+class HomeClothScript;
+
+class HouseManager : public AbstractShopManager {
+public:
+    static constexpr const char* HOME_PATH = "backdrop/home/";
+
+    bp::Ref<::HomeClothScript> HomeClothScript;
+    bp::Ref<bp::Image> houseName;
+
+    void SelectProduct(IProduct& product) override;
+    void Buy(IProduct& product) override;
+
+protected:
+    void GetInitParam() override;
+    void SetPopUp(IProduct& product) override;
+    void UpdateCommonPurchased() override;
+    void UpdateCommonSelected() override;
+    bool CheckOwnFields() override;
+
+private:
+    void SetHouseName(const std::string& name);
+};
