@@ -25,12 +25,17 @@ void HomeBgmManager::onStart() {
     StartHomeBgm();
 }
 
+int HomeBgmManager::StoredChoice() const {
+    const int k = bp::Engine::current().settings().getInt(SystemConst::SELECT_BGM, 0);
+    // A stored choice beyond the clips (the set shrank) counts as random.
+    return k >= 0 && k <= static_cast<int>(homeBgmName.size()) ? k : 0;
+}
+
 void HomeBgmManager::StartHomeBgm() {
     if (isRunningHomeBGM || homeBgmName.empty() || !SoundManager) return;
-    const int k = bp::Engine::current().settings().getInt(SystemConst::SELECT_BGM, 0);
+    const int k = StoredChoice();
     const int count = static_cast<int>(homeBgmName.size());
-    // A stored choice beyond the clips (the set shrank) plays at random.
-    if (k >= 1 && k <= count) {
+    if (k != 0) {
         const auto& clip = homeBgmName[static_cast<std::size_t>(k - 1)];
         SoundManager->StartBgm(clip);
         if (homeBGMNameText) homeBGMNameText->setText(WithoutInst(clip ? clip->name() : ""));
@@ -43,7 +48,7 @@ void HomeBgmManager::StartHomeBgm() {
 
 void HomeBgmManager::TapHomeBGMChange() {
     auto& store = bp::Engine::current().settings();
-    const int next = store.getInt(SystemConst::SELECT_BGM, 0) + 1;
+    const int next = StoredChoice() + 1;
     store.setInt(SystemConst::SELECT_BGM, next > static_cast<int>(homeBgmName.size()) ? 0 : next);
     isRunningHomeBGM = false;
     StartHomeBgm();

@@ -25,6 +25,10 @@ public:
     void LoopBgmClimax(std::shared_ptr<const bp::AudioClip> name, float startTime, float endTime);
     void StopLoopBgm();
     void StopLoopBgmClimaxTask();
+
+private:
+    // The stored choice: 0 (random) or a clip number from 1.
+    int StoredChoice() const;
 };
 
 // The view-switch hooks of the home screen's controls.

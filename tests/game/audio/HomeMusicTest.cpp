@@ -73,6 +73,18 @@ TEST_F(HomeMusic, AStoredChoiceBeyondTheClipsPlaysAtRandom) {
     EXPECT_EQ(text->text(), "ランダム");
 }
 
+TEST_F(HomeMusic, AStoredChoiceOutsideTheClipsCountsAsRandomForTheButton) {
+    openHome();
+    for (int stored : {3, 5, -2}) {
+        SCOPED_TRACE(stored);
+        store->setInt(SystemConst::SELECT_BGM, stored);
+        home->TapHomeBGMChange();
+        EXPECT_EQ(store->getInt(SystemConst::SELECT_BGM), 1) << "the press after random is the first clip";
+        EXPECT_EQ(playing(), "morning_inst");
+        EXPECT_EQ(text->text(), "morning");
+    }
+}
+
 TEST_F(HomeMusic, ASongTapReplacesTheHomeMusicUntilTheLoopIsStopped) {
     openHome();
     home->LoopBgmClimax(music(90, "song3"), 60.0f, 75.0f);
