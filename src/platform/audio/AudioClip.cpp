@@ -17,10 +17,21 @@ namespace {
 std::atomic<int> g_outputRate{48000};
 std::atomic<int> g_outputChannels{2};
 
-std::vector<float> readAll(const std::filesystem::path& file, SF_INFO& info) {
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> sound(sf_open(file.c_str(), SFM_READ, &info), &sf_close);
+using SoundFile = std::unique_ptr<SNDFILE, int (*)(SNDFILE*)>;
+
+SoundFile openSound(const std::filesystem::path& file, SF_INFO& info) {
+    SoundFile sound(sf_open(file.c_str(), SFM_READ, &info), &sf_close);
     if (!sound) throw std::runtime_error("cannot read " + file.string() + ": " + sf_strerror(nullptr));
     if (info.channels <= 0 || info.samplerate <= 0) throw std::runtime_error("no sound in " + file.string());
+    return sound;
+}
+
+std::int64_t convertedFrames(std::int64_t frames, int fromRate, int toRate) {
+    return static_cast<std::int64_t>(std::llround(static_cast<double>(frames) * toRate / fromRate));
+}
+
+std::vector<float> readAll(const std::filesystem::path& file, SF_INFO& info) {
+    SoundFile sound = openSound(file, info);
     std::vector<float> samples;
     if (info.frames > 0) samples.reserve(static_cast<std::size_t>(info.frames) * info.channels);
     std::vector<float> chunk(4096 * static_cast<std::size_t>(info.channels));
@@ -41,6 +52,19 @@ AudioClip::AudioClip(std::string name, AudioFormat format, std::vector<float> sa
     samples_.resize(static_cast<std::size_t>(frames_) * format.channels);
 }
 
+AudioClip::AudioClip(std::string name, AudioFormat format, std::filesystem::path file, AudioFormat sourceFormat,
+                     std::int64_t sourceFrames)
+    : name_(std::move(name)), format_(format), frames_(convertedFrames(sourceFrames, sourceFormat.sampleRate, format.sampleRate)),
+      file_(std::move(file)), sourceFormat_(sourceFormat), sourceFrames_(sourceFrames) {}
+
+std::shared_ptr<const AudioClip> AudioClip::open(const std::filesystem::path& file) {
+    SF_INFO info{};
+    openSound(file, info);
+    if (static_cast<double>(info.frames) <= kStreamedAbove * info.samplerate) return decode(file);
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(file.stem().string(), outputFormat(), file, {info.samplerate, info.channels}, info.frames));
+}
+
 std::shared_ptr<const AudioClip> AudioClip::decode(const std::filesystem::path& file) {
     SF_INFO info{};
     auto samples = readAll(file, info);
@@ -51,6 +75,7 @@ std::shared_ptr<const AudioClip> AudioClip::decode(const std::filesystem::path& 
 }
 
 std::shared_ptr<const AudioClip> AudioClip::convertedTo(AudioFormat target) const {
+    if (streamed()) return std::shared_ptr<const AudioClip>(new AudioClip(name_, target, file_, sourceFormat_, sourceFrames_));
     if (target == format_) return std::make_shared<const AudioClip>(name_, format_, samples_);
     std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
         SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(format_.channels), format_.sampleRate, AUDIO_F32SYS,
@@ -64,7 +89,7 @@ std::shared_ptr<const AudioClip> AudioClip::convertedTo(AudioFormat target) cons
     if (SDL_AudioStreamPut(stream.get(), input.data(), static_cast<int>(input.size() * sizeof(float))) != 0)
         throw std::runtime_error("cannot convert " + name_ + ": " + SDL_GetError());
     SDL_AudioStreamFlush(stream.get());
-    const auto frames = static_cast<std::size_t>(std::llround(static_cast<double>(frames_) * target.sampleRate / format_.sampleRate));
+    const auto frames = static_cast<std::size_t>(convertedFrames(frames_, format_.sampleRate, target.sampleRate));
     std::vector<float> out(frames * static_cast<std::size_t>(target.channels));
     const int got = SDL_AudioStreamGet(stream.get(), out.data(), static_cast<int>(out.size() * sizeof(float)));
     out.resize(got > 0 ? static_cast<std::size_t>(got) / sizeof(float) : 0);
@@ -81,7 +106,7 @@ void AudioClip::setOutputFormat(AudioFormat format) {
 void AudioClip::registerDecoder() {
     Resources::registerDecoder<AudioClip>({".ogg", ".wav"}, [](const std::filesystem::path& file) -> std::shared_ptr<const AudioClip> {
         try {
-            return decode(file);
+            return open(file);
         } catch (const std::exception& e) {
             Log::error(std::string("audio: ") + e.what());
             return nullptr;

@@ -1,10 +1,13 @@
 #include "platform/audio/AudioSystem.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/MusicFeeder.h"
+#include "platform/audio/MusicStream.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
@@ -33,6 +36,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::mov
         format_ = device_->format();
         mixer_ = std::make_unique<Mixer>(format_);
         clock_ = std::make_unique<DeviceClock>(format_.sampleRate, device_->latency());
+        feeder_ = std::make_unique<MusicFeeder>();
         AudioClip::setOutputFormat(format_);
         device_->start(*mixer_);
     } else {
@@ -44,6 +48,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::mov
 
 AudioSystem::~AudioSystem() {
     if (device_) device_->stop();
+    feeder_.reset();
     if (g_current == this) g_current = previous_;
 }
 
@@ -95,7 +100,13 @@ std::uint64_t AudioSystem::startVoice(std::uint32_t player, std::shared_ptr<cons
     c.volume = volume;
     c.scale = scale;
     c.loop = loop;
-    playing_[voice] = std::move(clip);
+    std::shared_ptr<MusicStream> stream;
+    if (clip->streamed()) {
+        stream = std::make_shared<MusicStream>(*clip, std::clamp<std::int64_t>(c.frame, 0, clip->frames()));
+        c.stream = stream.get();
+        feeder_->add(stream);
+    }
+    playing_[voice] = {std::move(clip), std::move(stream)};
     mixer_->send(c);
     return voice;
 }
@@ -161,6 +172,13 @@ bool AudioSystem::voiceEnded(std::uint64_t voice) {
 
 void AudioSystem::forgetVoice(std::uint64_t voice) { tracked_.erase(voice); }
 
+void AudioSystem::release(std::uint64_t voice) {
+    auto it = playing_.find(voice);
+    if (it == playing_.end()) return;
+    if (it->second.stream) feeder_->remove(it->second.stream.get());
+    playing_.erase(it);
+}
+
 void AudioSystem::poll() {
     if (!mixer_ || !mixer_->hasNews()) return;
     reports_.clear();
@@ -169,7 +187,7 @@ void AudioSystem::poll() {
     for (const CallbackTiming& t : timings_) clock_->addCallback(t.time, t.deviceFrame);
     if (!timings_.empty()) lastCallback_ = timings_.back();
     for (const MixerReport& r : reports_) {
-        if (r.kind == MixerReport::Kind::Ended) playing_.erase(r.voice);
+        if (r.kind == MixerReport::Kind::Ended) release(r.voice);
         auto it = tracked_.find(r.voice);
         if (it == tracked_.end()) continue;
         if (r.kind == MixerReport::Kind::Ended) it->second.ended = true;

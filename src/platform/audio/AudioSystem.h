@@ -19,6 +19,8 @@ namespace bp {
 
 class AudioClip;
 class AudioDevice;
+class MusicFeeder;
+class MusicStream;
 
 class AudioSystem : public EngineSystem {
 public:
@@ -75,6 +77,7 @@ private:
         bool ended = false;
     };
     void poll();
+    void release(std::uint64_t voice);
 
     std::unique_ptr<AudioDevice> device_;
     AudioFormat format_;
@@ -82,7 +85,12 @@ private:
     std::unique_ptr<DeviceClock> clock_;
     double lastStreamTime_ = 0;
     std::optional<CallbackTiming> lastCallback_;
-    std::map<std::uint64_t, std::shared_ptr<const AudioClip>> playing_;  // clips the mixer holds
+    std::unique_ptr<MusicFeeder> feeder_;
+    struct Held {
+        std::shared_ptr<const AudioClip> clip;
+        std::shared_ptr<MusicStream> stream;
+    };
+    std::map<std::uint64_t, Held> playing_;  // what the mixer's voices read
     std::map<std::uint64_t, Tracked> tracked_;
     std::vector<MixerReport> reports_;
     std::vector<CallbackTiming> timings_;

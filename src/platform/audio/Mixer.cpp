@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/MusicStream.h"
 
 namespace bp {
 
@@ -48,6 +49,12 @@ void Mixer::render(float* out, int frames, double callbackTime) {
 
     for (Voice& voice : voices_) {
         if (voice.id == 0) continue;
+        if (voice.waiting && !voice.finished) {
+            // Its start is reported from the buffer that first sounds it.
+            if (!voice.stream->ready() || pendingCount_ >= kReportCapacity) continue;
+            voice.waiting = false;
+            report({MixerReport::Kind::Started, voice.id, voice.generation, bufferStart});
+        }
         if (!voice.finished) mix(voice, out, frames, bufferStart);
         if (voice.finished && pendingCount_ < kReportCapacity) {
             report({MixerReport::Kind::Ended, voice.id, voice.generation, voice.endFrame});
@@ -75,13 +82,13 @@ void Mixer::apply(const MixerCommand& c, std::int64_t bufferStart) {
     switch (c.kind) {
         case K::Start: {
             auto slot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id == 0; });
-            if (slot == voices_.end() || !c.clip || c.clip->format() != format_) {
+            if (slot == voices_.end() || !c.clip || c.clip->format() != format_ || c.clip->streamed() != (c.stream != nullptr)) {
                 report({MixerReport::Kind::Ended, c.voice, c.generation, bufferStart});
                 return;
             }
-            *slot = Voice{c.voice, c.player, c.generation, c.clip, std::clamp<std::int64_t>(c.frame, 0, c.clip->frames()),
-                          c.volume, c.scale, c.loop, false, 0};
-            report({MixerReport::Kind::Started, c.voice, c.generation, bufferStart});
+            *slot = Voice{c.voice, c.player, c.generation, c.clip, c.stream, c.stream != nullptr,
+                          std::clamp<std::int64_t>(c.frame, 0, c.clip->frames()), c.volume, c.scale, c.loop, false, 0};
+            if (!slot->waiting) report({MixerReport::Kind::Started, c.voice, c.generation, bufferStart});
             return;
         }
         case K::Stop:
@@ -95,7 +102,12 @@ void Mixer::apply(const MixerCommand& c, std::int64_t bufferStart) {
             if (Voice* v = find(c.voice)) {
                 v->position = std::clamp<std::int64_t>(c.frame, 0, v->clip->frames());
                 v->generation = c.generation;
-                report({MixerReport::Kind::Started, v->id, v->generation, bufferStart});
+                if (v->stream) {
+                    v->stream->seek(v->position);
+                    v->waiting = true;
+                } else {
+                    report({MixerReport::Kind::Started, v->id, v->generation, bufferStart});
+                }
             }
             return;
         case K::SetLoop:
@@ -134,9 +146,13 @@ void Mixer::mix(Voice& voice, float* out, int frames, std::int64_t bufferStart) 
             voice.position = 0;
         }
         const int n = static_cast<int>(std::min<std::int64_t>(frames - done, length - voice.position));
-        const float* src = samples + voice.position * channels;
         float* dst = out + static_cast<std::size_t>(done) * channels;
-        for (int i = 0; i < n * channels; ++i) dst[i] += src[i] * gain;
+        if (voice.stream) {
+            voice.stream->mixInto(dst, n, gain);
+        } else {
+            const float* src = samples + voice.position * channels;
+            for (int i = 0; i < n * channels; ++i) dst[i] += src[i] * gain;
+        }
         done += n;
         voice.position += n;
     }

@@ -14,6 +14,7 @@
 namespace bp {
 
 class AudioClip;
+class MusicStream;
 
 struct MixerCommand {
     enum class Kind { Start, Stop, StopPlayer, Seek, SetLoop, SetPlayerVolume };
@@ -22,6 +23,7 @@ struct MixerCommand {
     std::uint32_t player = 0;
     std::uint32_t generation = 0;
     const AudioClip* clip = nullptr;  // kept alive by the sender until the voice ends
+    MusicStream* stream = nullptr;    // a streamed clip's frames, kept alive likewise
     std::int64_t frame = 0;           // start or seek position in clip frames
     float volume = 1.0f;              // the player's volume
     float scale = 1.0f;               // this voice's share of it
@@ -67,6 +69,8 @@ private:
         std::uint32_t player = 0;
         std::uint32_t generation = 0;
         const AudioClip* clip = nullptr;
+        MusicStream* stream = nullptr;
+        bool waiting = false;  // a streamed voice not yet decoded at its position
         std::int64_t position = 0;
         float volume = 1.0f, scale = 1.0f;
         bool loop = false;

@@ -1,0 +1,64 @@
+#include "platform/audio/MusicFeeder.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/audio/MusicStream.h"
+#include "platform/core/Log.h"
+
+namespace bp {
+namespace {
+
+// A stream's ring holds more than a second, so this pace keeps it full.
+constexpr auto kPace = std::chrono::milliseconds(5);
+
+}  // namespace
+
+MusicFeeder::MusicFeeder() : thread_([this] { run(); }) {}
+
+MusicFeeder::~MusicFeeder() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+void MusicFeeder::add(std::shared_ptr<MusicStream> stream) {
+    {
+        std::lock_guard lock(mutex_);
+        streams_.push_back(std::move(stream));
+        added_ = true;
+    }
+    wake_.notify_one();
+}
+
+void MusicFeeder::remove(const MusicStream* stream) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(streams_, [&](const auto& s) { return s.get() == stream; });
+}
+
+void MusicFeeder::run() {
+    std::vector<std::shared_ptr<MusicStream>> working;
+    std::vector<const MusicStream*> failed;
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        working = streams_;
+        added_ = false;
+        lock.unlock();
+        for (const auto& stream : working)
+            if (!stream->fill() && std::find(failed.begin(), failed.end(), stream.get()) == failed.end()) {
+                failed.push_back(stream.get());
+                Log::error("audio: a streamed clip can no longer be read; it plays on silently");
+            }
+        working.clear();
+        lock.lock();
+        std::erase_if(failed, [&](const MusicStream* f) {
+            return std::none_of(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == f; });
+        });
+        wake_.wait_for(lock, kPace, [this] { return stopping_ || added_; });
+    }
+}
+
+}  // namespace bp
