@@ -25,7 +25,7 @@ struct Waiter : bp::Behaviour {
 
 void FrameWith2000ActiveBehaviours(benchmark::State& state) {
     bp::Engine engine;
-    for (int i = 0; i < 2000; ++i) bp::Object::create("o" + std::to_string(i)).add<Spinner>();
+    for (int i = 0; i < 2000; ++i) bp::Object::create(std::string("o").append(std::to_string(i))).add<Spinner>();
     engine.frame(1.0f / 60);
     for (auto _ : state) engine.frame(1.0f / 60);
     state.counters["behaviours"] = static_cast<double>(engine.behaviourCount());

@@ -31,7 +31,8 @@ TEST_P(Concurrency, SixteenClientsPostingAThousandRecordsEachLeaveExactTotals) {
             httplib::Client client = loopbackClient(server.port());
             std::map<std::string, std::pair<long long, int>> mine;
             for (int i = 0; i < kRecords; ++i) {
-                const std::string user = "c" + std::to_string(c) + "u" + std::to_string(i % kUsersPerClient);
+                const std::string user =
+                    std::string("c").append(std::to_string(c)).append("u").append(std::to_string(i % kUsersPerClient));
                 const int score = (i % 7) * 100;
                 const auto result = client.Post("/rhythm/rhythmRecord.php",
                                                 RecordForm::game(user, user).set("score", std::to_string(score)).encoded(),

@@ -174,7 +174,7 @@ TEST_P(Contract, AListHasAtMost500RowsInRankOrder) {
     TestServer server(settings);
     httplib::Client client = loopbackClient(server.port());
     for (int i = 0; i < 503; ++i) {
-        const std::string user = "p" + std::to_string(1000 + i);
+        const std::string user = std::string("p").append(std::to_string(1000 + i));
         const auto result = client.Post("/rhythm/rhythmRecord.php",
                                         RecordForm::game(user, user).set("score", std::to_string(i)).encoded(),
                                         "application/x-www-form-urlencoded");

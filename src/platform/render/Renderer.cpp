@@ -104,8 +104,9 @@ struct Renderer::Impl {
     }
 
     const TextLayout& layout(std::string_view utf8, const TextStyle& style, float width) {
-        std::string key = faceKey(style) + (style.wrap ? "w" + std::to_string(std::lround(width)) : "") + "s" +
-                          std::to_string(style.lineSpacing) + '\n' + std::string(utf8);
+        std::string key = faceKey(style);
+        if (style.wrap) key.append("w").append(std::to_string(std::lround(width)));
+        key.append("s").append(std::to_string(style.lineSpacing)).append("\n").append(utf8);
         auto [it, added] = layouts.try_emplace(std::move(key));
         if (added) it->second = {Fonts::lines(utf8, style, width), Fonts::lineHeight(style), frame};
         it->second.lastFrame = frame;

@@ -23,11 +23,11 @@ constexpr int kRounds = 5;
 constexpr int kMaxWrites = 1'000'000;
 
 std::string keyOf(int round, int index) {
-    return "r" + std::to_string(round) + "/値" + std::to_string(index);
+    return std::string("r").append(std::to_string(round)).append("/値").append(std::to_string(index));
 }
 
 std::string counterOf(int round) {
-    return "r" + std::to_string(round) + "/last";
+    return std::string("r").append(std::to_string(round)).append("/last");
 }
 
 // Each index writes one of the three types, so all of them are put to the test.

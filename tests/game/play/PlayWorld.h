@@ -47,7 +47,9 @@ public:
                     double musicSeconds = 14) {
         std::string list;
         for (const auto& [type, ms] : notes)
-            list += (list.empty() ? "" : ",") + std::string("{\"type\":\"") + type + "\",\"timing\":\"" + std::to_string(ms) + "\"}";
+            list.append(list.empty() ? "" : ",")
+                .append("{\"type\":\"").append(type)
+                .append("\",\"timing\":\"").append(std::to_string(ms)).append("\"}");
         writeSilence("BGM/Fixture" + std::to_string(number) + ".wav", musicSeconds);
         writeFile("Charts/Chart_" + std::to_string(number) + ".json",
                   "{\"title\":\"Fixture" + std::to_string(number) + "\",\"bpm\":\"120\",\"level\":\"" + level +

@@ -31,7 +31,7 @@ TEST(SlidingWindowLimiter, ZeroMeansNoLimit) {
 TEST(SlidingWindowLimiter, KeysLongIdleAreForgottenWithoutLosingLiveOnes) {
     SlidingWindowLimiter limiter(1, 60 * kSecond);
     EXPECT_FALSE(limiter.acquire("live", 0));
-    for (int i = 0; i < 5000; ++i) EXPECT_FALSE(limiter.acquire("k" + std::to_string(i), i));
+    for (int i = 0; i < 5000; ++i) EXPECT_FALSE(limiter.acquire(std::string("k").append(std::to_string(i)), i));
     EXPECT_TRUE(limiter.acquire("live", 10 * kSecond));
 }
 
