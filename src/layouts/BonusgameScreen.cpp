@@ -3,32 +3,16 @@
 #include "game/bonus/BonusManager.h"
 #include "game/bonus/ShowFor.h"
 #include "game/play/Resultdisplay.h"
-#include "game/play/SceneChange.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/anim/Animator.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "game/scenes/SceneNames.h"
 
 namespace layouts::bonusgame {
 namespace {
-
-bp::Button& AddButton(const char* name, bp::Object& parent, const Data& data, const char* boxKey, const char* colour,
-                      const char* caption) {
-    bp::Object& object = Place(name, parent, data.box({"result", boxKey}));
-    auto& image = object.add<bp::Image>();
-    image.sprite = data.sprite({"ui", "buttons", colour});
-    image.preserveAspect = true;
-    auto& button = object.add<bp::Button>();
-    const bp::Vec2 size = object.get<bp::RectTransform>()->sizeDelta;
-    const Json box = {{"center", {size.x / 2, size.y / 2}}, {"size", data.box({"result", "buttonCaption", "size"})}};
-    AddImage("Caption", object, box, data.caption(caption));
-    return button;
-}
 
 void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas) {
     bp::Object& start = bp::Object::create("StartEffect", &canvas);
@@ -41,17 +25,13 @@ void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas)
 }
 
 void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
-    auto [display, sheet] = AddResultPanel(canvas, data, "gameClear");
-    const auto values = AddResultRows(sheet, data);
-    stage.Success = values[0];
-    stage.Failure = values[1];
-    stage.Avoid = values[2];
-    stage.maxCombo = values[3];
-    stage.Coin = values[4];
-
-    AddButton("ToHome", sheet, data, "toHome", "pink", "toHome").onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
-    AddButton("Retry", sheet, data, "retry", "blue", "retry").onClick.add([] { SceneChange::FadeStart(SceneNames::Playgame); });
-    stage.RD = &display;
+    const ResultSheet sheet = AddResultSheet(canvas, data, "gameClear");
+    stage.Success = &sheet.success;
+    stage.Failure = &sheet.failure;
+    stage.Avoid = &sheet.avoid;
+    stage.maxCombo = &sheet.maxCombo;
+    stage.Coin = &sheet.earnings;
+    stage.RD = &sheet.display;
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 // Pieces of a layout: world objects drawn with a sprite, and UI pieces placed
 // by the centre and size of a layout box ({"center": [x, y], "size": [w, h]})
 // in the parent's rectangle.
-#include <array>
-
 #include "layouts/LayoutData.h"
 #include "game/play/Resultdisplay.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -21,21 +20,27 @@ bp::SpriteRenderer& Draw(bp::Object& object, SpritePtr sprite, int order, bp::Ve
 bp::Object& Place(const char* name, bp::Object& parent, const Json& box);
 // A picture that keeps its aspect and lets touches through.
 bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite);
+// A button drawn with a picture, and its pressed picture when given.
+bp::Button& AddButton(const char* name, bp::Object& parent, const Json& box, SpritePtr normal, SpritePtr pressed);
+// A caption centred on a button.
+void AddButtonCaption(bp::Button& button, const Json& size, SpritePtr caption);
 // A bold, centred, single-line text in the screen's language.
 bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const LayoutData& data);
 
-// The result panel of a performance under the canvas: the dim screen, the
-// panel popping in by the layout's "animators.resultPanel", and its title
-// caption. Returns the panel's display and the sheet the rows go on.
-struct ResultPanel {
+// The result panel of a performance under the canvas, the same for the play
+// screen and the bonus stage: the dim screen, the panel popping in by the
+// layout's "animators.resultPanel", its title caption, the five rows laid out
+// by "result.rows" (hits, misses, avoidances, longest combo, earnings) and
+// the two ways on by "result.toHome" and "result.toSongList": home, and home
+// opening on the song list.
+struct ResultSheet {
     Resultdisplay& display;
-    bp::Object& sheet;
+    bp::Text& success;
+    bp::Text& failure;
+    bp::Text& avoid;
+    bp::Text& maxCombo;
+    bp::Text& earnings;
 };
-ResultPanel AddResultPanel(bp::Object& canvas, const LayoutData& data, const char* titleCaption);
-
-// The five result rows of a performance on a result sheet, laid out by the
-// layout's "result.rows": hits, misses, avoidances, longest combo, earnings.
-// Returns their value texts in that order.
-std::array<bp::Text*, 5> AddResultRows(bp::Object& sheet, const LayoutData& data);
+ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& data, const char* titleCaption);
 
 }  // namespace layouts

@@ -21,11 +21,6 @@ using Data = LayoutData;  // data/playgame
 // An animator on the object playing the state machine under "animators".
 bp::Animator& Animate(bp::Object& object, const Data& data, const char* name);
 
-// A button drawn with a picture, and its pressed picture when given.
-bp::Button& AddButton(const char* name, bp::Object& parent, const Json& box, SpritePtr normal, SpritePtr pressed);
-// A caption centred on a button.
-void AddButtonCaption(bp::Button& button, const Json& size, SpritePtr caption);
-
 void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser);
 bp::Object& BuildHud(const Data& data, PlayManager& play);
 void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas);

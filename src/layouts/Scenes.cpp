@@ -1,6 +1,7 @@
 #include "layouts/Scenes.h"
 
 #include "layouts/BonusgameScene.h"
+#include "layouts/HomeScene.h"
 #include "layouts/LaunchScene.h"
 #include "layouts/PlaygameScene.h"
 #include "layouts/TitleScene.h"
@@ -12,6 +13,7 @@ void RegisterScenes(bp::SceneManager& scenes) {
     RegisterPlaygameScene(scenes);
     RegisterBonusgameScene(scenes);
     RegisterTitleScene(scenes);
+    RegisterHomeScene(scenes);
 }
 
 }  // namespace layouts

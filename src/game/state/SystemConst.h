@@ -68,6 +68,8 @@ struct SystemConst {
     static constexpr int BONUS_COIN_RANGE_HARD_MAX = 60;
 
     // Resource paths, names and layout.
+    static constexpr std::string_view CHART_PATH = "Charts/Chart_";
+    static constexpr std::string_view BGM_PATH = "BGM/";
     static constexpr std::string_view MUSIC_LIST_JSON_PATH = "Music/MusicList";
     static constexpr std::string_view MUSIC_COVER_PATH = "Music/Cover/";
     static constexpr std::string_view DEFAULT_USER_NAME = "こけし";

@@ -10,7 +10,7 @@ namespace {
 
 constexpr bp::Vec2 kNoteButton{270, 250}, kOjamaButton{810, 250};
 constexpr bp::Vec2 kPauseButton{1005, 1810}, kResume{540, 970}, kGiveUp{540, 780};
-constexpr bp::Vec2 kToHome{338, 550}, kRetry{742, 550};
+constexpr bp::Vec2 kToHome{338, 550}, kToSongList{742, 550};
 constexpr bp::Vec2 kTutorialStart{540, 600};
 
 bool Shown(PlayWorld& world, const char* name) {
@@ -94,9 +94,12 @@ TEST(PlayScreenPause, GivingUpLeadsHome) {
     EXPECT_EQ(world.sceneName(), "Home");
 }
 
-TEST(PlayScreenResult, ThePanelsControlsLeaveTheScreen) {
-    const std::pair<bp::Vec2, const char*> controls[] = {{kToHome, "Home"}, {kRetry, "Playgame"}};
-    for (const auto& [point, scene] : controls) {
+TEST(PlayScreenResult, ThePanelsControlsLeadHomeOrToTheSongList) {
+    struct Case {
+        bp::Vec2 point;
+        bool opensSongList;
+    };
+    for (const Case& c : {Case{kToHome, false}, Case{kToSongList, true}}) {
         PlayWorld world;
         world.writeChart(0, "easy", {{"note", 1500}}, 3);
         PlayManager* play = world.startPlay();
@@ -105,13 +108,11 @@ TEST(PlayScreenResult, ThePanelsControlsLeaveTheScreen) {
         ASSERT_TRUE(Shown(world, "GameClear"));
         world.frames(30);  // the panel pops in
         EXPECT_EQ(play->Failure->text(), "1");
-        world.touchAt(0, point);
-        EXPECT_EQ(world.fadingTo(), scene);
+        world.touchAt(0, c.point);
+        EXPECT_EQ(world.fadingTo(), "Home");
+        EXPECT_EQ(world.cm().musicFlag, c.opensSongList);
         world.finishFade();
-        EXPECT_EQ(world.sceneName(), scene);
-        if (auto* next = world.engine.findOfType<PlayManager>()) {
-            EXPECT_FALSE(next->endFlag) << "a new performance";
-        }
+        EXPECT_EQ(world.sceneName(), "Home");
     }
 }
 

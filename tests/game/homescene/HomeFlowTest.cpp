@@ -1,0 +1,93 @@
+// Every way into the home screen, as a player takes it with the game's own
+// scenes and assets: the title after the first launch, the end of the
+// tutorial, the result panels, giving up a song; and every scene a fade or a
+// scene button can name exists.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "game/audio/HomeBgmManager.h"
+#include "game/play/PlayManager.h"
+#include "game/scenes/LoadSceneScript.h"
+#include "game/scenes/SceneNames.h"
+#include "game/state/SystemConst.h"
+#include "game/homescene/HomeWorld.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+using Common::SystemConst;
+
+TEST(SceneRegistry, EverySceneNameIsRegisteredAndEverySceneButtonNamesARegisteredScene) {
+    HomeWorld world;
+    for (const char* name : SceneNames::All) EXPECT_TRUE(world.engine.scenes().hasScene(name)) << name;
+    for (const char* name : SceneNames::All) {
+        world.open(name);
+        ASSERT_EQ(world.sceneName(), name);
+        for (bp::Scene* scene : world.engine.loadedScenes())
+            for (const auto& root : scene->roots())
+                for (auto* button : root->getInChildren<LoadSceneScript>())
+                    EXPECT_TRUE(world.engine.scenes().hasScene(button->sceneName))
+                        << "a button of " << name << " fades to " << button->sceneName << ", which no scene registers";
+    }
+}
+
+TEST(HomeFlow, TheTitleLeadsHomeOnceTheFirstLaunchIsOver) {
+    struct Case {
+        int init;
+        const char* scene;
+    };
+    for (const Case& c : {Case{1, SceneNames::Playgame}, Case{2, SceneNames::Home}}) {
+        HomeWorld world;
+        ASSERT_TRUE(world.arriveAt(SceneNames::Title));
+        world.store.setInt(SystemConst::Init, c.init);
+        world.tapObject("start");
+        EXPECT_EQ(world.fadingTo(), c.scene) << "Init " << c.init;
+        EXPECT_TRUE(world.arriveAt(c.scene)) << "Init " << c.init;
+    }
+}
+
+TEST(HomeFlow, TheHomeScreenStartsTheHomeMusicAndItsButtonStepsTheChoice) {
+    HomeWorld world;
+    world.open(SceneNames::Home);
+    auto* music = world.engine.findOfType<HomeBgmManager>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isRunningHomeBGM);
+    ASSERT_EQ(music->homeBgmName.size(), 3u);
+    for (auto& clip : music->homeBgmName) EXPECT_NE(clip, nullptr);
+    EXPECT_EQ(music->homeBGMNameText->text(), "ランダム");
+    world.tapObject("HomeMusic");
+    EXPECT_EQ(world.store.getInt(SystemConst::SELECT_BGM), 1);
+    EXPECT_EQ(music->homeBGMNameText->text(), "Beside");
+}
+
+TEST(HomeFlow, TheTutorialButtonStartsTheTutorialAndScreensNotYetBuiltAreOff) {
+    HomeWorld world;
+    world.open(SceneNames::Home);
+    for (const char* name : {"comic", "ranking", "settings"}) {
+        ASSERT_NE(world.button(name), nullptr) << name;
+        EXPECT_FALSE(world.button(name)->interactable()) << name;
+    }
+    world.cm().ClothNum = 4;
+    world.tapObject("tutorial");
+    EXPECT_TRUE(world.cm().tutorial);
+    EXPECT_EQ(world.cm().ClothNum, 0);
+    EXPECT_EQ(world.fadingTo(), SceneNames::Playgame);
+}
+
+TEST(HomeFlow, TheEndOfTheTutorialLeadsHome) {
+    HomeWorld world;
+    world.cm().tutorial = true;
+    world.cm().MusicNum = MusicNum::MusicNumber::Shooting_Star;
+    world.open(SceneNames::Playgame);
+    world.tapObject("Start");
+    auto* play = world.engine.findOfType<PlayManager>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(world.runUntil([&] { return play->isPlaying; }, 600));
+    play->Music->stop();  // the song ends
+    ASSERT_TRUE(world.runUntil([&] { return world.fadingTo() == SceneNames::Home; }, 600));
+    EXPECT_TRUE(world.arriveAt(SceneNames::Home));
+}
+
+}  // namespace
