@@ -1,7 +1,10 @@
 #include "layouts/SceneData.h"
 
+#include "game/settings/LanguageManager.h"
 #include "game/widgets/AdjustWidth.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -47,7 +50,7 @@ bp::Image& CentredImage(const char* name, bp::Object& parent, std::shared_ptr<co
     auto& image = object.add<bp::Image>();
     image.sprite = std::move(sprite);
     image.preserveAspect = true;
-    return image;
+    return FollowLanguage(image);
 }
 
 bp::Image& StretchedImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite) {
@@ -55,6 +58,18 @@ bp::Image& StretchedImage(const char* name, bp::Object& parent, std::shared_ptr<
     object.add<bp::RectTransform>().stretch();
     auto& image = object.add<bp::Image>();
     image.sprite = std::move(sprite);
+    return FollowLanguage(image);
+}
+
+LanguageManager& SceneLanguage() {
+    bp::Scene& scene = bp::Engine::current().scenes().active();
+    if (bp::Object* holder = scene.find("LanguageManager"))
+        if (auto* manager = holder->get<LanguageManager>()) return *manager;
+    return bp::Object::create("LanguageManager").add<LanguageManager>();
+}
+
+bp::Image& FollowLanguage(bp::Image& image) {
+    if (image.sprite && !LanguageManager::CaptionName(*image.sprite).empty()) SceneLanguage().images.push_back(&image);
     return image;
 }
 

@@ -10,6 +10,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 
+class LanguageManager;
+
 namespace layouts {
 
 // One section of the scene data; an empty object (and an error in the log)
@@ -26,5 +28,13 @@ bp::Object& ScreenCanvas(bp::Vec2 referenceResolution);
 bp::Image& CentredImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite,
                         bp::Vec2 position, bp::Vec2 size);
 bp::Image& StretchedImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite);
+
+// The language switcher of the scene being built or shown ("LanguageManager",
+// made with the scene's first caption).
+LanguageManager& SceneLanguage();
+// An image showing a caption (a picture of a language folder) goes under the
+// scene's language switcher, so it follows every later change of language.
+// Every image maker of the layouts calls this.
+bp::Image& FollowLanguage(bp::Image& image);
 
 }  // namespace layouts

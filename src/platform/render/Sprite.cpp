@@ -26,7 +26,9 @@ void registerPictureDecoders() {
         auto key = std::filesystem::relative(file, Resources::root()).replace_extension().generic_string();
         auto texture = Resources::load<Texture>(key);
         if (!texture) return nullptr;
-        return std::make_shared<const Sprite>(std::move(texture));
+        auto sprite = std::make_shared<Sprite>(std::move(texture));
+        sprite->setResourcePath(key);
+        return sprite;
     });
 }
 

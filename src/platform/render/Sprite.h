@@ -3,6 +3,8 @@
 // world unit. Loaded by resource path ("character/idolA") once the picture
 // decoders are registered.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/core/Transform.h"
 #include "platform/render/Rect.h"
@@ -33,6 +35,11 @@ public:
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     const SpriteBorder& border() const { return border_; }
 
+    // The resource path the picture was loaded from, without extension
+    // ("TextImage/English/tap"); empty for a sprite made in code.
+    const std::string& resourcePath() const { return resourcePath_; }
+    void setResourcePath(std::string path) { resourcePath_ = std::move(path); }
+
     Vec2 pixelSize() const { return {float(rect_.width), float(rect_.height)}; }
     Vec2 worldSize() const { return pixelSize() * (1.0f / pixelsPerUnit_); }
 
@@ -42,6 +49,7 @@ private:
     Vec2 pivot_;
     float pixelsPerUnit_;
     SpriteBorder border_;
+    std::string resourcePath_;
 };
 
 // Registers the ".png" decoders for Texture and Sprite with Resources.

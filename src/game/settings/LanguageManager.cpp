@@ -1,0 +1,49 @@
+#include "game/settings/LanguageManager.h"
+
+#include <string>
+
+#include "game/state/CommonManager.h"
+#include "game/state/SystemConst.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/res/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+using Common::SystemConst;
+using Language::LanguageConst;
+
+void LanguageManager::onStart() {
+    if (FindCommon()) ChangeLanguage(CommonManager->Language);
+}
+
+bool LanguageManager::FindCommon() {
+    if (CommonManager) return true;
+    CommonObj = bp::Engine::current().find("CommonManager");
+    CommonManager = CommonObj ? CommonObj->get<::CommonManager>() : nullptr;
+    if (!CommonManager) bp::Log::error("LanguageManager: CommonManager is nothing");
+    return static_cast<bool>(CommonManager);
+}
+
+void LanguageManager::ChangeLanguage(LanguageConst::LanguageEnum language) {
+    const std::string folder(LanguageConst::GetLanguagePath(language));
+    std::erase_if(images, [](const bp::Ref<bp::Image>& image) { return !image; });
+    for (const auto& image : images) {
+        const std::string name = image->sprite ? CaptionName(*image->sprite) : std::string();
+        if (name.empty()) continue;
+        const std::string path = folder + name;
+        if (auto sprite = bp::Resources::load<bp::Sprite>(path)) image->sprite = std::move(sprite);
+        else bp::Log::warning("caption missing, the old one stays: " + path);
+    }
+    if (!FindCommon()) return;
+    CommonManager->Language = language;
+    bp::Engine::current().settings().setInt(SystemConst::Language, language);
+}
+
+std::string LanguageManager::CaptionName(const bp::Sprite& sprite) {
+    const std::string& path = sprite.resourcePath();
+    for (int language = LanguageConst::JAPAN; language <= LanguageConst::TRADITIONAL_CHINESE; ++language) {
+        const auto folder = LanguageConst::GetLanguagePath(LanguageConst::ConvertToEnum(language));
+        if (path.starts_with(folder)) return path.substr(folder.size());
+    }
+    return {};
+}

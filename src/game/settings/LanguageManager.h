@@ -1,0 +1,37 @@
+#pragma once
+// The caption pictures of one scene: shown in the stored language when the
+// scene starts, and reloaded from another language's folder by the name of
+// the picture each one shows when the language changes.
+#include <string>
+#include <vector>
+
+#include "game/state/LanguageConst.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+
+class CommonManager;
+
+class LanguageManager : public bp::Behaviour {
+public:
+    bp::Ref<bp::Object> CommonObj;
+    bp::Ref<::CommonManager> CommonManager;
+    std::vector<bp::Ref<bp::Image>> images;
+
+    void onStart() override;
+
+    // Shows every registered caption in that language and stores the choice.
+    // A caption whose picture the language's folder lacks keeps the one it
+    // shows, so its name still serves later switches.
+    void ChangeLanguage(Language::LanguageConst::LanguageEnum language);
+
+    // The caption's name within its language folder ("tap" for
+    // "TextImage/English/tap"); empty for a picture of no language folder.
+    static std::string CaptionName(const bp::Sprite& sprite);
+
+private:
+    // Found at start, or at the first change when that comes first.
+    bool FindCommon();
+};
