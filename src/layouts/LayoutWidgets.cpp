@@ -1,5 +1,7 @@
 #include "layouts/LayoutWidgets.h"
 
+#include "game/play/SceneChange.h"
+#include "game/scenes/SceneNames.h"
 #include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -38,6 +40,25 @@ bp::Image& AddImage(const char* name, bp::Object& parent, const Json& box, Sprit
     return FollowLanguage(image);
 }
 
+bp::Button& AddButton(const char* name, bp::Object& parent, const Json& box, SpritePtr normal, SpritePtr pressed) {
+    bp::Object& object = Place(name, parent, box);
+    auto& image = object.add<bp::Image>();
+    image.sprite = std::move(normal);
+    image.preserveAspect = true;
+    auto& button = object.add<bp::Button>();
+    if (pressed) {
+        button.transition = bp::Selectable::Transition::SpriteSwap;
+        button.spriteState.pressedSprite = std::move(pressed);
+    }
+    return button;
+}
+
+void AddButtonCaption(bp::Button& button, const Json& size, SpritePtr caption) {
+    const bp::Vec2 buttonSize = button.object().get<bp::RectTransform>()->sizeDelta;
+    Json box = {{"center", {buttonSize.x / 2, buttonSize.y / 2}}, {"size", size}};
+    AddImage("Caption", button.object(), box, std::move(caption));
+}
+
 bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const LayoutData& data) {
     auto& text = Place(name, parent, box).add<bp::Text>();
     text.style.size = fontSize;
@@ -50,10 +71,11 @@ bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float f
     return text;
 }
 
-ResultPanel AddResultPanel(bp::Object& canvas, const LayoutData& data, const char* titleCaption) {
-    bp::Object& result = bp::Object::create("Result", &canvas);
-    result.add<bp::RectTransform>().stretch();
-    auto& display = result.add<Resultdisplay>();
+namespace {
+
+// The panel over its dim screen; returns the sheet the rows and buttons go on.
+bp::Object& AddResultPanel(Resultdisplay& display, const LayoutData& data, const char* titleCaption) {
+    bp::Object& result = display.object();
     bp::Image& dim = StretchedImage("ResultBG", result, data.sprite({"ui", "dim"}));
     dim.color = bp::Color::white().withAlpha(0);
     display.BG = &dim;
@@ -69,26 +91,47 @@ ResultPanel AddResultPanel(bp::Object& canvas, const LayoutData& data, const cha
     else bp::Log::error("layout data has no animator resultPanel");
     display.gameClear = &popIn;
     AddImage("Title", sheet, data.box({"result", "caption"}), data.caption(titleCaption));
-    return {display, sheet};
+    return sheet;
 }
 
-std::array<bp::Text*, 5> AddResultRows(bp::Object& sheet, const LayoutData& data) {
+bp::Text& AddResultRow(bp::Object& sheet, const LayoutData& data, const char* caption, int row) {
     const Json& rows = data.box({"result", "rows"});
+    const float y = data.number({"result", "rows", "top"}, 780) - data.number({"result", "rows", "step"}, 125) * row;
     const float captionX = data.number({"result", "rows", "captionX"}, 250);
     const float valueX = data.number({"result", "rows", "valueX"}, 600);
-    const float step = data.number({"result", "rows", "step"}, 125);
-    const float fontSize = data.number({"result", "rows", "fontSize"}, 64);
-    const char* captions[] = {"success", "failure", "avoid", "maxCombo", "earnings"};
-    std::array<bp::Text*, 5> values{};
-    float y = data.number({"result", "rows", "top"}, 780);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        AddImage(captions[i], sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(captions[i]));
-        bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}}, fontSize, data);
-        value.color = bp::Color::fromBytes(90, 50, 70);
-        values[i] = &value;
-        y -= step;
-    }
-    return values;
+    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(caption));
+    bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}},
+                              data.number({"result", "rows", "fontSize"}, 64), data);
+    value.color = bp::Color::fromBytes(90, 50, 70);
+    return value;
+}
+
+void AddResultExits(bp::Object& sheet, const LayoutData& data) {
+    const Json& captionSize = data.box({"result", "buttonCaption", "size"});
+    bp::Button& home = AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    AddButtonCaption(home, captionSize, data.caption("toHome"));
+    home.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
+    bp::Button& songs =
+        AddButton("ToSongList", sheet, data.box({"result", "toSongList"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
+    AddButtonCaption(songs, captionSize, data.caption("music"));
+    songs.onClick.add([] { SceneChange::ToSongList(); });
+}
+
+}  // namespace
+
+ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& data, const char* titleCaption) {
+    bp::Object& result = bp::Object::create("Result", &canvas);
+    result.add<bp::RectTransform>().stretch();
+    auto& display = result.add<Resultdisplay>();
+    bp::Object& sheet = AddResultPanel(display, data, titleCaption);
+    ResultSheet rows{display,
+                     AddResultRow(sheet, data, "success", 0),
+                     AddResultRow(sheet, data, "failure", 1),
+                     AddResultRow(sheet, data, "avoid", 2),
+                     AddResultRow(sheet, data, "maxCombo", 3),
+                     AddResultRow(sheet, data, "earnings", 4)};
+    AddResultExits(sheet, data);
+    return rows;
 }
 
 }  // namespace layouts
