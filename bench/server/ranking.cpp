@@ -235,6 +235,7 @@ void startServer(Subject& subject, const std::filesystem::path& assets) {
     options.threads = 96;
     options.databaseConnections = 16;
     options.rankingsPerMinute = 0;
+    options.recordsPerMinutePerAddress = 0;
     subject.server = std::make_unique<RankingServer>(options, clock, quietLog);
     subject.serving = std::thread([&subject] { subject.server->run(); });
     subject.store = openStore(subject.database, {"UTC", true, 4});

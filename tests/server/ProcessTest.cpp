@@ -40,7 +40,7 @@ TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
     writeFixtureAssets(dir.path() / "assets");
     const std::vector<std::string> arguments = {"--db", newDatabase(GetParam(), dir), "--assets",
                                                 (dir.path() / "assets").string(), "--timezone", "UTC",
-                                                "--records-per-minute", "0"};
+                                                "--records-per-minute", "0", "--records-per-minute-per-address", "0"};
     constexpr int kClients = 8;
     std::array<int, kClients> acknowledged{};
     std::array<int, kClients> sent{};
@@ -135,7 +135,8 @@ TEST(ProcessCommandLine, HelpListsEveryOption) {
     ASSERT_EQ(ServerProcess::runToEnd({"--help"}, output), 0);
     for (const char* option : {"--listen", "--db", "--assets", "--timezone", "--threads", "--db-connections",
                                "--records-per-minute", "--rankings-per-minute", "--icon-count",
-                               "--client-address-header", "--help"}) {
+                               "--client-address-header", "--trusted-proxy", "--records-per-minute-per-address",
+                               "--help"}) {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
 }

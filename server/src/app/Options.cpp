@@ -46,10 +46,15 @@ std::string optionsHelp() {
            "  --threads N                 HTTP worker threads, one per open connection (default 64)\n"
            "  --db-connections N          database connections per process (default 8)\n"
            "  --records-per-minute N      records one user id may post in any minute (default 30; 0 = no limit)\n"
+           "  --records-per-minute-per-address N\n"
+           "                              records one address may post in any minute (default 600; 0 = no limit)\n"
            "  --rankings-per-minute N     ranking requests one address may make in any minute (default 120; 0 = no limit)\n"
            "  --icon-count N              number of ranking icons the game ships (default 12)\n"
-           "  --client-address-header H   take the client address from header H (last entry), e.g. X-Forwarded-For,\n"
-           "                              when the server runs behind a proxy\n"
+           "  --trusted-proxy CIDR        a reverse proxy whose client address header is believed, e.g. 10.0.0.0/8\n"
+           "                              or 127.0.0.1; may be given more than once (default: none, the header is\n"
+           "                              never read)\n"
+           "  --client-address-header H   the header in which a trusted proxy names the client (default\n"
+           "                              X-Forwarded-For); its right-most entry that is no trusted proxy\n"
            "  --help                      print this text\n";
 }
 
@@ -86,7 +91,15 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         {"--records-per-minute", count("--records-per-minute", 0, 1'000'000, options.recordsPerMinute)},
         {"--rankings-per-minute", count("--rankings-per-minute", 0, 1'000'000, options.rankingsPerMinute)},
         {"--icon-count", count("--icon-count", 1, 1'000'000, options.iconCount)},
+        {"--records-per-minute-per-address",
+         count("--records-per-minute-per-address", 0, 1'000'000, options.recordsPerMinutePerAddress)},
         {"--client-address-header", text(options.clientAddressHeader)},
+        {"--trusted-proxy", [&](const std::string& value) -> std::optional<OptionError> {
+             const auto range = AddressRange::parse(value);
+             if (!range) return OptionError{"--trusted-proxy expects an address or ADDRESS/BITS, not " + value};
+             options.trustedProxies.push_back(*range);
+             return std::nullopt;
+         }},
     };
 
     for (int i = 1; i < argc; ++i) {
@@ -106,6 +119,7 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         if (auto error = option->second(*value)) return *error;
     }
     if (options.database.empty()) return OptionError{"--db needs a value"};
+    if (options.clientAddressHeader.empty()) return OptionError{"--client-address-header needs a header name"};
     return options;
 }
 

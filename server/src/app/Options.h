@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "core/TrustedProxies.h"
 
 namespace bpserver {
 
@@ -16,9 +19,11 @@ struct ServerOptions {
     int threads = 64;
     int databaseConnections = 8;
     std::size_t recordsPerMinute = 30;
+    std::size_t recordsPerMinutePerAddress = 600;
     std::size_t rankingsPerMinute = 120;
     std::int64_t iconCount = 12;
-    std::string clientAddressHeader;
+    std::string clientAddressHeader = "X-Forwarded-For";  // read only from a trusted proxy
+    std::vector<AddressRange> trustedProxies;
 };
 
 struct ShowHelp {};

@@ -25,6 +25,8 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     ServiceLimits limits;
     limits.recordsPerMinute = options.recordsPerMinute;
     limits.rankingsPerMinute = options.rankingsPerMinute;
+    limits.recordsPerMinutePerAddress = options.recordsPerMinutePerAddress;
+    limits.trustedProxies = TrustedProxies(options.trustedProxies);
     limits.clientAddressHeader = options.clientAddressHeader;
     service_ = std::make_unique<Service>(gameData_, *store_, clock, calendar_, limits, log_);
     const int threads = options.threads;

@@ -13,6 +13,12 @@ namespace bpserver {
 namespace {
 
 constexpr Micros kMinute = 60 * kMicrosPerSecond;
+// A burst of failures is logged once per this interval.
+constexpr Micros kFailureLogInterval = 5 * kMicrosPerSecond;
+// After a failed write the health check reports failure this long, unless a write succeeds meanwhile.
+constexpr Micros kFailedWriteMemory = 10 * kMicrosPerSecond;
+// Enough of a header value to recognise it in the log.
+constexpr std::size_t kLoggedValueChars = 64;
 constexpr const char* kJson = "application/json; charset=utf-8";
 
 void reply(httplib::Response& response, int status, const std::string& body) {
@@ -48,12 +54,6 @@ std::optional<FormBody> readForm(const httplib::Request& request, httplib::Respo
     return form;
 }
 
-std::string trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 }  // namespace
 
 Service::Service(const GameData& gameData, Store& store, const Clock& clock, const LocalCalendar& calendar,
@@ -64,7 +64,10 @@ Service::Service(const GameData& gameData, Store& store, const Clock& clock, con
       calendar_(calendar),
       limits_(limits),
       log_(log),
-      rankingLimiter_(limits.rankingsPerMinute, kMinute) {}
+      rankingLimiter_(limits.rankingsPerMinute, kMinute),
+      addressRecordLimiter_(limits.recordsPerMinutePerAddress, kMinute),
+      failedWrites_(log, "storing a record", kFailureLogInterval),
+      ignoredAddresses_(log, "client address header", kFailureLogInterval) {}
 
 void Service::install(httplib::Server& server) {
     server.Post("/rhythm/rhythmRecord.php",
@@ -120,13 +123,19 @@ void Service::postRecord(const httplib::Request& request, httplib::Response& res
     if (const auto error = gameData_.checkPlausible(record)) return replyError(response, 400, error->message());
 
     const Micros now = clock_.now();
+    if (const auto wait = addressRecordLimiter_.acquire(clientAddress(request), now)) {
+        return replyTooMany(response, *wait, "too many records from this address");
+    }
     const std::int64_t earnings = gameData_.earnings(record);
     const StoredRecord stored{std::move(record), earnings, now, calendar_.dayOf(now)};
     InsertResult result;
     try {
         result = store_.insert(stored, {static_cast<std::int64_t>(limits_.recordsPerMinute), kMinute});
+        lastFailedWrite_ = 0;
+        failedWrites_.recovered();
     } catch (const StoreError& e) {
-        log_.error(std::string("storing a record: ") + e.what());
+        lastFailedWrite_ = now;
+        failedWrites_.failed(now, e.what());
         return replyError(response, 503, "storage unavailable");
     }
     if (result.outcome == InsertResult::Outcome::Limited) return replyTooMany(response, result.retryAfter, "too many records from this user");
@@ -173,18 +182,27 @@ void Service::health(httplib::Response& response) {
         log_.error(std::string("health check: ") + e.what());
         return replyError(response, 503, "storage unavailable");
     }
+    if (writesFailing(clock_.now())) return replyError(response, 503, "records cannot be stored");
     reply(response, 200, R"({"status":"ok"})");
 }
 
-std::string Service::clientAddress(const httplib::Request& request) const {
-    if (!limits_.clientAddressHeader.empty() && request.has_header(limits_.clientAddressHeader.c_str())) {
-        // A proxy appends the address it saw: the last entry is the one it vouches for.
-        const std::string forwarded = request.get_header_value(limits_.clientAddressHeader.c_str());
-        const auto comma = forwarded.rfind(',');
-        const std::string last = trim(comma == std::string::npos ? forwarded : forwarded.substr(comma + 1));
-        if (!last.empty()) return last;
+bool Service::writesFailing(Micros now) const {
+    const Micros failed = lastFailedWrite_;
+    return failed != 0 && now - failed < kFailedWriteMemory;
+}
+
+std::string Service::clientAddress(const httplib::Request& request) {
+    if (limits_.trustedProxies.empty()) return request.remote_addr;
+    std::string ignored;
+    const std::string client = limits_.trustedProxies.clientOf(
+        request.remote_addr, request.get_header_value(limits_.clientAddressHeader.c_str()), ignored);
+    if (!ignored.empty()) {
+        std::string shown;
+        for (const char c : ignored.substr(0, kLoggedValueChars)) shown.push_back(c >= 0x20 && c < 0x7F ? c : '?');
+        if (ignored.size() > kLoggedValueChars) shown += "...";
+        ignoredAddresses_.failed(clock_.now(), "ignored \"" + shown + "\", not an IP address");
     }
-    return request.remote_addr;
+    return client;
 }
 
 }  // namespace bpserver

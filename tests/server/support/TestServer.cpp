@@ -37,7 +37,13 @@ TestServer::TestServer(const Config& config) {
     options.assets = dir_.path() / "assets";
     options.timeZone = config.timeZone;
     options.recordsPerMinute = config.recordsPerMinute;
+    options.recordsPerMinutePerAddress = config.recordsPerMinutePerAddress;
     options.rankingsPerMinute = config.rankingsPerMinute;
+    for (const auto& proxy : config.trustedProxies) {
+        const auto range = bpserver::AddressRange::parse(proxy);
+        if (!range) throw std::invalid_argument("not an address range: " + proxy);
+        options.trustedProxies.push_back(*range);
+    }
     clock_.set(utc(2026, 3, 10, 3, 0, 0));
     server_ = std::make_unique<bpserver::RankingServer>(options, clock_, log_);
     thread_ = std::thread([this] { server_->run(); });
@@ -48,9 +54,10 @@ TestServer::~TestServer() {
     thread_.join();
 }
 
-Reply TestServer::post(const std::string& path, const std::string& body, const std::string& contentType) {
+Reply TestServer::post(const std::string& path, const std::string& body, const std::string& contentType,
+                       const httplib::Headers& headers) {
     httplib::Client client = loopbackClient(port());
-    const auto result = client.Post(path.c_str(), body, contentType.c_str());
+    const auto result = client.Post(path.c_str(), headers, body, contentType.c_str());
     if (!result) throw std::runtime_error("no reply to POST " + path + ": " + httplib::to_string(result.error()));
     return {result->status, result->body, result->headers};
 }

@@ -55,7 +55,9 @@ public:
         Backend backend = Backend::Sqlite;
         std::string timeZone = "Asia/Tokyo";
         std::size_t recordsPerMinute = 30;
+        std::size_t recordsPerMinutePerAddress = 0;  // every test client posts from 127.0.0.1
         std::size_t rankingsPerMinute = 120;
+        std::vector<std::string> trustedProxies;
         // A database from newDatabase() to share between servers; empty: a new one of this server.
         std::string database;
     };
@@ -68,8 +70,11 @@ public:
     int port() const { return server_->port(); }
 
     Reply post(const std::string& path, const std::string& body,
-               const std::string& contentType = "application/x-www-form-urlencoded");
-    Reply postRecord(const RecordForm& form) { return post("/rhythm/rhythmRecord.php", form.encoded()); }
+               const std::string& contentType = "application/x-www-form-urlencoded",
+               const httplib::Headers& headers = {});
+    Reply postRecord(const RecordForm& form, const httplib::Headers& headers = {}) {
+        return post("/rhythm/rhythmRecord.php", form.encoded(), "application/x-www-form-urlencoded", headers);
+    }
     Reply rankingReply(const std::string& date, const std::optional<std::string>& userId = std::nullopt);
     // The reply of a ranking request that must succeed, as JSON.
     nlohmann::json ranking(const std::string& date, const std::optional<std::string>& userId = std::nullopt);

@@ -41,10 +41,24 @@ TEST(Options, TakesValuesAfterAnEqualsSignAndIPv6Hosts) {
     EXPECT_EQ(options.clientAddressHeader, "X-Forwarded-For");
 }
 
+TEST(Options, TrustedProxiesRepeatAndThePerAddressLimitIsItsOwn) {
+    const auto options = std::get<ServerOptions>(parse({"--trusted-proxy", "10.0.0.0/8", "--trusted-proxy=::1",
+                                                        "--records-per-minute-per-address", "50"}));
+    ASSERT_EQ(options.trustedProxies.size(), 2u);
+    EXPECT_TRUE(options.trustedProxies[0].contains(*parseIpAddress("10.20.30.40")));
+    EXPECT_TRUE(options.trustedProxies[1].contains(*parseIpAddress("::1")));
+    EXPECT_EQ(options.recordsPerMinutePerAddress, 50u);
+    EXPECT_EQ(options.recordsPerMinute, 30u);
+    EXPECT_EQ(options.clientAddressHeader, "X-Forwarded-For");
+    EXPECT_TRUE(std::get<ServerOptions>(parse({})).trustedProxies.empty());
+}
+
 TEST(Options, RefusesBadValues) {
     for (const auto& arguments : std::vector<std::vector<const char*>>{
              {"--listen", "8077"}, {"--listen", "host:port"}, {"--listen", "h:70000"}, {"--threads", "0"},
-             {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"}}) {
+             {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"},
+             {"--trusted-proxy", "proxy.example"}, {"--trusted-proxy", "10.0.0.0/40"}, {"--client-address-header", ""},
+             {"--records-per-minute-per-address", "x"}}) {
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments[0];
     }
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--threads", "4", "--help"})));

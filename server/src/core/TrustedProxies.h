@@ -1,0 +1,43 @@
+#pragma once
+// The proxies whose client-address header is believed, and the client they name.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bpserver {
+
+// An IPv4 or IPv6 address, IPv4 held as its IPv6-mapped form (::ffff:a.b.c.d).
+using IpAddress = std::array<std::uint8_t, 16>;
+std::optional<IpAddress> parseIpAddress(std::string_view text);
+
+// "203.0.113.0/24", "2001:db8::/32", or one address.
+struct AddressRange {
+    IpAddress base{};
+    int prefixBits = 128;
+    static std::optional<AddressRange> parse(std::string_view text);
+    bool contains(const IpAddress& address) const;
+};
+
+class TrustedProxies {
+public:
+    TrustedProxies() = default;
+    explicit TrustedProxies(std::vector<AddressRange> ranges) : ranges_(std::move(ranges)) {}
+
+    bool empty() const { return ranges_.empty(); }
+    bool trusts(std::string_view address) const;
+
+    // The client of a request from `peer` whose header (comma-separated addresses, each proxy
+    // appending the one it saw) is `forwarded`: the right-most entry that is not a trusted proxy,
+    // read only when the peer is one. Entries that are no IP address are skipped and the first is
+    // put in `ignored`.
+    std::string clientOf(const std::string& peer, std::string_view forwarded, std::string& ignored) const;
+
+private:
+    bool trusts(const IpAddress& address) const;
+    std::vector<AddressRange> ranges_;
+};
+
+}  // namespace bpserver
