@@ -214,8 +214,10 @@ void PlayManager::onUpdate() {
     }
     if (endFlag) {
         if (!(CM && CM->tutorial)) {
-            setResultNum();
-            if (RD) RD->ResultDisplay();
+            if (!cleared) {
+                setResultNum();
+                if (RD) RD->ResultDisplay();
+            }
         } else {
             CM->tutorial = false;
             SceneChange::FadeStart(SceneNames::Home);
@@ -232,6 +234,7 @@ void PlayManager::EndOfSong() {
     if (currentScore / maxScore >= borderLine) {
         if (endFlag) return;
         endFlag = true;
+        cleared = true;
         LevelCheck();
         setPlayRecord();
         SetMusicClearFlag();

@@ -53,6 +53,7 @@ public:
     int GoIndex = 0;
     int CheckTimingIndex = 0;
     bool endFlag = false;
+    bool cleared = false;  // reached the clear line; the bonus stage shows the result
     bool dbcheck = true;
     float time = 0;
 

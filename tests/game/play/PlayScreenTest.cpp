@@ -116,6 +116,25 @@ TEST(PlayScreenResult, ThePanelsControlsLeadHomeOrToTheSongList) {
     }
 }
 
+TEST(PlayScreenResult, AClearedSongNeverShowsTheNotClearedPanelBeforeTheBonusStage) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 2500}}, 3);
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(2500 - 30);
+    world.tapAt(2500, bp::Key::F);
+    world.runWhile([&] { return play->increFlag; });
+    play->currentScore = 110;  // 55 % of 200
+    world.runWhile([&] { return !play->endFlag; });
+    while (world.fadingTo().empty() && world.sceneName() == "Playgame") {
+        ASSERT_FALSE(Shown(world, "GameClear")) << "song time " << play->SongClock();
+        ASSERT_FALSE(Shown(world, "ResultBG"));
+        world.frames(1);
+    }
+    EXPECT_EQ(world.fadingTo(), "Bonusgame");
+    EXPECT_EQ(play->Coin->text(), "");
+}
+
 TEST(PlayScreenTutorial, TheStartControlOfThePanelStartsThePerformance) {
     PlayWorld world;
     world.writeChart(0, "easy", {{"note", 2500}}, 3);
