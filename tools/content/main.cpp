@@ -1,4 +1,6 @@
 // beatpurse-content: writes every asset of the game under one folder.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Clips are tens of megabytes each: give every such buffer back to the
+    // system when it is freed, instead of letting the threads' heaps keep it.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     try {
         content::Output output(out);
         if (audio) content::writeAudio(output);

@@ -7,6 +7,7 @@
 
 #include "art/ContactSheet.h"
 #include "art/Jobs.h"
+#include "common/Progress.h"
 
 namespace content {
 
@@ -42,6 +43,7 @@ art::Jobs allJobs() {
 
 void writeArt(Output& out) {
     const art::Jobs jobs = allJobs();
+    Progress progress("pictures", jobs.size());
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::string failure;
@@ -49,6 +51,7 @@ void writeArt(Output& out) {
         for (std::size_t i; !failed && (i = next++) < jobs.size();) {
             try {
                 run(jobs[i], out);
+                progress.step();
             } catch (const std::exception& e) {
                 if (!failed.exchange(true)) failure = e.what();
             }

@@ -14,7 +14,8 @@ void writeAudio(Output& out) {
     auto jobs = musicJobs(sink);
     for (auto& job : voiceJobs(sink)) jobs.push_back(std::move(job));
     for (auto& job : effectJobs(sink)) jobs.push_back(std::move(job));
-    runInParallel(jobs);
+    Progress progress("audio", jobs.size());
+    runInParallel(jobs, progress);
     writeMusicList(sink);
     writeAudioData(sink);
     sink.writeTo(out);

@@ -25,8 +25,8 @@ void limit(Pcm& pcm, double ceiling) {
         for (int c = 0; c < ch; ++c) peak = std::max(peak, std::fabs(double(pcm.samples[i * ch + c])));
         need[i] = peak > ceiling ? ceiling / peak : 1.0;
     }
-    // Minimum of the needed gain over [i - window, i + window].
-    std::vector<double> lowest(frames);
+    // Running sums of the minimum needed gain over [i - window, i + window].
+    std::vector<double> prefix(frames + 1, 0.0);
     std::deque<long> q;
     for (long i = 0, j = 0; i < frames; ++i) {
         for (; j < frames && j <= i + window; ++j) {
@@ -34,11 +34,9 @@ void limit(Pcm& pcm, double ceiling) {
             q.push_back(j);
         }
         while (q.front() < i - window) q.pop_front();
-        lowest[i] = need[q.front()];
+        prefix[i + 1] = prefix[i] + need[q.front()];
     }
     // Average of those minima over the same span: never above the need at i.
-    std::vector<double> prefix(frames + 1, 0.0);
-    for (long i = 0; i < frames; ++i) prefix[i + 1] = prefix[i] + lowest[i];
     for (long i = 0; i < frames; ++i) {
         long a = std::max(0L, i - window), b = std::min(frames, i + window + 1);
         double gain = (prefix[b] - prefix[a]) / double(b - a);

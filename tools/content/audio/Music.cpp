@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <semaphore>
 #include <string>
 
 #include "audio/Chart.h"
@@ -19,8 +20,17 @@ namespace content {
 namespace {
 
 constexpr float kMusicQuality = 0.25f;
+constexpr int kClipsAtOnce = 2;
 
 void writeClip(AssetSink& sink, const Score& score, std::string_view name) {
+    // A synthesiser holds the whole sound font and a clip's samples take tens
+    // of megabytes: a few clips at a time keep the generator's memory small,
+    // while the voices and effects go on beside them.
+    static std::counting_semaphore<kClipsAtOnce> clips(kClipsAtOnce);
+    clips.acquire();
+    struct Release {
+        ~Release() { clips.release(); }
+    } release;
     Pcm pcm = render(score);
     masterMusic(pcm);
     sink.add("BGM/" + std::string(name) + ".ogg", encodeVorbis(pcm, kMusicQuality, name));

@@ -8,9 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "common/Progress.h"
+
 namespace content {
 
-inline void runInParallel(const std::vector<std::function<void()>>& jobs) {
+inline void runInParallel(const std::vector<std::function<void()>>& jobs, Progress& progress) {
     std::atomic<std::size_t> next{0};
     std::exception_ptr failure;
     std::mutex failureLock;
@@ -18,6 +20,7 @@ inline void runInParallel(const std::vector<std::function<void()>>& jobs) {
         for (std::size_t i; (i = next++) < jobs.size();) {
             try {
                 jobs[i]();
+                progress.step();
             } catch (...) {
                 std::lock_guard lock(failureLock);
                 if (!failure) failure = std::current_exception();
