@@ -1,4 +1,5 @@
 // What the stage shows and plays, for background decoding.
+#include "game/state/SystemConst.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/res/Resources.h"
 
@@ -35,7 +36,8 @@ std::vector<std::string> Assets() {
     const Json& extension = At(sprites, {"fileExtension"});
     for (auto& path : paths) path += extension.is_string() ? extension.get<std::string>() : ".png";
     for (const char* clip : {"BonusBGMClip", "BonusBGMFinishClip"})
-        if (const Json& name = At(audio, {clip}); name.is_string()) paths.push_back("BGM/" + name.get<std::string>() + ".ogg");
+        if (const Json& name = At(audio, {clip}); name.is_string())
+            paths.push_back(std::string(Common::SystemConst::BGM_PATH) + name.get<std::string>() + ".ogg");
     return paths;
 }
 

@@ -7,6 +7,7 @@
 #include "game/bonus/DragEffects.h"
 #include "game/online/Database.h"
 #include "game/state/MoneyScript.h"
+#include "game/state/SystemConst.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneManager.h"
@@ -18,7 +19,7 @@ namespace {
 
 BonusManager::Clip Music(const bonusgame::Data& data, const char* key) {
     const auto& name = At(data.audio, {key});
-    return name.is_string() ? bp::Resources::load<bp::AudioClip>("BGM/" + name.get<std::string>()) : nullptr;
+    return name.is_string() ? bp::Resources::load<bp::AudioClip>(std::string(Common::SystemConst::BGM_PATH) + name.get<std::string>()) : nullptr;
 }
 
 void BuildBonusgame(bp::Scene&) {

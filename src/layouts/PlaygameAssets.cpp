@@ -3,11 +3,15 @@
 // shows, and never once the performance runs.
 #include "game/state/CommonManager.h"
 #include "game/state/MusicNumber.h"
+#include "game/state/SystemConst.h"
 #include "layouts/PlaygameParts.h"
 #include "platform/core/Engine.h"
 #include "platform/res/Resources.h"
 
 namespace layouts::playgame {
+
+using Common::SystemConst;
+
 namespace {
 
 // Every path string anywhere below a value.
@@ -44,12 +48,13 @@ std::vector<std::string> SongAssets() {
     auto* common = holder ? holder->get<CommonManager>() : nullptr;
     if (!common || common->MusicNum == 0) return {};
     const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
-    auto text = bp::Resources::loadText("Charts/Chart_" + std::to_string(chart));
+    auto text = bp::Resources::loadText(std::string(SystemConst::CHART_PATH) + std::to_string(chart));
     const Json document = text ? Json::parse(*text, nullptr, false) : Json();
     std::vector<std::string> paths;
-    if (const Json& title = At(document, {"title"}); title.is_string()) paths.push_back("BGM/" + title.get<std::string>() + ".ogg");
+    if (const Json& title = At(document, {"title"}); title.is_string())
+        paths.push_back(std::string(SystemConst::BGM_PATH) + title.get<std::string>() + ".ogg");
     if (const Json& cover = At(document, {"cover"}); cover.is_string())
-        paths.push_back("Music/Cover/" + cover.get<std::string>() + ".png");
+        paths.push_back(std::string(SystemConst::MUSIC_COVER_PATH) + cover.get<std::string>() + ".png");
     return paths;
 }
 

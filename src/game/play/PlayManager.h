@@ -33,8 +33,8 @@ public:
     using SpritePtr = std::shared_ptr<const bp::Sprite>;
 
     // Chart.
-    const std::string filepath = "Charts/Chart_";
-    const std::string clippath = "BGM/";
+    const std::string filepath{Common::SystemConst::CHART_PATH};
+    const std::string clippath{Common::SystemConst::BGM_PATH};
     int MusicChartNum = 0;
     std::string Title;
     float BPM = 0;
