@@ -12,6 +12,7 @@
 #include "game/state/SystemConst.h"
 #include "layouts/LayoutWidgets.h"
 #include "layouts/SceneData.h"
+#include "layouts/SettingsPanel.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -40,7 +41,11 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
         if (ref) ref->Tutorial();
     });
     // These screens come later; until then their buttons show they are off.
-    for (const char* name : {"comic", "ranking", "settings"}) AddMenuButton(parent, data, name).setInteractable(false);
+    for (const char* name : {"comic", "ranking"}) AddMenuButton(parent, data, name).setInteractable(false);
+    bp::Button& settings = AddMenuButton(parent, data, "settings");
+    settings.onClick.add([panel = bp::Ref<PopUpButton>(&BuildSettingsPanel(parent))] {
+        if (panel) panel->PopUpActive();
+    });
 }
 
 // The home music: the stored choice of home clip, stepped by its button,

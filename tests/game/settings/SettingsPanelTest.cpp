@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -163,6 +164,26 @@ TEST_F(SettingsPanelTest, TheStoredLanguageIsChosenWhenThePanelOpens) {
     Settings& panel = Open();
     EXPECT_EQ(Chosen(panel, kLanguage), std::vector<int>{2});
     EXPECT_EQ(panel.langugeset, 2);
+}
+
+TEST_F(SettingsPanelTest, TheHomeSettingsButtonOpensAndClosesThePanel) {
+    game.engine.scenes().load(SceneNames::Home);
+    Step();
+    Step();
+    ASSERT_EQ(game.engine.scenes().active().name(), SceneNames::Home);
+    EXPECT_EQ(game.engine.find("SettingPanel"), nullptr) << "hidden until asked for";
+    bp::Object* button = game.engine.find("settings");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->get<bp::Button>()->interactable());
+    button->get<bp::Button>()->onClick.invoke();
+    Step();
+    ASSERT_NE(game.engine.find("SettingPanel"), nullptr);
+    Settings& panel = *game.engine.find("SettingPanel")->get<Settings>();
+    EXPECT_EQ(panel.lm.get(), &layouts::SceneLanguage()) << "the panel switches the home screen's own captions";
+    for (int i = 0; i < 60; ++i) Step();  // the dim screen is up
+    button->get<bp::Button>()->onClick.invoke();
+    for (int i = 0; i < 120 && game.engine.find("SettingPanel"); ++i) Step();
+    EXPECT_EQ(game.engine.find("SettingPanel"), nullptr);
 }
 
 }  // namespace
