@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
         bp::EventSystem events;
         engine.addSystem(&events);
         auto audio = options.headless ? bp::AudioSystem::createVirtual() : bp::AudioSystem::createWithDevice();
+        audio->setLatencyCorrection(options.audioLatencyMs / 1000);
         engine.addSystem(audio.get());
         bp::HttpClient http(engine);
         GameServer::SetBaseAddress(options.server);

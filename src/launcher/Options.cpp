@@ -1,6 +1,7 @@
 #include "launcher/Options.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace launcher {
 namespace {
@@ -63,7 +64,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--replay") { if (!value(v)) break; o.replayFile = v; }
         else if (arg == "--record-replay") { if (!value(v)) break; o.recordReplayFile = v; }
         else if (arg == "--server") { if (!value(v)) break; o.server = v; }
-        else if (arg == "--renderer") {
+        else if (arg == "--audio-latency") {
+            if (!value(v)) break;
+            if (!parseNumber(v, o.audioLatencyMs) || !(std::abs(o.audioLatencyMs) <= 1000)) {
+                result.error = "--audio-latency needs milliseconds between -1000 and 1000";
+                break;
+            }
+        } else if (arg == "--renderer") {
             if (!value(v)) break;
             if (v == "auto") o.renderer = bp::RendererChoice::Auto;
             else if (v == "gl") o.renderer = bp::RendererChoice::Gl;
@@ -102,6 +109,8 @@ std::string UsageText() {
            "  --seed N          seed the game's random draws, so a headless run repeats exactly\n"
            "  --screenshot FILE write a PNG of the last frame before exit (headless runs draw off-screen)\n"
            "  --window-size WxH size of the window, or of the headless picture (default 540x960)\n"
+           "  --audio-latency MS    milliseconds to add to the latency the sound device reports, where it\n"
+           "                    is wrong (as measured with bench-engine-audio_sink_clock_bench)\n"
            "  --renderer R      auto, gl or software: how the window is drawn (default auto:\n"
            "                    GL unless it is itself a software rasteriser)\n"
            "  --play SONG:DIFF  play one song at once (SONG 0-9, DIFF easy, normal or hard)\n"

@@ -30,6 +30,7 @@ struct Options {
     std::filesystem::path recordReplayFile;
     std::string server;                // empty: BEATPURSE_SERVER or the local default
     bp::RendererChoice renderer = bp::RendererChoice::Auto;
+    double audioLatencyMs = 0;         // added to the latency the audio device reports
 };
 
 struct ParseResult {

@@ -81,7 +81,12 @@ std::optional<CallbackTiming> AudioSystem::lastCallback() {
     return lastCallback_;
 }
 
-double AudioSystem::outputLatency() const { return device_ ? device_->latency() : 0.0; }
+double AudioSystem::outputLatency() const { return device_ ? device_->latency() + latencyCorrection_ : 0.0; }
+
+void AudioSystem::setLatencyCorrection(double seconds) {
+    latencyCorrection_ = seconds;
+    if (clock_) clock_->setLatency(outputLatency());
+}
 
 std::string AudioSystem::deviceName() const { return device_ ? device_->name() : "virtual"; }
 

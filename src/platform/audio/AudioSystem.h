@@ -39,7 +39,11 @@ public:
 
     bool isVirtual() const { return !device_; }
     std::string deviceName() const;
+    // The device's latency as reported, plus the correction.
     double outputLatency() const;
+    // Where the latency a device reports is wrong, what to add to it, as
+    // measured against the sound actually played.
+    void setLatencyCorrection(double seconds);
     AudioFormat format() const { return format_; }
 
     // Seconds of the output stream being heard now; never less than the last
@@ -83,6 +87,7 @@ private:
     AudioFormat format_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<DeviceClock> clock_;
+    double latencyCorrection_ = 0;
     double lastStreamTime_ = 0;
     std::optional<CallbackTiming> lastCallback_;
     std::unique_ptr<MusicFeeder> feeder_;

@@ -20,6 +20,7 @@ public:
     DeviceClock(int sampleRate, double latencySeconds);
 
     void addCallback(double monotonicTime, std::int64_t deviceFrame);
+    void setLatency(double seconds) { latency_ = seconds; }
 
     // Output position being heard at that instant, in seconds of the stream.
     double streamTimeAt(double monotonicTime) const;

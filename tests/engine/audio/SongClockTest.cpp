@@ -45,9 +45,10 @@ private:
 // of the output stream is heard at every instant.
 class Simulation {
 public:
-    explicit Simulation(Cadence cadence)
+    // reportedError: how far the latency the device reports is from its own.
+    explicit Simulation(Cadence cadence, double reportedError = 0)
         : cadence_(cadence), buffer_(static_cast<std::size_t>(cadence.framesPerBuffer) * 2) {
-        auto device = std::make_unique<SimulatedDevice>(cadence.latency);
+        auto device = std::make_unique<SimulatedDevice>(cadence.latency + reportedError);
         device_ = device.get();
         bp::MonotonicClock::useSource([this] { return now_; });
         audio_ = std::make_unique<bp::AudioSystem>(std::move(device));
@@ -61,6 +62,7 @@ public:
     // First output frame of the next buffer to be asked for.
     std::int64_t nextBufferFrame() const { return callbacks_ * cadence_.framesPerBuffer; }
     double rawStreamTime() const { return lastCallbackFrame_ / kRate; }
+    bp::AudioSystem& audio() { return *audio_; }
 
     // Moves time forward, running every callback that falls due.
     void advance(double seconds) {
@@ -206,6 +208,27 @@ TEST_P(SongClock, AClipPlayedOnceStopsWhenItsEndIsHeard) {
     while (source.isPlaying()) sim.advance(0.0005);
     EXPECT_NEAR(sim.heardFrame(sim.now()), from + kRate, kRate * 0.001);
     EXPECT_EQ(source.time(), 0.0);
+}
+
+// A device that reports 6 ms more latency than it has puts the clock 6 ms
+// behind the sound; the measured correction brings it back within a millisecond.
+TEST(SongClockLatency, AMeasuredCorrectionMendsAWrongReportedLatency) {
+    Simulation sim({512, 0.010, 0.001}, 0.006);
+    sim.advance(2.0);
+    bp::AudioSource source;
+    source.setClip(constant(60.0, 0.1f));
+    const std::int64_t from = sim.nextBufferFrame();
+    source.play();
+    sim.advance(3.0);
+    const auto behind = [&] { return (std::max(0.0, sim.heardFrame(sim.now()) - double(from)) / kRate) - source.time(); };
+    EXPECT_NEAR(behind(), 0.006, 0.001);
+
+    sim.audio().setLatencyCorrection(-0.006);
+    EXPECT_NEAR(sim.audio().outputLatency(), 0.010, 1e-9);
+    for (int i = 0; i < 1000; ++i) {
+        sim.advance(0.001);
+        ASSERT_NEAR(behind(), 0.0, 0.001) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cadences, SongClock, ::testing::Values(

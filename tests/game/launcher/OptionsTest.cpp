@@ -26,6 +26,11 @@ TEST(Options, RendererChoice) {
     EXPECT_EQ(ParseOptions({"--renderer", "software"}).options.renderer, bp::RendererChoice::Software);
 }
 
+TEST(Options, AudioLatencyCorrectionInMilliseconds) {
+    EXPECT_EQ(ParseOptions({}).options.audioLatencyMs, 0.0);
+    EXPECT_EQ(ParseOptions({"--audio-latency", "-3.5"}).options.audioLatencyMs, -3.5);
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<std::string> args;
@@ -41,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptions,
                                            RefusedCase{"notANumber", {"--seconds", "nan"}},
                                            RefusedCase{"secondsWithoutValue", {"--seconds"}},
                                            RefusedCase{"unknownRenderer", {"--renderer", "vulkan"}},
-                                           RefusedCase{"rendererWithoutValue", {"--renderer"}}),
+                                           RefusedCase{"rendererWithoutValue", {"--renderer"}},
+                                           RefusedCase{"latencyNotANumber", {"--audio-latency", "soon"}},
+                                           RefusedCase{"latencyBeyondASecond", {"--audio-latency", "2000"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
