@@ -16,6 +16,7 @@
 #include "game/play/SceneChange.h"
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
+#include "game/state/RequiredReference.h"
 #include "game/state/SoundFileConst.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -43,6 +44,19 @@ void PlayManager::onStart() {
     }
 }
 
+// The scene's pieces the performance cannot do without.
+void PlayManager::CheckAuthoredReferences() const {
+    using RequiredReference::Check;
+    Check(static_cast<bool>(RD), "PlayManager", "RD");
+    Check(static_cast<bool>(ms), "PlayManager", "ms");
+    Check(static_cast<bool>(db), "PlayManager", "db");
+    Check(static_cast<bool>(Gage), "PlayManager", "Gage");
+    Check(static_cast<bool>(BeatPoint), "PlayManager", "BeatPoint");
+    Check(static_cast<bool>(notesBox), "PlayManager", "notesBox");
+    Check(static_cast<bool>(Pause), "PlayManager", "Pause");
+    Check(Success && Failure && Avoid && maxCombo && Coin, "PlayManager", "Success, Failure, Avoid, maxCombo, Coin");
+}
+
 void PlayManager::StartSequence() {
     auto& engine = bp::Engine::current();
     bp::Object* common = engine.find("CommonManager");
@@ -55,6 +69,7 @@ void PlayManager::StartSequence() {
         if (speaker) Music = speaker->get<bp::AudioSource>();
     }
     db = object().get<Database>();
+    CheckAuthoredReferences();
     auto effect = [](const bp::Template& recipe) -> bp::ParticleSystem* {
         return recipe ? recipe.instantiate().get<bp::ParticleSystem>() : nullptr;
     };

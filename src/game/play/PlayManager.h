@@ -152,6 +152,7 @@ public:
     float TapClock() const;
 
 private:
+    void CheckAuthoredReferences() const;
     void StartSequence();
     void Launch();
     void Skip();

@@ -1,11 +1,15 @@
 #include "game/play/Resultdisplay.h"
 
 #include "game/audio/SoundManager.h"
+#include "game/state/RequiredReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 void Resultdisplay::onStart() {
     if (bp::Object* sound = bp::Engine::current().find("SoundManager")) SM = sound->get<SoundManager>();
+    RequiredReference::Check(static_cast<bool>(BG), "Resultdisplay", "BG");
+    RequiredReference::Check(static_cast<bool>(GameClear), "Resultdisplay", "GameClear");
+    RequiredReference::Check(static_cast<bool>(gameClear), "Resultdisplay", "gameClear");
     if (BG) BG->object().setActive(false);
     if (GameClear) GameClear->setActive(false);
 }

@@ -2,6 +2,7 @@
 
 #include "game/play/SceneChange.h"
 #include "game/state/CommonManager.h"
+#include "game/state/RequiredReference.h"
 #include "game/state/SystemConst.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
@@ -9,7 +10,7 @@
 
 void TutorialButton::onStart() {
     if (bp::Object* common = bp::Engine::current().find("CommonManager")) cm = common->get<CommonManager>();
-    if (cm) cm->tutorial = false;
+    if (RequiredReference::Check(static_cast<bool>(cm), "TutorialButton", "cm")) cm->tutorial = false;
 }
 
 void TutorialButton::Tutorial() {

@@ -11,6 +11,7 @@
 
 #include "game/scenes/FadeManager.h"
 #include "game/support/HeadlessGame.h"
+#include "game/support/NoMissingReferences.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
@@ -82,4 +83,5 @@ public:
     }
 
     std::filesystem::path previousRoot;
+    NoMissingReferences references;
 };

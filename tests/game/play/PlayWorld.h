@@ -10,6 +10,7 @@
 #include "game/play/PlayManager.h"
 #include "game/scenes/FadeManager.h"
 #include "game/support/HeadlessGame.h"
+#include "game/support/NoMissingReferences.h"
 #include "platform/core/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -102,4 +103,5 @@ public:
     TempFolder assetsDir;
     std::filesystem::path assets = assetsDir.path();
     PlayManager* play = nullptr;
+    NoMissingReferences references;
 };

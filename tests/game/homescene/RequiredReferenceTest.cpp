@@ -1,0 +1,38 @@
+// A behaviour that starts without a reference it needs says which one, and
+// the count that the scenario fixtures check goes up, so the run fails.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game/play/Resultdisplay.h"
+#include "game/play/TutorialButton.h"
+#include "game/state/RequiredReference.h"
+#include "game/support/GameFixture.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+class RequiredReferenceTest : public gametest::GameTest {};
+
+TEST_F(RequiredReferenceTest, AMissingReferenceIsLoggedByNameAndCounted) {
+    struct Case {
+        const char* line;
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        {"Resultdisplay: BG is not set", [] { bp::Object::create("Result").add<Resultdisplay>(); }},
+        {"TutorialButton: cm is not set", [] { bp::Object::create("Tutorial").add<TutorialButton>(); }},
+    };
+    for (const Case& c : cases) {
+        bp::Log::startCapture();
+        const int before = RequiredReference::MissingCount();
+        engine->scenes().registerScene("Case", {{}, [&](bp::Scene&) { c.build(); }});
+        engine->scenes().load("Case");
+        step(2);
+        EXPECT_TRUE(bp::Log::contains(c.line)) << c.line;
+        EXPECT_GT(RequiredReference::MissingCount(), before) << c.line;
+    }
+}
+
+}  // namespace
