@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(dataDir);
         bp::Log::setFile(dataDir / "beatpurse.log");
-        bp::Resources::setRoot(options.assetsDir.empty() ? defaultAssets() : options.assetsDir);
+        const auto assets = options.assetsDir.empty() ? defaultAssets() : options.assetsDir;
+        bp::Log::info("assets: " + assets.string());
+        bp::Resources::setRoot(assets);
         if (options.seed) bp::Random::seed(*options.seed);
 
         bp::SettingsStore store(dataDir / "settings.db");
