@@ -7,6 +7,7 @@
 #include "game/state/MoneyScript.h"
 #include "game/widgets/PopUpButton.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Object.h"
 
 void AbstractShopManager::onCreate() {
     if (bp::Object* holder = bp::Engine::current().find("CommonManager")) CommonManager = holder->get<::CommonManager>();
@@ -56,12 +57,19 @@ void AbstractShopManager::OfferBuy(IProduct& product) {
     BuyBtn->onClick.add([this, &product] { Buy(product); });
 }
 
+void AbstractShopManager::ShowNotice(bp::Object* shown) {
+    for (bp::Object* notice : {NoMoneyNotice.get(), OutOfOrderNotice.get()})
+        if (notice) notice->setActive(notice == shown);
+}
+
 void AbstractShopManager::SetPopUp(IProduct& product) {
     ShowPopUpProduct(product);
     if (CommonManager->MoneyNum < product.Price()) {
         BuyBtn->setInteractable(false);
+        ShowNotice(NoMoneyNotice.get());
         return;
     }
+    ShowNotice(nullptr);
     OfferBuy(product);
 }
 

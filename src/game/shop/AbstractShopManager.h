@@ -31,6 +31,10 @@ public:
     bp::Ref<::HomeViewManager> HomeViewManager;
     bp::Ref<bp::Image> ViewImage;
     bp::Ref<::MoneyScript> MoneyScript;
+    // Optional: the popup's reasons why the buy button is off; the house
+    // shop alone sells in order.
+    bp::Ref<bp::Object> NoMoneyNotice;
+    bp::Ref<bp::Object> OutOfOrderNotice;
 
     // The tile in the selected look; it belongs to this shop's view.
     IProduct* SelectedProduct = nullptr;
@@ -63,6 +67,8 @@ protected:
     void ShowPopUpProduct(const IProduct& product);
     // The buy button calls Buy(product) alone.
     void OfferBuy(IProduct& product);
+    // Shows one of the reasons for an off buy button, or none.
+    void ShowNotice(bp::Object* shown);
 
     // True once every reference was found at creation.
     bool wired = false;

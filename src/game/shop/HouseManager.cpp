@@ -65,8 +65,11 @@ void HouseManager::SelectProduct(IProduct& product) {
 void HouseManager::SetPopUp(IProduct& product) {
     ShowPopUpProduct(product);
     BuyBtn->onClick.clear();
-    if (CommonManager->MoneyNum >= product.Price() && PurchasedFlag + 1 == product.IntFlag()) OfferBuy(product);
+    const bool affordable = CommonManager->MoneyNum >= product.Price();
+    const bool next = PurchasedFlag + 1 == product.IntFlag();
+    if (affordable && next) OfferBuy(product);
     else BuyBtn->setInteractable(false);
+    ShowNotice(!next ? OutOfOrderNotice.get() : !affordable ? NoMoneyNotice.get() : nullptr);
 }
 
 void HouseManager::Buy(IProduct& product) {

@@ -1,0 +1,353 @@
+#include "layouts/HomeShopViews.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/audio/ButtonSE.h"
+#include "game/audio/HomeButtonSe.h"
+#include "game/home/HomeClothScript.h"
+#include "game/home/HomeViewManager.h"
+#include "game/home/SwichView.h"
+#include "game/scenes/FadeView.h"
+#include "game/shop/ClothManager.h"
+#include "game/shop/ClothProduct.h"
+#include "game/shop/HouseManager.h"
+#include "game/shop/HouseProduct.h"
+#include "game/state/CommonManager.h"
+#include "game/state/MoneyScript.h"
+#include "game/widgets/PopUpButton.h"
+#include "game/widgets/Popup.h"
+#include "layouts/LayoutWidgets.h"
+#include "layouts/SceneData.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace layouts {
+namespace {
+
+using ClothFlag::ClothPurchased;
+using HouseFlag::HousePurchased;
+
+// Canvases above the screen's own: the buy popup, then the view fader.
+constexpr int kPopupOrder = 10;
+constexpr int kFaderOrder = 20;
+
+bp::Color ColorAt(const Json& rgb) {
+    if (!rgb.is_array() || rgb.size() != 3) return bp::Color::white();
+    return bp::Color::fromBytes(rgb[0].get<std::uint8_t>(), rgb[1].get<std::uint8_t>(), rgb[2].get<std::uint8_t>());
+}
+
+// The authored prices by product number; an error when the list is short.
+std::vector<int> Prices(const char* key, std::size_t count) {
+    const auto text = bp::Resources::loadText("data/prices");
+    const Json prices = text ? Json::parse(*text, nullptr, false) : Json();
+    std::vector<int> out;
+    for (const Json& price : At(prices, {key}))
+        if (price.is_number_integer()) out.push_back(price.get<int>());
+    if (out.size() < count) {
+        bp::Log::error(std::string("data/prices: ") + key + " has fewer prices than products");
+        out.resize(count, 0);
+    }
+    return out;
+}
+
+bp::Object& Stretched(const char* name, bp::Object& parent) {
+    bp::Object& object = bp::Object::create(name, &parent);
+    object.add<bp::RectTransform>().stretch();
+    return object;
+}
+
+// The authored 9:16 area, kept to the screen's top (1), middle (0.5) or
+// bottom (0) edge on a taller screen and centred on a wider one.
+bp::Object& EdgeFrame(const char* name, bp::Object& parent, const LayoutData& data, float edge) {
+    bp::Object& frame = bp::Object::create(name, &parent);
+    auto& rect = frame.add<bp::RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, edge};
+    rect.sizeDelta = data.vec({"frame", "size"}, {1080, 1920});
+    rect.setAnchoredPosition({0, 0});
+    return frame;
+}
+
+// A canvas of its own above the screen's, scaled as the screen's is.
+bp::Object& OverlayCanvas(const char* name, bp::Object& screen, int order) {
+    const auto* scaler = screen.get<bp::CanvasScaler>();
+    bp::Object& overlay = ScreenCanvas(scaler ? scaler->referenceResolution : bp::Vec2{1080, 1920});
+    overlay.name = name;
+    overlay.get<bp::Canvas>()->sortingOrder = order;
+    return overlay;
+}
+
+bp::Button& AddCaptionedButton(const char* name, bp::Object& parent, const LayoutData& data, const Json& box,
+                               const char* colour, const char* caption) {
+    bp::Button& button = AddButton(name, parent, box, data.sprite({"ui", "buttons", colour}), nullptr);
+    AddButtonCaption(button, data.box({"buttonCaption", "size"}), data.caption(caption));
+    return button;
+}
+
+// A view switch on a button, with the press sound.
+SwichView& SwitchOn(bp::Button& button, HomeViewManager& views, HomeViewManager::ViewType next) {
+    auto& swich = button.object().add<SwichView>();
+    swich.HomeViewManager = &views;
+    swich.NextView = next;
+    auto& sound = button.object().add<ButtonSE>();
+    button.onClick.add([swich = bp::Ref<SwichView>(&swich), sound = bp::Ref<ButtonSE>(&sound)] {
+        if (sound) sound->StringSE();
+        if (swich) swich->OnClick();
+    });
+    return swich;
+}
+
+// "×1.15": the reward rate a product brings, without trailing zeros.
+std::string RateLabel(float rate) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%.2f", rate);
+    std::string text = digits;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return "\u00d7" + text;
+}
+
+template <class T>
+T Nth(const std::vector<T>& list, std::size_t index) {
+    return index < list.size() ? list[index] : T{};
+}
+
+// A tile: its background takes the taps; the product picture, the selected
+// frame, the "not selected" veil and the lock lie over it, with the reward
+// rate the product brings.
+template <class Product>
+Product& AddTile(bp::Object& parent, const LayoutData& data, const std::string& name, bp::Vec2 at, SpritePtr picture,
+                 float rate) {
+    const Json& tile = data.box({"tile"});
+    Json box = {{"center", {at.x, at.y}}, {"size", At(tile, {"size"})}};
+    bp::Button& button = AddButton(name.c_str(), parent, box, data.sprite({"ui", "tile", "frame"}), nullptr);
+    bp::Object& object = button.object();
+    auto& product = object.add<Product>();
+    product.product = &AddImage("Product", object, At(tile, {"picture"}), std::move(picture));
+    bp::Text& rateText = AddText("Rate", object, At(tile, {"rate"}), data.number({"tile", "rateFontSize"}, 28), data);
+    rateText.setText(RateLabel(rate));
+    rateText.color = ColorAt(At(tile, {"rateColor"}));
+    const bp::Vec2 size = VecAt(At(tile, {"size"}), {150, 150});
+    const Json cover = {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}};
+    product.frame = &AddImage("Selected", object, cover, data.sprite({"ui", "tile", "selected"}));
+    product.unSelected = &AddImage("UnSelected", object, cover, data.sprite({"ui", "tile", "unSelected"}));
+    product.rock = &AddImage("Rock", object, cover, data.sprite({"ui", "tile", "rock"}));
+    for (bp::Image* overlay : {product.frame.get(), product.unSelected.get(), product.rock.get()}) overlay->preserveAspect = false;
+    button.onClick.add([ref = bp::Ref<Product>(&product)] {
+        if (ref) ref->OnClick();
+    });
+    return product;
+}
+
+// One tile position of a grid of the layout's "first", "step" and "columns".
+bp::Vec2 GridPoint(const LayoutData& data, const char* view, std::size_t index) {
+    const bp::Vec2 first = data.vec({view, "tiles", "first"});
+    const bp::Vec2 step = data.vec({view, "tiles", "step"});
+    const auto columns = static_cast<std::size_t>(data.number({view, "tiles", "columns"}, 5));
+    return {first.x + step.x * float(index % columns), first.y + step.y * float(index / columns)};
+}
+
+// The panel the tiles and buttons of a shop view lie on, with its title.
+bp::Object& ShopPanel(bp::Object& view, const LayoutData& data, const char* title) {
+    bp::Object& bottom = EdgeFrame("Bottom", view, data, 0);
+    bp::Image& panel = AddImage("Panel", bottom, data.box({"shopPanel"}), data.sprite({"ui", "panels", "small"}));
+    panel.preserveAspect = false;
+    panel.raycastTarget = true;
+    AddImage("Title", bottom, data.box({"shopTitle"}), data.caption(title));
+    return bottom;
+}
+
+struct BuyPopup {
+    bp::Image& picture;
+    bp::Text& price;
+    bp::Button& buy;
+    PopUpButton& toggle;
+    bp::Object& noMoney;
+    bp::Object& outOfOrder;
+};
+
+// The buy popup over its dim screen: the picture, the price, the buy button
+// (greyed, with the reason shown, while it is off) and the close button.
+BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& data) {
+    bp::Object& overlay = OverlayCanvas("ShopPopupCanvas", screen, kPopupOrder);
+    auto& popup = overlay.add<Popup>();
+    bp::Image& dim = StretchedImage("Dim", overlay, data.sprite({"ui", "dim"}));
+    dim.color = bp::Color::white().withAlpha(0);
+    popup.Panel = dim.object().ref();
+    popup.panel = &dim;
+
+    bp::Image& sheet = AddImage("BuyPanel", overlay, data.box({"buyPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    sheet.preserveAspect = false;
+    sheet.raycastTarget = true;
+    bp::Object& panel = sheet.object();
+    auto& animator = panel.add<bp::Animator>();
+    const Json& machine = data.box({"animators", "buyPopup"});
+    if (machine.is_object()) animator.setController(bp::AnimatorController::parse(machine.dump(), "buy popup"));
+    else bp::Log::error("layout data has no animator buyPopup");
+
+    AddImage("Title", panel, data.box({"buyPopup", "caption"}), data.caption("buyConfirm"));
+    bp::Image& picture = AddImage("Picture", panel, data.box({"buyPopup", "picture"}), nullptr);
+    AddImage("PriceCaption", panel, data.box({"buyPopup", "priceCaption"}), data.caption("price"));
+    bp::Text& price = AddText("Price", panel, data.box({"buyPopup", "price"}), data.number({"buyPopup", "priceFontSize"}, 64), data);
+    price.color = ColorAt(data.box({"buyPopup", "priceColor"}));
+    bp::Object& noMoney = AddImage("NotEnoughMoney", panel, data.box({"buyPopup", "notice"}), data.caption("notEnoughMoney")).object();
+    bp::Object& outOfOrder = AddImage("BuyInOrder", panel, data.box({"buyPopup", "notice"}), data.caption("buyInOrder")).object();
+    noMoney.setActive(false);
+    outOfOrder.setActive(false);
+    bp::Button& buy = AddButton("Buy", panel, data.box({"buyPopup", "buy"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    AddButtonCaption(buy, data.box({"buyPopup", "buyCaption", "size"}), data.caption("buy"));
+
+    auto& toggle = shops.add<PopUpButton>();
+    toggle.popupPnel = panel.ref();
+    toggle.popup = &popup;
+    bp::Button& close = AddButton("Close", panel, data.box({"buyPopup", "close"}), data.sprite({"ui", "icons", "close"}), nullptr);
+    auto& closeSound = close.object().add<ButtonSE>();
+    closeSound.popupDown = true;
+    close.onClick.add([toggle = bp::Ref<PopUpButton>(&toggle), sound = bp::Ref<ButtonSE>(&closeSound)] {
+        if (sound) sound->StringSE();
+        if (toggle) toggle->PopUpActive();
+    });
+    panel.setActive(false);
+    return {picture, price, buy, toggle, noMoney, outOfOrder};
+}
+
+template <class Shop>
+void WireShop(Shop& shop, const BuyPopup& popup, ButtonSE& sound, HomeViewManager& views) {
+    shop.PopupImage = &popup.picture;
+    shop.PopupPrice = &popup.price;
+    shop.BuyBtn = &popup.buy;
+    shop.popUpButton = &popup.toggle;
+    shop.ButtonSE = &sound;
+    shop.HomeViewManager = &views;
+    shop.NoMoneyNotice = popup.noMoney.ref();
+    shop.OutOfOrderNotice = popup.outOfOrder.ref();
+}
+
+std::string HouseNameOf(int bit) { return HousePurchased::ToString(HousePurchased::ConvertToEnum(bit)); }
+
+// The home frame: the backdrop, the girl, the money and the name plate of the
+// chosen house. The shop views lie in it, so they hide with it.
+bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothManager& cloth, HouseManager& house) {
+    bp::Object& home = Stretched("HomeView", canvas);
+    home.setSiblingIndex(0);
+    bp::Image& backdrop = StretchedImage("Backdrop", home, nullptr);
+    backdrop.raycastTarget = false;
+    house.ViewImage = &backdrop;
+
+    bp::Object& middle = EdgeFrame("Middle", home, data, 0.5f);
+    cloth.ViewImage = &AddImage("Girl", middle, data.box({"home", "girl"}), nullptr);
+
+    bp::Object& top = EdgeFrame("Top", home, data, 1);
+    bp::Image& moneyPanel = AddImage("Money", top, data.box({"home", "money", "panel"}), data.sprite({"ui", "panels", "money"}));
+    bp::Text& moneyText = AddText("Amount", moneyPanel.object(), data.box({"home", "money", "text"}),
+                                  data.number({"home", "money", "fontSize"}, 56), data);
+    moneyText.color = ColorAt(data.box({"home", "money", "color"}));
+    auto& wallet = moneyPanel.object().add<MoneyScript>();
+    wallet.MoneyText = &moneyText;
+    cloth.MoneyScript = &wallet;
+    house.MoneyScript = &wallet;
+
+    const auto* common = bp::Engine::current().find("CommonManager");
+    const auto* state = common ? common->get<CommonManager>() : nullptr;
+    bp::Image& plate = AddImage("NamePlate", top, data.box({"home", "namePlate", "panel"}), data.sprite({"ui", "panels", "namePlate"}));
+    const std::string shown = HouseNameOf(state ? state->HouseSelectedFlag : HousePurchased::corrugatedboardA);
+    house.houseName = &AddImage("Name", plate.object(), data.box({"home", "namePlate", "caption"}), data.caption(shown.c_str()));
+    return home;
+}
+
+bp::Object& BuildClothView(bp::Object& home, const LayoutData& data, ClothManager& cloth, HomeViewManager& views) {
+    bp::Object& view = Stretched("ClothView", home);
+    bp::Object& panel = ShopPanel(view, data, "clothShop");
+    const std::vector<int> prices = Prices("clothPrice", ClothPurchased::Names.size());
+    const std::vector<float> rates = data.rateList("clothRate");
+    const std::vector<SpritePtr> pictures = data.spriteList({"ranking", "costumes"});
+    auto& voices = view.add<HomeButtonSeManager>();
+    for (std::size_t i = 0; i < ClothPurchased::Names.size(); ++i) {
+        const auto flag = ClothPurchased::ConvertToEnum(1 << i);
+        auto& tile = AddTile<ClothProduct>(panel, data, ClothPurchased::Names[i], GridPoint(data, "clothView", i),
+                                           Nth(pictures, i), Nth(rates, i));
+        tile.flag = flag;
+        tile.ClothManager = &cloth;
+        tile.Price(prices[i]);
+        auto& voice = tile.object().add<HomeButtonSe>();
+        voice.flag = flag;
+        voice.HomeButtonSeManager = &voices;
+        tile.object().get<bp::Button>()->onClick.add([ref = bp::Ref<HomeButtonSe>(&voice)] {
+            if (ref) ref->CostumeClick();
+        });
+    }
+    SwitchOn(AddCaptionedButton("ToHouse", panel, data, data.box({"clothView", "toHouse"}), "green", "house"), views,
+             HomeViewManager::HouseView);
+    bp::Button& decision = AddCaptionedButton("Decision", panel, data, data.box({"clothView", "decision"}), "pink", "decision");
+    SwitchOn(decision, views, HomeViewManager::MusicView);
+    cloth.DecisionBtn = &decision;
+    return view;
+}
+
+bp::Object& BuildHouseView(bp::Object& home, const LayoutData& data, HouseManager& house, HomeViewManager& views) {
+    bp::Object& view = Stretched("HouseView", home);
+    bp::Object& panel = ShopPanel(view, data, "houseShop");
+    const std::vector<int> prices = Prices("housePrice", HousePurchased::Names.size());
+    const std::vector<float> rates = data.rateList("backgroundRate");
+    const std::vector<SpritePtr> pictures = data.spriteList({"ranking", "houses"});
+    for (std::size_t i = 0; i < HousePurchased::Names.size(); ++i) {
+        auto& tile = AddTile<HouseProduct>(panel, data, HousePurchased::Names[i], GridPoint(data, "houseView", i),
+                                           Nth(pictures, i), Nth(rates, i));
+        tile.flag = HousePurchased::ConvertToEnum(1 << i);
+        tile.HouseManager = &house;
+        tile.Price(prices[i]);
+    }
+    SwitchOn(AddCaptionedButton("ToCloth", panel, data, data.box({"houseView", "toCloth"}), "blue", "clothes"), views,
+             HomeViewManager::ClothView);
+    view.setActive(false);
+    return view;
+}
+
+// A black panel over everything, hidden until a view change.
+FadeView& BuildFader(bp::Object& canvas, bp::Object& holder, const LayoutData& data) {
+    bp::Object& overlay = OverlayCanvas("ViewFadeCanvas", canvas, kFaderOrder);
+    bp::Image& panel = StretchedImage("FadePanel", overlay, nullptr);
+    panel.color = bp::Color::black().withAlpha(0);
+    panel.raycastTarget = false;
+    panel.object().setActive(false);
+    auto& fader = holder.add<FadeView>();
+    fader.PanelObj = panel.object().ref();
+    fader.FadePanel = &panel;
+    fader.fadeTime = data.number({"fadeView", "fadeTime"}, fader.fadeTime);
+    return fader;
+}
+
+}  // namespace
+
+HomeViewManager& BuildHomeViews(bp::Object& canvas) {
+    const auto data = LayoutData::Read("data/shops");
+    bp::Object& holder = Stretched("HomeViewManager", canvas);
+    auto& views = holder.add<HomeViewManager>();
+    bp::Object& shops = bp::Object::create("Shops", &holder);
+    auto& cloth = shops.add<ClothManager>();
+    auto& house = shops.add<HouseManager>();
+    auto& look = shops.add<HomeClothScript>();
+    auto& sound = shops.add<ButtonSE>();
+
+    bp::Object& home = BuildHomeFrame(canvas, data, cloth, house);
+    views.homeView = home.ref();
+    views.clothView = BuildClothView(home, data, cloth, views).ref();
+    views.houseView = BuildHouseView(home, data, house, views).ref();
+    const BuyPopup popup = BuildBuyPopup(canvas, shops, data);
+    WireShop(cloth, popup, sound, views);
+    WireShop(house, popup, sound, views);
+    house.HomeClothScript = &look;
+    look.ClothManager = &cloth;
+    const std::vector<SpritePtr> grades = data.spriteList({"character", "homeGrades"});
+    for (std::size_t grade = 0; grade < look.ClothGrades.size(); ++grade) look.ClothGrades[grade] = Nth(grades, grade);
+    views.FadeView = &BuildFader(canvas, holder, data);
+    return views;
+}
+
+}  // namespace layouts
