@@ -74,10 +74,11 @@ int runWindowed(bp::Engine& engine, const launcher::Options& options) {
     return saved ? status : 1;
 }
 
-// "--play": the performance object, with the taps to replay read from their file.
+// "--play" and "--autoplay": the performance object, with the taps to replay read from their file.
 bool startDirectPlay(const launcher::Options& options) {
     DirectPlay::Settings play;
-    play.songIndex = *options.playSong;
+    play.startsSong = options.playSong.has_value();
+    play.songIndex = options.playSong.value_or(0);
     play.difficulty = static_cast<MusicNum::MusicNumber::Difficulty>(options.playDifficulty);
     play.autoplay = options.autoplay;
     play.exitAfterResult = options.exitAfterResult;
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         engine.scenes().setSynchronousDecoding(options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.scenes().load(SceneNames::Launch);
-        if (options.playSong && !startDirectPlay(options)) return 2;
+        if ((options.playSong || options.autoplay) && !startDirectPlay(options)) return 2;
 
         const int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
         http.finish(5.0);  // a play record posted at the end still goes out

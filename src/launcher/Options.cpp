@@ -114,7 +114,7 @@ std::string UsageText() {
            "  --renderer R      auto, gl or software: how the window is drawn (default auto:\n"
            "                    GL unless it is itself a software rasteriser)\n"
            "  --play SONG:DIFF  play one song at once (SONG 0-9, DIFF easy, normal or hard)\n"
-           "  --autoplay        with --play: tap every note at its due time\n"
+           "  --autoplay        tap every note at its due time (with --play, or in every song played)\n"
            "  --replay FILE     with --play: tap at the song times listed in FILE\n"
            "                    (one tap a line: milliseconds, a space, note or ojama)\n"
            "  --record-replay FILE  with --play: write the performance's taps to FILE in that format\n"

@@ -80,7 +80,7 @@ void DirectPlay::SaveRecording() {
 
 void DirectPlay::onUpdate() {
     auto& engine = bp::Engine::current();
-    if (!started_) {
+    if (!started_ && settings.startsSong) {
         bp::Object* common = engine.find("CommonManager");
         if (!common) return;
         auto* cm = common->get<CommonManager>();
@@ -122,6 +122,11 @@ void DirectPlay::Inject(PlayManager& play, float songMs, bool ojama) {
 }
 
 void DirectPlay::Drive(PlayManager& play) {
+    if (driven_.get() != &play) {  // a new performance
+        driven_ = &play;
+        nextNote_ = 0;
+        nextReplay_ = 0;
+    }
     if (!play.isPlaying || !play.enabled() || !play.Music || !play.Music->isPlaying()) return;
     const float clock = play.SongClock();
     if (settings.autoplay && nextNote_ < play.Notes.size()) {

@@ -10,6 +10,7 @@
 
 #include "game/state/MusicNumber.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 
 class PlayManager;
@@ -22,6 +23,7 @@ public:
         bool operator==(const Tap&) const = default;
     };
     struct Settings {
+        bool startsSong = true;  // false: drives the performances the player starts
         int songIndex = 0;
         MusicNum::MusicNumber::Difficulty difficulty = MusicNum::MusicNumber::easy;
         bool autoplay = false;
@@ -50,6 +52,7 @@ private:
     void SaveRecording();
 
     bool started_ = false;
+    bp::Ref<PlayManager> driven_;
     std::size_t nextNote_ = 0;
     std::size_t nextReplay_ = 0;
     bool resultShown_ = false;
