@@ -1,6 +1,7 @@
 #include "layouts/Scenes.h"
 
 #include "layouts/BonusgameScene.h"
+#include "layouts/ComicScene.h"
 #include "layouts/HomeScene.h"
 #include "layouts/LaunchScene.h"
 #include "layouts/PlaygameScene.h"
@@ -14,6 +15,7 @@ void RegisterScenes(bp::SceneManager& scenes) {
     RegisterBonusgameScene(scenes);
     RegisterTitleScene(scenes);
     RegisterHomeScene(scenes);
+    RegisterComicScene(scenes);
 }
 
 }  // namespace layouts

@@ -10,7 +10,8 @@ inline constexpr const char* Title = "Title";
 inline constexpr const char* Home = "Home";
 inline constexpr const char* Playgame = "Playgame";
 inline constexpr const char* Bonusgame = "Bonusgame";
+inline constexpr const char* Comic = "Comic";
 
-inline constexpr std::array All{Launch, Title, Home, Playgame, Bonusgame};
+inline constexpr std::array All{Launch, Title, Home, Playgame, Bonusgame, Comic};
 
 }  // namespace SceneNames

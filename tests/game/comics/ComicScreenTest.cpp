@@ -1,0 +1,203 @@
+// The comic screen: a month button opens that month's comic with its own
+// voice lines, paging wraps around the year, the music stops while the
+// screen is up, and a panel or a line the content lacks stays empty and
+// silent instead of showing another month's.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/audio/ButtonSE.h"
+#include "game/audio/SoundManager.h"
+#include "game/comics/ComicBtn.h"
+#include "game/comics/ComicManager.h"
+#include "game/comics/TransComic.h"
+#include "game/scenes/FadeManager.h"
+#include "game/support/HeadlessGame.h"
+#include "platform/core/Log.h"
+#include "platform/render/Screen.h"
+#include "platform/res/Resources.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+using M = ComicManager::MonthName;
+const std::filesystem::path kAssets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
+
+// The pictures of the panels, and the clips of the voice buttons, by path.
+std::vector<std::string> Panels(const ComicManager& comics) {
+    std::vector<std::string> paths;
+    for (const auto& image : comics.ComicImages)
+        paths.push_back(image->sprite && image->enabled() ? image->sprite->resourcePath() : "");
+    return paths;
+}
+std::vector<std::string> Voices(const ComicManager& comics) {
+    std::vector<std::string> names;
+    for (const auto& voice : comics.buttonSEs) {
+        const bool on = voice->object().get<bp::Button>()->interactable();
+        names.push_back(on && !voice->se.empty() && voice->se.front() ? voice->se.front()->name() : "");
+    }
+    return names;
+}
+std::vector<std::string> Expected(const char* folder, const char* prefix) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= 4; ++k) out.push_back(std::string(folder) + prefix + std::to_string(k));
+    return out;
+}
+
+class ComicScreenTest : public ::testing::Test {
+protected:
+    ComicScreenTest() : previousRoot(bp::Resources::root()) {
+        bp::Resources::setRoot(kAssets);
+        bp::Resources::clearCache();
+        bp::registerPictureDecoders();
+        bp::Screen::setSize(1080, 1920);
+        bp::Log::startCapture();
+        game.launch();
+    }
+    ~ComicScreenTest() override {
+        bp::Resources::clearCache();
+        bp::Resources::setRoot(previousRoot);
+    }
+
+    ComicManager& Open() {
+        game.engine.scenes().load(SceneNames::Comic);
+        Step(2);
+        EXPECT_EQ(game.engine.scenes().active().name(), SceneNames::Comic);
+        return *game.engine.find("ComicManager")->get<ComicManager>();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) game.engine.frame(HeadlessGame::kFrame);
+    }
+    void Tap(const char* name) {
+        bp::Object* object = game.engine.find(name);
+        ASSERT_NE(object, nullptr) << name;
+        object->get<bp::Button>()->onClick.invoke();
+        Step();
+    }
+    SoundManager& Sound() { return *game.engine.find("SoundManager")->get<SoundManager>(); }
+
+    std::filesystem::path previousRoot;
+    HeadlessGame game;
+};
+
+TEST_F(ComicScreenTest, TheScreenStopsTheMusicAndJulyOpensFromItsFolder) {
+    Sound().StartBgm(bp::Resources::load<bp::AudioClip>("BGM/TitleTheme"));
+    ASSERT_TRUE(Sound().bgmSpeaker->isPlaying());
+    ComicManager& comics = Open();
+    Step(30);
+    EXPECT_FALSE(Sound().bgmSpeaker->isPlaying()) << "the voices are heard alone";
+
+    EXPECT_EQ(game.engine.find("ComicPopup"), nullptr);
+    Tap("jul");
+    EXPECT_NE(game.engine.find("ComicPopup"), nullptr) << "the popup is open";
+    EXPECT_EQ(comics.monthIndex, M::jul);
+    EXPECT_EQ(Panels(comics), Expected("comic/jul/", ""));
+    EXPECT_EQ(Voices(comics), Expected("", "jul_"));
+}
+
+TEST_F(ComicScreenTest, PagingWrapsFromDecemberToJanuaryAndBack) {
+    ComicManager& comics = Open();
+    Tap("Dec");
+    EXPECT_EQ(Panels(comics), Expected("comic/Dec/", ""));
+    struct Step {
+        const char* button;
+        M month;
+        const char* folder;
+        const char* voice;
+    };
+    for (const Step& step : {Step{"Next", M::Jan, "comic/Jan/", "Jan_"}, Step{"Back", M::Dec, "comic/Dec/", "Dec_"},
+                             Step{"Back", M::Nov, "comic/Nov/", "Nov_"}, Step{"Next", M::Dec, "comic/Dec/", "Dec_"}}) {
+        SCOPED_TRACE(step.button);
+        comics.ComicScroller->setVerticalNormalizedPosition(0);
+        Tap(step.button);
+        EXPECT_EQ(comics.monthIndex, step.month);
+        EXPECT_EQ(Panels(comics), Expected(step.folder, ""));
+        EXPECT_EQ(Voices(comics), Expected("", step.voice));
+        EXPECT_FLOAT_EQ(comics.ComicScroller->verticalNormalizedPosition(), ComicManager::TOP_POSITION);
+    }
+}
+
+TEST_F(ComicScreenTest, AVoiceButtonPlaysItsPanelsLineOfTheMonthShown) {
+    ComicManager& comics = Open();
+    Tap("Mar");
+    comics.buttonSEs.at(1)->object().get<bp::Button>()->onClick.invoke();
+    EXPECT_EQ(Sound().seSpeaker->oneShotsPlaying(), std::vector<std::string>{"Mar_2"});
+    Tap("Next");
+    comics.buttonSEs.at(3)->object().get<bp::Button>()->onClick.invoke();
+    EXPECT_EQ(Sound().seSpeaker->oneShotsPlaying(), std::vector<std::string>{"Apr_4"});
+}
+
+TEST_F(ComicScreenTest, TheHomeButtonLeadsHome) {
+    Open();
+    Tap("Home");
+    for (int i = 0; i < 300 && game.engine.scenes().active().name() != SceneNames::Home; ++i) Step();
+    EXPECT_EQ(game.engine.scenes().active().name(), SceneNames::Home);
+}
+
+// A comic whose December lacks its third panel and three of its lines.
+class PartialComicTest : public ::testing::Test {
+protected:
+    PartialComicTest() : previousRoot(bp::Resources::root()) {
+        for (const char* path : {"comic/Jan/1.png", "comic/Jan/2.png", "comic/Jan/3.png", "comic/Jan/4.png", "comic/Dec/1.png",
+                                 "comic/Dec/2.png", "comic/Dec/4.png", "Voice/comic/Jan/Jan_1.ogg", "Voice/comic/Jan/Jan_2.ogg",
+                                 "Voice/comic/Jan/Jan_3.ogg", "Voice/comic/Jan/Jan_4.ogg", "Voice/comic/Dec/Dec_1.ogg"}) {
+            std::filesystem::create_directories((assets / path).parent_path());
+            std::filesystem::copy_file(kAssets / path, assets / path);
+        }
+        bp::Resources::setRoot(assets.path());
+        bp::Resources::clearCache();
+        bp::registerPictureDecoders();
+        bp::AudioClip::registerDecoder();
+        for (int k = 0; k < ComicManager::KOMA_NUM; ++k) {
+            comics.ComicImages.push_back(&bp::Object::create("Koma").add<bp::Image>());
+            bp::Object& voice = bp::Object::create("Voice");
+            voice.add<bp::Button>();
+            comics.buttonSEs.push_back(&voice.add<ButtonSE>());
+        }
+        bp::Log::startCapture();
+    }
+    ~PartialComicTest() override {
+        bp::Resources::clearCache();
+        bp::Resources::setRoot(previousRoot);
+    }
+
+    std::filesystem::path previousRoot;
+    TempFolder assets;
+    bp::Engine engine;
+    ComicManager& comics = bp::Object::create("ComicManager").add<ComicManager>();
+};
+
+TEST_F(PartialComicTest, AMissingPanelIsEmptyAndAMissingLineIsSilentNeverAnotherMonths) {
+    auto& opener = bp::Object::create("Jan").add<ComicBtn>();
+    opener.ComicManager = &comics;
+    opener.month = M::Jan;
+    comics.SetVoice(M::Jan);
+    comics.SetCartoon(comics.LoadCartoon(M::Jan));
+    ASSERT_EQ(Voices(comics), Expected("", "Jan_"));
+
+    auto& paging = bp::Object::create("Paging").add<TransComic>();
+    paging.ComicManager = &comics;
+    paging.OnClickBack();
+    EXPECT_EQ(comics.monthIndex, M::Dec);
+    EXPECT_EQ(Panels(comics), (std::vector<std::string>{"comic/Dec/1", "comic/Dec/2", "", "comic/Dec/4"}));
+    EXPECT_EQ(comics.ComicImages[2]->sprite, nullptr);
+    EXPECT_EQ(Voices(comics), (std::vector<std::string>{"Dec_1", "", "", ""}));
+    for (std::size_t k = 1; k < 4; ++k) {
+        EXPECT_TRUE(comics.buttonSEs[k]->se.empty()) << "panel " << k + 1 << " keeps no January line";
+        EXPECT_FALSE(comics.buttonSEs[k]->object().get<bp::Button>()->interactable()) << "shown as off";
+    }
+
+    paging.OnClickNext();
+    EXPECT_EQ(Panels(comics), Expected("comic/Jan/", ""));
+    EXPECT_EQ(Voices(comics), Expected("", "Jan_"));
+}
+
+TEST(ComicMonths, NamesAsInThePathsWithJulyLowerCase) {
+    const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) EXPECT_EQ(ComicManager::Name(ComicManager::ConvertToEnum(month)), names[month - 1]);
+    EXPECT_EQ(ComicManager::Name(ComicManager::ConvertToEnum(13)), "");
+}
+
+}  // namespace
