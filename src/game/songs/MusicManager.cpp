@@ -82,6 +82,7 @@ bool MusicManager::FindReferences() {
     need(static_cast<bool>(HomeBgmManager), "HomeBgmManager");
     need(static_cast<bool>(ScrollContent), "ScrollContent");
     need(static_cast<bool>(MusicBtnTemplate), "MusicBtnTemplate");
+    need(LightStar && BlackStar, "LightStar or BlackStar");
     need(static_cast<bool>(EasyButoon) && NormalButton && HardButton, "difficulty tabs");
     need(static_cast<bool>(DecisionBtn), "DecisionBtn");
     need(static_cast<bool>(LoadSceneScript), "LoadSceneScript");
