@@ -6,7 +6,7 @@
 #include "game/comics/ComicBtn.h"
 #include "game/comics/ComicManager.h"
 #include "game/comics/TransComic.h"
-#include "game/play/SceneChange.h"
+#include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
 #include "layouts/LayoutWidgets.h"
 #include "layouts/PopupPanel.h"
@@ -119,7 +119,11 @@ void BuildComic(bp::Scene&) {
     StretchedImage("Background", canvas, SpriteAt(data.box({"background"})));
     AddImage("Title", canvas, data.box({"title"}), data.caption("comic"));
     bp::Button& home = AddButton("Home", canvas, data.box({"home"}), data.sprite({"ui", "icons", "home"}), nullptr);
-    SoundButton(home, [] { SceneChange::FadeStart(SceneNames::Home); });
+    auto& toHome = home.object().add<LoadSceneScript>();
+    toHome.sceneName = SceneNames::Home;
+    SoundButton(home, [ref = bp::Ref<LoadSceneScript>(&toHome)] {
+        if (ref) ref->LoadScene();
+    });
 
     auto& comics = bp::Object::create("ComicManager").add<ComicManager>();
     PopUpButton& popup = BuildComicPopup(canvas, data, comics);

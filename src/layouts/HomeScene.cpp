@@ -8,6 +8,7 @@
 #include "game/audio/ButtonSE.h"
 #include "game/audio/HomeBgmManager.h"
 #include "game/play/TutorialButton.h"
+#include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/SystemConst.h"
 #include "layouts/LayoutWidgets.h"
@@ -41,7 +42,13 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
         if (ref) ref->Tutorial();
     });
     // These screens come later; until then their buttons show they are off.
-    for (const char* name : {"comic", "ranking"}) AddMenuButton(parent, data, name).setInteractable(false);
+    AddMenuButton(parent, data, "ranking").setInteractable(false);
+    bp::Button& comic = AddMenuButton(parent, data, "comic");
+    auto& toComic = comic.object().add<LoadSceneScript>();
+    toComic.sceneName = SceneNames::Comic;
+    comic.onClick.add([ref = bp::Ref<LoadSceneScript>(&toComic)] {
+        if (ref) ref->LoadScene();
+    });
     bp::Button& settings = AddMenuButton(parent, data, "settings");
     settings.onClick.add([panel = bp::Ref<PopUpButton>(&BuildSettingsPanel(parent))] {
         if (panel) panel->PopUpActive();

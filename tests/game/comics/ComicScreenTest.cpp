@@ -129,11 +129,15 @@ TEST_F(ComicScreenTest, AVoiceButtonPlaysItsPanelsLineOfTheMonthShown) {
     EXPECT_EQ(Sound().seSpeaker->oneShotsPlaying(), std::vector<std::string>{"Apr_4"});
 }
 
-TEST_F(ComicScreenTest, TheHomeButtonLeadsHome) {
-    Open();
-    Tap("Home");
-    for (int i = 0; i < 300 && game.engine.scenes().active().name() != SceneNames::Home; ++i) Step();
-    EXPECT_EQ(game.engine.scenes().active().name(), SceneNames::Home);
+TEST_F(ComicScreenTest, TheHomeComicButtonLeadsHereAndTheHomeButtonBack) {
+    game.engine.scenes().load(SceneNames::Home);
+    Step(2);
+    for (auto [button, scene] : {std::pair{"comic", SceneNames::Comic}, std::pair{"Home", SceneNames::Home}}) {
+        Tap(button);
+        for (int i = 0; i < 300 && game.engine.scenes().active().name() != scene; ++i) Step();
+        EXPECT_EQ(game.engine.scenes().active().name(), scene);
+        for (int i = 0; i < 120 && FadeManager::Instance()->fadeNow(); ++i) Step();
+    }
 }
 
 // A comic whose December lacks its third panel and three of its lines.

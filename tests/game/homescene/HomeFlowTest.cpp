@@ -65,7 +65,7 @@ TEST(HomeFlow, TheHomeScreenStartsTheHomeMusicAndItsButtonStepsTheChoice) {
 TEST(HomeFlow, TheTutorialButtonStartsTheTutorialAndScreensNotYetBuiltAreOff) {
     HomeWorld world;
     world.open(SceneNames::Home);
-    for (const char* name : {"comic", "ranking"}) {
+    for (const char* name : {"ranking"}) {
         ASSERT_NE(world.button(name), nullptr) << name;
         EXPECT_FALSE(world.button(name)->interactable()) << name;
     }
