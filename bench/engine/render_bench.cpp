@@ -71,23 +71,30 @@ void BM_Draw600Sprites(benchmark::State& state) {
     state.SetLabel("software renderer, 540x960");
 }
 
-// The same in a window, with the accelerated renderer where there is one;
-// the time includes presenting.
+// The same in a window, drawn with SDL's software renderer or with GL
+// (whatever GL the display has: under Xvfb it is Mesa's llvmpipe); the time
+// includes presenting.
 void BM_Draw600SpritesInWindow(benchmark::State& state) {
     if (!getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
     bp::Engine engine;
-    bp::SdlBackend window;
+    const bool gl = state.range(2) != 0;
+    bp::SdlBackend window({.renderer = gl ? bp::RendererChoice::Gl : bp::RendererChoice::Software});
     addSprites(float(state.range(0)) / 100, state.range(1) != 0);
     for (auto _ : state) {
         window.renderer().draw();
         window.present();
     }
+    state.SetLabel(gl ? "GL, 540x960 window" : "software renderer, 540x960 window");
 }
 BENCHMARK(BM_Draw600Sprites)->ArgNames({"opacity", "rotated"})->Args({100, 0})->Args({80, 0})->Args({100, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Draw600SpritesInWindow)->ArgNames({"opacity", "rotated"})->Args({80, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw600SpritesInWindow)
+    ->ArgNames({"opacity", "rotated", "gl"})
+    ->ArgsProduct({{100, 80}, {0, 1}, {0, 1}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A screenful of short texts, as a ranking list draws them.
 void BM_Draw40Texts(benchmark::State& state) {

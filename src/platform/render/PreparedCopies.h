@@ -1,47 +1,71 @@
 #pragma once
-// Pictures pre-scaled to sizes they are drawn at again and again, so the
-// software renderer copies them without stretching each frame.
+// Pictures prepared for the software renderer exactly as they are drawn:
+// the part scaled to its size, tinted, flipped and rotated, so that drawing
+// one is a plain blended copy, the renderer's fastest way. A look drawn
+// again within a few frames is kept; a look drawn once is made for that
+// draw only, so that a picture never depends on what was drawn before.
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 
+#include "platform/render/Rect.h"
 #include "platform/render/Texture.h"
 
 namespace bp {
 
-class ScaledCopies {
-public:
-    ScaledCopies() = default;
-    ScaledCopies(const ScaledCopies&) = delete;
-    ScaledCopies& operator=(const ScaledCopies&) = delete;
-    ~ScaledCopies();
+// How a part of a picture is drawn, in output pixels.
+struct CopyLook {
+    RectI part;
+    int width, height;          // the part scaled to this
+    double angle;               // degrees clockwise
+    int centreX, centreY;       // of the rotation, from the scaled part's top left
+    bool flipX, flipY;
+    std::uint8_t r, g, b, a;    // tint
+    bool operator==(const CopyLook&) const = default;
+};
 
-    // The part src of picture scaled to width x height, made once that size
-    // has been asked for twice within a few frames; nullptr until then.
-    SDL_Texture* find(SDL_Renderer* out, const Texture& picture, SDL_Rect src, int width, int height, long frame);
+struct PreparedCopy {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0;           // its top left from the scaled part's top left
+    int width = 0, height = 0;
+};
+
+class PreparedCopies {
+public:
+    PreparedCopies() = default;
+    PreparedCopies(const PreparedCopies&) = delete;
+    PreparedCopies& operator=(const PreparedCopies&) = delete;
+    ~PreparedCopies();
+
+    // The kept copy of a look asked for again within a few frames; nullptr
+    // the first time, or when it would not fit in the room for copies.
+    const PreparedCopy* find(SDL_Renderer* out, const Texture& picture, const CopyLook& look, long frame);
+    // A copy for one draw; the caller destroys its texture.
+    static PreparedCopy make(SDL_Renderer* out, const Texture& picture, const CopyLook& look);
     // Frees every copy of a picture whose upload is freed.
     void forget(const Texture* picture);
-    // Drops sizes asked for once and not again within a few frames.
+    // Drops looks asked for once and not again within a few frames.
     void sweep(long frame);
 
 private:
     struct Key {
         const Texture* picture;
-        int x, y, w, h, width, height;
+        CopyLook look;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const;
     };
-    struct Copy {
-        SDL_Texture* texture;  // nullptr while the size has been asked for only once
+    struct Kept {
+        PreparedCopy copy;  // no texture while the look has been asked for only once
         long lastFrame;
     };
 
     void makeRoomFor(std::size_t pixels);
 
-    std::unordered_map<Key, Copy, KeyHash> copies_;
+    std::unordered_map<Key, Kept, KeyHash> copies_;
     std::size_t pixels_ = 0;  // in the made copies
 };
 

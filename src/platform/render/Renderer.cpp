@@ -10,7 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FontFaces.h"
 #include "platform/render/Fonts.h"
-#include "platform/render/ScaledCopies.h"
+#include "platform/render/PreparedCopies.h"
 #include "platform/render/Screen.h"
 #include "platform/render/WorldPass.h"
 
@@ -48,7 +48,7 @@ struct Renderer::Impl {
     };
     std::unordered_map<const Texture*, Upload> uploads;
     bool software = false;
-    ScaledCopies scaledCopies;  // software renderer only
+    PreparedCopies prepared;  // software renderer only
     struct TextTexture {
         SDL_Texture* texture;
         int width, height;
@@ -80,7 +80,7 @@ struct Renderer::Impl {
         if (auto it = uploads.find(texture.get()); it != uploads.end()) {
             if (!it->second.owner.expired()) return &it->second;
             SDL_DestroyTexture(it->second.texture);
-            scaledCopies.forget(it->first);
+            prepared.forget(it->first);
             uploads.erase(it);
         }
         if (texture->width() == 0 || texture->height() == 0) return nullptr;
@@ -135,10 +135,10 @@ struct Renderer::Impl {
         std::erase_if(uploads, [this](auto& item) {
             if (!item.second.owner.expired()) return false;
             SDL_DestroyTexture(item.second.texture);
-            scaledCopies.forget(item.first);
+            prepared.forget(item.first);
             return true;
         });
-        scaledCopies.sweep(frame);
+        prepared.sweep(frame);
         std::erase_if(texts, [this](auto& item) {
             if (frame - item.second.lastFrame <= kTextKeepFrames) return false;
             SDL_DestroyTexture(item.second.texture);
@@ -271,27 +271,33 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
     const bool hasBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
     const bool straight = options.rotation == 0 && !options.flipX && !options.flipY;
     const bool sliced = options.sliced && hasBorder && straight;
-    // The software renderer stretches slowly: a size drawn again is drawn
-    // from a copy already scaled to it, the way the renderer truncates it.
-    const int width = int(dst.w), height = int(dst.h);
-    SDL_Texture* scaled = impl_->software && straight && !sliced && (width != src.w || height != src.h)
-                              ? impl_->scaledCopies.find(impl_->out, *sprite.sharedTexture(), src, width, height, impl_->frame)
-                              : nullptr;
-    if (scaled) texture = scaled;
+    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
+    const SDL_FPoint centre{options.rotationPivot.x * dst.w, (1 - options.rotationPivot.y) * dst.h};
+    // The software renderer stretches, tints and turns slowly: such a sprite
+    // is drawn as a plain copy of a picture prepared to look that way, sized
+    // the way the renderer truncates it.
+    const CopyLook look{{src.x, src.y, src.w, src.h}, int(dst.w), int(dst.h), -double(options.rotation), int(centre.x), int(centre.y), options.flipX,
+                        options.flipY, toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
+    const bool plain = straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b & look.a) == 255;
+    if (impl_->software && !sliced && !plain) {
+        const Texture& picture = *sprite.sharedTexture();
+        const PreparedCopy* kept = impl_->prepared.find(impl_->out, picture, look, impl_->frame);
+        const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, picture, look);
+        const PreparedCopy& copy = kept ? *kept : once;
+        if (copy.texture) {
+            const SDL_FRect at{dst.x + float(copy.x), dst.y + float(copy.y), float(copy.width), float(copy.height)};
+            SDL_RenderCopyF(impl_->out, copy.texture, nullptr, &at);
+        }
+        if (once.texture) SDL_DestroyTexture(once.texture);
+        return;
+    }
     applyTint(texture, tint);
     // Plain copies are far cheaper than blending for the software renderer.
     SDL_SetTextureBlendMode(texture, uploaded->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (scaled) {
-        const SDL_FRect unscaled{dst.x, dst.y, float(width), float(height)};
-        SDL_RenderCopyF(impl_->out, scaled, nullptr, &unscaled);
-        return;
-    }
     if (sliced) {
         drawSliced(impl_->out, texture, src, border, dst);
         return;
     }
-    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
-    const SDL_FPoint centre{options.rotationPivot.x * dst.w, (1 - options.rotationPivot.y) * dst.h};
     SDL_RenderCopyExF(impl_->out, texture, &src, &dst, -double(options.rotation), &centre, SDL_RendererFlip(flip));
 }
 

@@ -114,6 +114,51 @@ TEST_F(ScaledSprite, EachQuarterOfThePictureFillsItsQuarterOfTheRect) {
     }
 }
 
+struct TurnCase {
+    const char* name;
+    float rotation;  // degrees counter-clockwise
+    bool flipX;
+    int quarterAt[4];  // the picture's quarter seen at the rect's top left, top right, bottom left, bottom right
+};
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+class TurnedSprite : public RenderTest, public ::testing::WithParamInterface<TurnCase> {};
+
+// Quarters: 0 top left red, 1 top right green, 2 bottom left blue, 3 bottom
+// right yellow, each frame alike.
+TEST_P(TurnedSprite, QuartersLandWhereTheTurnTakesThem) {
+    const auto& c = GetParam();
+    const Color32 quarters[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const Color32 q = quarters[(y < 4 ? 0 : 2) + (x < 4 ? 0 : 1)];
+            px.insert(px.end(), {q.r, q.g, q.b, q.a});
+        }
+    const bp::Sprite sprite(std::make_shared<const bp::Texture>(8, 8, std::move(px)));
+    bp::SpriteDrawOptions options;
+    options.rotation = c.rotation;
+    options.flipX = c.flipX;
+    std::vector<Color32> first;
+    for (int frame = 1; frame <= 4; ++frame) {
+        drawWith([&](bp::Renderer& r) { r.drawSprite(sprite, {20, 40, 40, 40}, Color::white(), options); });
+        auto at = [&](float x, float y) { return target.pixelAtScreen({20 + x, 40 + y}); };
+        EXPECT_EQ(at(8, 32), quarters[c.quarterAt[0]]) << "frame " << frame;
+        EXPECT_EQ(at(32, 32), quarters[c.quarterAt[1]]) << "frame " << frame;
+        EXPECT_EQ(at(8, 8), quarters[c.quarterAt[2]]) << "frame " << frame;
+        EXPECT_EQ(at(32, 8), quarters[c.quarterAt[3]]) << "frame " << frame;
+        if (frame == 1) first = pixels(target);
+        EXPECT_EQ(firstDifference(pixels(target), first), "same") << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TurnedSprite,
+                         ::testing::Values(TurnCase{"Straight", 0, false, {0, 1, 2, 3}}, TurnCase{"Flipped", 0, true, {1, 0, 3, 2}},
+                                           TurnCase{"QuarterTurnLeft", 90, false, {1, 3, 0, 2}},
+                                           TurnCase{"HalfTurn", 180, false, {3, 2, 1, 0}},
+                                           TurnCase{"FlippedThenTurnedRight", -90, true, {3, 1, 2, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScaledSprite, SizeChangingEveryFrameDrawsAsIfFresh) {
     const bp::Sprite sprite(gradient(16, 12, true));
     for (int frame = 0; frame < 12; ++frame) {
