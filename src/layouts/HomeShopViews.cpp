@@ -201,6 +201,9 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
     noMoney.setActive(false);
     outOfOrder.setActive(false);
     bp::Button& buy = AddButton("Buy", panel, data.box({"buyPopup", "buy"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    const Json& offTint = data.box({"buyPopup", "offTint"});
+    if (offTint.is_array() && offTint.size() == 4)
+        buy.colors.disabledColor = {offTint[0].get<float>(), offTint[1].get<float>(), offTint[2].get<float>(), offTint[3].get<float>()};
     AddButtonCaption(buy, data.box({"buyPopup", "buyCaption", "size"}), data.caption("buy"));
 
     auto& toggle = shops.add<PopUpButton>();
@@ -255,9 +258,8 @@ bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothMana
 
     const auto* common = bp::Engine::current().find("CommonManager");
     const auto* state = common ? common->get<CommonManager>() : nullptr;
-    bp::Image& plate = AddImage("NamePlate", top, data.box({"home", "namePlate", "panel"}), data.sprite({"ui", "panels", "namePlate"}));
     const std::string shown = HouseNameOf(state ? state->HouseSelectedFlag : HousePurchased::corrugatedboardA);
-    house.houseName = &AddImage("Name", plate.object(), data.box({"home", "namePlate", "caption"}), data.caption(shown.c_str()));
+    house.houseName = &AddImage("NamePlate", top, data.box({"home", "namePlate"}), data.caption(shown.c_str()));
     return home;
 }
 
