@@ -74,30 +74,24 @@ public:
         std::optional<std::string> text;
     };
 
-    explicit SongSelectWorld(const ListText& songList, int width = 1080, int height = 1920) {
-        bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
-        bp::Screen::setSize(width, height);
-        bp::registerPictureDecoders();
-        WriteAssets(songList);
-        previousRoot_ = bp::Resources::root();
-        bp::Resources::setRoot(assets.path());
-        engine.setSettings(&store);
-        engine.addSystem(&input);
-        engine.addSystem(&events);
-        engine.addSystem(audio.get());
-        engine.scenes().registerScene(SceneNames::Playgame, {{}, [](bp::Scene&) {}});
-        bp::Log::startCapture();
-        Launch();
-        BuildHome();
-    }
+    // The game's own content, song list and clips included.
+    struct GameContent {};
+
+    explicit SongSelectWorld(const ListText& songList, int width = 1080, int height = 1920)
+        : SongSelectWorld(width, height, [&] {
+              WriteAssets(songList);
+              return assets.path();
+          }) {}
     explicit SongSelectWorld(const Json& songList, int width = 1080, int height = 1920)
         : SongSelectWorld(ListText{songList.dump()}, width, height) {}
     SongSelectWorld() : SongSelectWorld(TenSongs()) {}
+    SongSelectWorld(GameContent, int width, int height) : SongSelectWorld(width, height, [] { return kAssets; }) {}
     ~SongSelectWorld() {
         engine.removeSystem(audio.get());
         engine.removeSystem(&events);
         engine.removeSystem(&input);
         bp::Resources::setRoot(previousRoot_);
+        bp::Resources::clearCache();
         bp::Screen::setSize(1080, 1920);
         bp::MonotonicClock::useSource({});
     }
@@ -167,6 +161,25 @@ public:
     MusicManager* manager = nullptr;
 
 private:
+    // Sets the screen and the assets folder (made by root()), then builds.
+    template <class Root>
+    SongSelectWorld(int width, int height, Root root) {
+        bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
+        bp::Screen::setSize(width, height);
+        bp::registerPictureDecoders();
+        previousRoot_ = bp::Resources::root();
+        bp::Resources::setRoot(root());
+        bp::Resources::clearCache();
+        engine.setSettings(&store);
+        engine.addSystem(&input);
+        engine.addSystem(&events);
+        engine.addSystem(audio.get());
+        engine.scenes().registerScene(SceneNames::Playgame, {{}, [](bp::Scene&) {}});
+        bp::Log::startCapture();
+        Launch();
+        BuildHome();
+    }
+
     void WriteAssets(const ListText& songList) {
         namespace fs = std::filesystem;
         for (const char* file : {"data/songselect.json", "data/sprites.json", "data/rates.json", "UI/starLight.png", "UI/starBlack.png",
