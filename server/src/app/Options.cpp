@@ -43,7 +43,12 @@ std::string optionsHelp() {
            ")\n"
            "  --timezone ZONE             IANA zone whose calendar days are the ranking periods (default: the\n"
            "                              zone the database was made with; for a new one, this machine's)\n"
-           "  --threads N                 HTTP worker threads, one per open connection (default 64)\n"
+           "  --threads N                 threads that read and write the sockets (default 4); the database\n"
+           "                              waits on threads of its own\n"
+           "  --max-connections N         open connections at most; past it the longest idle one is closed\n"
+           "                              (default 20000)\n"
+           "  --connections-per-address N open connections one client address may hold (default 256; 0 = no\n"
+           "                              limit; trusted proxies have none)\n"
            "  --db-connections N          database connections per process (default 8)\n"
            "  --records-per-minute N      records one user id may post in any minute (default 30; 0 = no limit)\n"
            "  --records-per-minute-per-address N\n"
@@ -88,6 +93,8 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         {"--timezone", text(options.timeZone)},
         {"--threads", count("--threads", 1, 1024, options.threads)},
         {"--db-connections", count("--db-connections", 1, 256, options.databaseConnections)},
+        {"--max-connections", count("--max-connections", 1, 1'000'000, options.maxConnections)},
+        {"--connections-per-address", count("--connections-per-address", 0, 1'000'000, options.connectionsPerAddress)},
         {"--records-per-minute", count("--records-per-minute", 0, 1'000'000, options.recordsPerMinute)},
         {"--rankings-per-minute", count("--rankings-per-minute", 0, 1'000'000, options.rankingsPerMinute)},
         {"--icon-count", count("--icon-count", 1, 1'000'000, options.iconCount)},

@@ -16,7 +16,9 @@ struct ServerOptions {
     std::string database = "sqlite:ranking.db";
     std::filesystem::path assets;  // empty: the repository's assets folder
     std::string timeZone;           // empty: the database's zone, or the machine's for a new one
-    int threads = 64;
+    int threads = 4;  // event-loop threads
+    std::size_t maxConnections = 20'000;
+    std::size_t connectionsPerAddress = 256;
     int databaseConnections = 8;
     std::size_t recordsPerMinute = 30;
     std::size_t recordsPerMinutePerAddress = 600;

@@ -1,10 +1,5 @@
 #include "app/RankingServer.h"
 
-#include <sys/socket.h>
-
-#include <stdexcept>
-#include <thread>
-
 namespace bpserver {
 
 namespace {
@@ -21,72 +16,43 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     : log_(log),
       gameData_(GameData::load(options.assets, options.iconCount)),
       store_(openStore(options.database, storeOptions(options))),
-      calendar_(store_->timeZone()) {
+      calendar_(store_->timeZone()),
+      database_(options.databaseConnections) {
     ServiceLimits limits;
     limits.recordsPerMinute = options.recordsPerMinute;
-    limits.rankingsPerMinute = options.rankingsPerMinute;
     limits.recordsPerMinutePerAddress = options.recordsPerMinutePerAddress;
+    limits.rankingsPerMinute = options.rankingsPerMinute;
     limits.trustedProxies = TrustedProxies(options.trustedProxies);
-    limits.clientAddressHeader = options.clientAddressHeader;
-    service_ = std::make_unique<Service>(gameData_, *store_, clock, calendar_, limits, log_);
-    const int threads = options.threads;
-    http_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
-    http_.set_payload_max_length(64 * 1024);
-    http_.set_tcp_nodelay(true);
-    http_.set_keep_alive_timeout(1);
-    http_.set_keep_alive_max_count(100);
-    // The library listens with a backlog of 5, which drops connections in a burst; remember the
-    // socket to widen its backlog once bound.
-    http_.set_socket_options([this](int socket) {
-        const int on = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        listenSocket_ = socket;
-    });
-    http_.set_read_timeout(10);
-    http_.set_write_timeout(10);
-    service_->install(http_);
+    service_ = std::make_unique<Service>(gameData_, *store_, database_, clock, calendar_, limits, log_);
 
-    port_ = options.port == 0 ? http_.bind_to_any_port(options.host) : options.port;
-    if (port_ < 0 || (options.port != 0 && !http_.bind_to_port(options.host, options.port))) {
-        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
-    }
-    ::listen(listenSocket_, SOMAXCONN);
+    HttpSettings settings;
+    settings.host = options.host;
+    settings.port = options.port;
+    settings.threads = options.threads;
+    settings.maxConnections = options.maxConnections;
+    settings.connectionsPerAddress = options.connectionsPerAddress;
+    settings.trustedProxies = limits.trustedProxies;
+    settings.clientAddressHeader = options.clientAddressHeader;
+    http_ = std::make_unique<HttpServer>(
+        settings, [this](HttpRequest request, Respond respond) { service_->handle(std::move(request), std::move(respond)); },
+        [this](const std::string& peer, std::string_view forwarded) { return service_->clientAddress(peer, forwarded); },
+        log_);
     log_.info("beatpurse-server: " + std::to_string(gameData_.songCount()) + " songs, " +
               std::to_string(gameData_.chartCount()) + " charts, days of " + calendar_.zoneName());
 }
 
 RankingServer::~RankingServer() {
-    stop();
+    database_.join();
     store_->close();
 }
 
 void RankingServer::run() {
-    bool listening = true;
-    std::thread listener([&] {
-        http_.listen_after_bind();
-        std::lock_guard lock(mutex_);
-        listening = false;
-        stopRequested_ = true;
-        stopped_.notify_all();
-    });
-    std::unique_lock lock(mutex_);
-    stopped_.wait(lock, [&] { return stopRequested_; });
-    // The listener may not have started yet: ask until it has ended.
-    while (listening) {
-        lock.unlock();
-        http_.stop();
-        lock.lock();
-        stopped_.wait_for(lock, std::chrono::milliseconds(10), [&] { return !listening; });
-    }
-    lock.unlock();
-    listener.join();
+    http_->run();
+    // Replies still owed go nowhere now, but the records they carry are stored.
+    database_.join();
     store_->close();
 }
 
-void RankingServer::stop() {
-    std::lock_guard lock(mutex_);
-    stopRequested_ = true;
-    stopped_.notify_all();
-}
+void RankingServer::stop() { http_->stop(); }
 
 }  // namespace bpserver

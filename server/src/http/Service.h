@@ -5,8 +5,7 @@
 //   GET  /healthz                                                     -> 200, 503
 #include <atomic>
 #include <string>
-
-#include <httplib.h>
+#include <string_view>
 
 #include "core/Calendar.h"
 #include "core/Clock.h"
@@ -15,6 +14,8 @@
 #include "core/TrustedProxies.h"
 #include "http/BurstLog.h"
 #include "http/Log.h"
+#include "http/Message.h"
+#include "store/DatabaseThreads.h"
 #include "store/Store.h"
 
 namespace bpserver {
@@ -25,26 +26,29 @@ struct ServiceLimits {
     std::size_t rankingsPerMinute = 120;           // per client address; 0 = no limit
     int rankingRows = 500;  // rows of a period's list
     TrustedProxies trustedProxies;  // the peers whose client address header is read
-    std::string clientAddressHeader = "X-Forwarded-For";
 };
 
 class Service {
 public:
-    Service(const GameData& gameData, Store& store, const Clock& clock, const LocalCalendar& calendar,
-            const ServiceLimits& limits, Log& log);
+    Service(const GameData& gameData, Store& store, DatabaseThreads& database, const Clock& clock,
+            const LocalCalendar& calendar, const ServiceLimits& limits, Log& log);
 
-    void install(httplib::Server& server);
+    // Answers at once or later from a database thread; `respond` is called exactly once.
+    void handle(HttpRequest request, Respond respond);
+
+    // The client of a connection from `peer` whose client address header holds `forwarded`.
+    std::string clientAddress(const std::string& peer, std::string_view forwarded);
 
 private:
-    void postRecord(const httplib::Request& request, httplib::Response& response);
-    void getRanking(const httplib::Request& request, httplib::Response& response);
-    void health(httplib::Response& response);
-    std::string clientAddress(const httplib::Request& request);
+    void postRecord(const HttpRequest& request, Respond respond);
+    void getRanking(const HttpRequest& request, Respond respond);
+    void health(Respond respond);
     // Records cannot be written while the latest write failed, for a while after it.
     bool writesFailing(Micros now) const;
 
     const GameData& gameData_;
     Store& store_;
+    DatabaseThreads& database_;
     const Clock& clock_;
     const LocalCalendar& calendar_;
     const ServiceLimits limits_;

@@ -1,5 +1,8 @@
 #include "store/PostgresStore.h"
 
+#include <algorithm>
+#include <span>
+
 #include <pqxx/pqxx>
 
 #include "store/Schema.h"
@@ -38,6 +41,9 @@ RankingRow readRow(const pqxx::row& row) {
             row[5].as<std::int64_t>()};
 }
 
+// Records that arrive together share one transaction (and one wait for the disk).
+constexpr std::size_t kMaxBatch = 256;
+
 }  // namespace
 
 struct PostgresStore::Session {
@@ -60,6 +66,43 @@ struct PostgresStore::Session {
         return *connection;
     }
 };
+
+namespace {
+
+InsertResult writeRecord(pqxx::work& work, const StoredRecord& stored, const RecordLimit& limit) {
+    const PlayRecord& r = stored.record;
+    // One user's records are checked and written one at a time, across every server process.
+    work.exec_prepared("lock_user", r.userId);
+    if (!work.exec_prepared("find_record", r.userId, r.totalPlayStage).empty()) {
+        return {InsertResult::Outcome::AlreadyStored, 0, {}};
+    }
+    if (limit.count > 0) {
+        const pqxx::result recent = work.exec_prepared("recent_record", r.userId, limit.count - 1);
+        if (!recent.empty() && recent[0][0].as<std::int64_t>() > stored.receivedAt - limit.window) {
+            return {InsertResult::Outcome::Limited, recent[0][0].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
+        }
+    }
+    work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
+                       r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
+                       r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background, r.lastLogin,
+                       r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon, stored.earnings);
+    work.exec_prepared("upsert_daily", stored.day, r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon,
+                       r.costume, r.background);
+    work.exec_prepared("upsert_alltime", r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume,
+                       r.background);
+    return {InsertResult::Outcome::Stored, 0, {}};
+}
+
+// Throws pqxx errors; nothing of the batch is stored then.
+std::vector<InsertResult> writeBatch(pqxx::connection& connection, std::span<PendingInsert> batch) {
+    std::vector<InsertResult> results;
+    pqxx::work work(connection);
+    for (const auto& pending : batch) results.push_back(writeRecord(work, pending.record, pending.limit));
+    work.commit();
+    return results;
+}
+
+}  // namespace
 
 template <typename Work>
 auto PostgresStore::withSession(Work work) {
@@ -85,40 +128,55 @@ PostgresStore::PostgresStore(const std::string& uri, const StoreOptions& options
     } catch (const pqxx::failure& e) {
         throw StoreError(std::string("postgresql: ") + e.what());
     }
-    for (int i = 0; i < std::max(1, options.connections); ++i) sessions_.add(std::make_unique<Session>());
+    const int writers = std::max(1, options.connections / 2);
+    for (int i = 0; i < std::max(1, options.connections - writers); ++i) sessions_.add(std::make_unique<Session>());
+    for (int i = 0; i < writers; ++i) writers_.emplace_back([this] { writeLoop(); });
 }
 
-PostgresStore::~PostgresStore() = default;
+PostgresStore::~PostgresStore() { close(); }
 
-void PostgresStore::close() {}
+void PostgresStore::close() {
+    queue_.close();
+    for (auto& writer : writers_) {
+        if (writer.joinable()) writer.join();
+    }
+}
 
-InsertResult PostgresStore::insert(const StoredRecord& stored, const RecordLimit& limit) {
-    return withSession([&](pqxx::connection& connection) -> InsertResult {
-        const PlayRecord& r = stored.record;
-        pqxx::work work(connection);
-        // One user's records are checked and written one at a time, across every server process.
-        work.exec_prepared("lock_user", r.userId);
-        if (!work.exec_prepared("find_record", r.userId, r.totalPlayStage).empty()) {
-            return {InsertResult::Outcome::AlreadyStored, 0};
-        }
-        if (limit.count > 0) {
-            const pqxx::result recent = work.exec_prepared("recent_record", r.userId, limit.count - 1);
-            if (!recent.empty() && recent[0][0].as<std::int64_t>() > stored.receivedAt - limit.window) {
-                return {InsertResult::Outcome::Limited, recent[0][0].as<std::int64_t>() + limit.window - stored.receivedAt};
+void PostgresStore::insert(StoredRecord record, RecordLimit limit, InsertDone done) {
+    PendingInsert pending{std::move(record), limit, std::move(done)};
+    if (!queue_.push(std::move(pending))) pending.done(failedInsert("the store is closing"));
+}
+
+void PostgresStore::writeLoop() {
+    Session session;
+    while (true) {
+        auto batch = queue_.take(kMaxBatch);
+        if (batch.empty()) return;
+        // Users in the same order in every process, so that two batches never wait on each other's locks.
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const auto& a, const auto& b) { return a.record.record.userId < b.record.record.userId; });
+        std::vector<InsertResult> results;
+        try {
+            results = writeBatch(session.open(uri_), batch);
+        } catch (const pqxx::broken_connection& e) {
+            session.connection.reset();
+            results.assign(batch.size(), failedInsert(std::string("postgresql: connection lost: ") + e.what()));
+        } catch (const pqxx::failure& e) {
+            // One record's failure takes the transaction with it: the others are written on their own.
+            results.clear();
+            for (auto& pending : batch) {
+                try {
+                    results.push_back(writeBatch(session.open(uri_), std::span(&pending, 1)).front());
+                } catch (const pqxx::broken_connection& lost) {
+                    session.connection.reset();
+                    results.push_back(failedInsert(std::string("postgresql: connection lost: ") + lost.what()));
+                } catch (const pqxx::failure& failure) {
+                    results.push_back(failedInsert(std::string("postgresql: ") + failure.what()));
+                }
             }
         }
-        work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
-                           r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
-                           r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background,
-                           r.lastLogin, r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon,
-                           stored.earnings);
-        work.exec_prepared("upsert_daily", stored.day, r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon,
-                           r.costume, r.background);
-        work.exec_prepared("upsert_alltime", r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume,
-                           r.background);
-        work.commit();
-        return {InsertResult::Outcome::Stored, 0};
-    });
+        for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i]);
+    }
 }
 
 std::vector<RankingRow> PostgresStore::top(const Period& period, int limit) {

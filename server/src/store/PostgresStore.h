@@ -1,8 +1,13 @@
 #pragma once
-// The shared store for several server processes: PostgreSQL through a pool of
-// connections, one transaction per record.
+// The shared store for several server processes: PostgreSQL. Writer threads, each
+// with a connection of its own, store the records that arrive together in one
+// transaction; rankings are read on a pool of other connections.
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "store/BatchQueue.h"
+#include "store/PendingInsert.h"
 #include "store/Pool.h"
 #include "store/Store.h"
 
@@ -13,7 +18,7 @@ public:
     PostgresStore(const std::string& uri, const StoreOptions& options);
     ~PostgresStore() override;
 
-    InsertResult insert(const StoredRecord& record, const RecordLimit& limit) override;
+    void insert(StoredRecord record, RecordLimit limit, InsertDone done) override;
     std::vector<RankingRow> top(const Period& period, int limit) override;
     std::optional<RankingRow> own(const Period& period, const std::string& userId) override;
     void ping() override;
@@ -24,9 +29,12 @@ public:
 private:
     template <typename Work>
     auto withSession(Work work);
+    void writeLoop();
 
     std::string uri_;
     Pool<Session> sessions_;
+    BatchQueue<PendingInsert> queue_;
+    std::vector<std::thread> writers_;
 };
 
 }  // namespace bpserver

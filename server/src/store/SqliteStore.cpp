@@ -179,13 +179,13 @@ struct SqliteStore::Writer {
         {
             Use find(*findRecord);
             find->bind(1, r.userId).bind(2, r.totalPlayStage);
-            if (find->step()) return {InsertResult::Outcome::AlreadyStored, 0};
+            if (find->step()) return {InsertResult::Outcome::AlreadyStored, 0, {}};
         }
         if (limit.count > 0) {
             Use recent(*recentRecord);
             recent->bind(1, r.userId).bind(2, limit.count - 1);
             if (recent->step() && recent->integer(0) > stored.receivedAt - limit.window) {
-                return {InsertResult::Outcome::Limited, recent->integer(0) + limit.window - stored.receivedAt};
+                return {InsertResult::Outcome::Limited, recent->integer(0) + limit.window - stored.receivedAt, {}};
             }
         }
         {
@@ -211,7 +211,7 @@ struct SqliteStore::Writer {
             allTime->bind(5, r.icon).bind(6, r.costume).bind(7, r.background);
             allTime->step();
         }
-        return {InsertResult::Outcome::Stored, 0};
+        return {InsertResult::Outcome::Stored, 0, {}};
     }
 
     void run(Stmt& statement) {
@@ -219,36 +219,28 @@ struct SqliteStore::Writer {
         use->step();
     }
 
-    // Writes every pending record in one transaction and answers each one.
-    void commitBatch(const std::vector<Pending*>& batch) {
+    // Writes every pending record in one transaction and answers each one after the commit.
+    void commitBatch(std::vector<PendingInsert>& batch) {
         std::vector<InsertResult> results(batch.size());
-        std::vector<std::exception_ptr> errors(batch.size());
         try {
             run(begin);
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 run(savepoint);
                 try {
-                    results[i] = write(*batch[i]->record, batch[i]->limit);
-                } catch (...) {
+                    results[i] = write(batch[i].record, batch[i].limit);
+                } catch (const StoreError& e) {
                     if (!db.inTransaction()) throw;
-                    errors[i] = std::current_exception();
+                    results[i] = failedInsert(e.what());
                     run(rollbackToSavepoint);
                 }
                 run(release);
             }
             run(commit);
-        } catch (...) {
+        } catch (const StoreError& e) {
             if (db.inTransaction()) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            const auto failure = std::current_exception();
-            for (auto& error : errors) error = failure;
+            for (auto& result : results) result = failedInsert(e.what());
         }
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (errors[i]) {
-                batch[i]->done.set_exception(errors[i]);
-            } else {
-                batch[i]->done.set_value(results[i]);
-            }
-        }
+        for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i]);
     }
 
     Db db;
@@ -288,40 +280,21 @@ SqliteStore::SqliteStore(const std::string& path, const StoreOptions& options)
 SqliteStore::~SqliteStore() { close(); }
 
 void SqliteStore::close() {
-    {
-        std::lock_guard lock(queueMutex_);
-        closing_ = true;
-    }
-    queueChanged_.notify_all();
+    queue_.close();
     if (writerThread_.joinable()) writerThread_.join();
 }
 
 void SqliteStore::writeLoop() {
     while (true) {
-        std::vector<Pending*> batch;
-        {
-            std::unique_lock lock(queueMutex_);
-            queueChanged_.wait(lock, [&] { return closing_ || !queue_.empty(); });
-            if (queue_.empty()) return;
-            while (!queue_.empty() && batch.size() < kMaxBatch) {
-                batch.push_back(queue_.front());
-                queue_.pop_front();
-            }
-        }
+        auto batch = queue_.take(kMaxBatch);
+        if (batch.empty()) return;
         writer_->commitBatch(batch);
     }
 }
 
-InsertResult SqliteStore::insert(const StoredRecord& record, const RecordLimit& limit) {
-    Pending pending{&record, limit, {}};
-    auto done = pending.done.get_future();
-    {
-        std::lock_guard lock(queueMutex_);
-        if (closing_) throw StoreError("the store is closing");
-        queue_.push_back(&pending);
-    }
-    queueChanged_.notify_one();
-    return done.get();
+void SqliteStore::insert(StoredRecord record, RecordLimit limit, InsertDone done) {
+    PendingInsert pending{std::move(record), limit, std::move(done)};
+    if (!queue_.push(std::move(pending))) pending.done(failedInsert("the store is closing"));
 }
 
 std::vector<RankingRow> SqliteStore::top(const Period& period, int limit) {

@@ -3,13 +3,11 @@
 // the records that arrive together in one transaction (each record keeps its
 // own savepoint), and answers each request only after that commit; rankings
 // are read on a pool of reader connections meanwhile.
-#include <condition_variable>
-#include <deque>
-#include <future>
 #include <memory>
-#include <mutex>
 #include <thread>
 
+#include "store/BatchQueue.h"
+#include "store/PendingInsert.h"
 #include "store/Pool.h"
 #include "store/Store.h"
 
@@ -20,7 +18,7 @@ public:
     SqliteStore(const std::string& path, const StoreOptions& options);
     ~SqliteStore() override;
 
-    InsertResult insert(const StoredRecord& record, const RecordLimit& limit) override;
+    void insert(StoredRecord record, RecordLimit limit, InsertDone done) override;
     std::vector<RankingRow> top(const Period& period, int limit) override;
     std::optional<RankingRow> own(const Period& period, const std::string& userId) override;
     void ping() override;
@@ -28,21 +26,13 @@ public:
 
     struct Writer;
     struct Reader;
-    struct Pending {
-        const StoredRecord* record;
-        RecordLimit limit;
-        std::promise<InsertResult> done;
-    };
 
 private:
     void writeLoop();
 
     std::unique_ptr<Writer> writer_;
     Pool<Reader> readers_;
-    std::mutex queueMutex_;
-    std::condition_variable queueChanged_;
-    std::deque<Pending*> queue_;
-    bool closing_ = false;
+    BatchQueue<PendingInsert> queue_;
     std::thread writerThread_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where records and the per-period totals live. A record and the totals it
 // changes are written in one transaction; a ranking is one indexed read.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -31,10 +32,15 @@ struct InsertResult {
         Stored,
         AlreadyStored,  // the same user's play with the same play count: a resent copy, stored once
         Limited,
+        Failed,  // the storage failed or is unreachable; the record may be sent again later
     };
     Outcome outcome = Outcome::Stored;
     Micros retryAfter = 0;  // when limited: until the user may post again
+    std::string failure;    // when failed: why
 };
+
+// Called once per record, on a thread of the store, after the record is durable (or refused).
+using InsertDone = std::function<void(const InsertResult&)>;
 
 // The storage failed or is unreachable; the request may be repeated later.
 class StoreError : public std::runtime_error {
@@ -48,14 +54,14 @@ public:
 
     // A record is known by its user id and play count; a copy of a stored one stores nothing.
     // The per-user limit is checked in the same transaction, so both hold across server processes.
-    virtual InsertResult insert(const StoredRecord& record, const RecordLimit& limit) = 0;
+    virtual void insert(StoredRecord record, RecordLimit limit, InsertDone done) = 0;
     // The best `limit` players of the period, in rank order, ranked.
     virtual std::vector<RankingRow> top(const Period& period, int limit) = 0;
     // The player's row of the period, ranked among all players of the period.
     virtual std::optional<RankingRow> own(const Period& period, const std::string& userId) = 0;
     // Throws StoreError when the storage cannot answer.
     virtual void ping() = 0;
-    // Finishes the writes already accepted.
+    // Finishes the writes already accepted; later inserts fail.
     virtual void close() = 0;
 
     // The zone whose calendar days are the periods: a database keeps the one it was made with.

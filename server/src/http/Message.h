@@ -1,0 +1,27 @@
+#pragma once
+// A request as the endpoints see it, and the reply they give, apart from any socket.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bpserver {
+
+struct HttpRequest {
+    std::string method;
+    std::string path;  // without the query
+    std::string contentType;
+    std::string body;
+    std::string clientAddress;
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string body;  // JSON
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// Called once per request, from any thread.
+using Respond = std::function<void(HttpResponse)>;
+
+}  // namespace bpserver

@@ -1,0 +1,53 @@
+#pragma once
+// Work waiting for a writer: writers take whatever has gathered, up to a batch at a time,
+// so that records arriving together share one commit.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+namespace bpserver {
+
+template <typename Item>
+class BatchQueue {
+public:
+    // False once closed; the item is then left as it was.
+    bool push(Item&& item) {
+        {
+            std::lock_guard lock(mutex_);
+            if (closed_) return false;
+            items_.push_back(std::move(item));
+        }
+        changed_.notify_one();
+        return true;
+    }
+
+    // Waits for work; an empty batch means closed with nothing left.
+    std::vector<Item> take(std::size_t most) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return closed_ || !items_.empty(); });
+        std::vector<Item> batch;
+        while (!items_.empty() && batch.size() < most) {
+            batch.push_back(std::move(items_.front()));
+            items_.pop_front();
+        }
+        return batch;
+    }
+
+    // What is queued still gets taken.
+    void close() {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Item> items_;
+    bool closed_ = false;
+};
+
+}  // namespace bpserver
