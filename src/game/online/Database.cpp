@@ -1,17 +1,15 @@
 #include "game/online/Database.h"
 
 #include <cstring>
-#include <memory>
 #include <random>
 
-#include "game/online/GameServer.h"
 #include "game/online/PlayTime.h"
+#include "game/online/RecordOutbox.h"
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/SystemConst.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SecureRandom.h"
-#include "platform/net/HttpClient.h"
 #include "platform/store/SettingsStore.h"
 
 using Common::SystemConst;
@@ -85,12 +83,10 @@ Database::Form Database::RecordForm() {
 
 bp::Task Database::post_data() {
     AddPlayTime();
-    auto completed = std::make_shared<bool>(false);
-    if (bp::HttpClient* http = bp::HttpClient::current())
-        http->post(GameServer::Url(GameServer::RecordPath), RecordForm(), bp::Ref<bp::Behaviour>(this),
-                   [completed](const bp::HttpClient::Response&) { *completed = true; });
-    else
-        *completed = true;
-    auto answered = [completed] { return *completed; };
-    co_await bp::waitUntil(answered);
+    RecordOutbox& outbox = RecordOutbox::Current();
+    outbox.Add(RecordForm());
+    outbox.Send();
+    const bp::Ref<RecordOutbox> sending(&outbox);
+    auto over = [sending] { return !sending || !sending->Sending(); };
+    co_await bp::waitUntil(over);
 }

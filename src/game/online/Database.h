@@ -1,6 +1,7 @@
 #pragma once
 // Posts one play record per finished performance to the game server, read
-// from the settings store. Fire and forget: the outcome is not looked at.
+// from the settings store. The record waits in the save until the server
+// takes it (RecordOutbox).
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +22,9 @@ public:
 
     void onStart() override;
 
-    // Adds the play time since the last record to "totalplaytime", then
-    // sends the record and waits for the request to complete.
+    // Adds the play time since the last record to "totalplaytime", keeps the
+    // record in the save, then sends every waiting record, oldest first, and
+    // waits until that is over.
     bp::Task post_data();
     static std::string CreateRandomString(int length);
 

@@ -1,5 +1,6 @@
 #include "game/state/CommonManager.h"
 
+#include "game/online/RecordOutbox.h"
 #include "game/state/SystemConst.h"
 #include "platform/core/Time.h"
 #include "platform/device/Clock.h"
@@ -28,6 +29,7 @@ void CommonManager::onCreate() {
     if (!KeepFirstAndSurvive()) return;
     if (bp::Engine::current().settings().hasKey(SystemConst::Init)) LoadState();
     else WriteFirstLaunchState();
+    RecordOutbox::Current().Send();  // records that found no server last time
 }
 
 void CommonManager::LoadState() {

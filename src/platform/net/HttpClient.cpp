@@ -65,7 +65,7 @@ struct HttpClient::Transfers {
         r.headers = nullptr;
     }
 
-    // Delivers finished transfers and forgets those whose owner is gone.
+    // Delivers finished transfers to the owners still there.
     void poll() {
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
@@ -77,18 +77,19 @@ struct HttpClient::Transfers {
             if (it == running.end()) continue;
             Response response;
             response.ok = msg->data.result == CURLE_OK;
-            if (response.ok) curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
-            else response.error = (*it)->errorText[0] ? (*it)->errorText : curl_easy_strerror(msg->data.result);
+            if (response.ok) {
+                curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
+                curl_off_t retryAfter = 0;
+                if (curl_easy_getinfo(msg->easy_handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK)
+                    response.retryAfterSeconds = static_cast<long>(retryAfter);
+            } else {
+                response.error = (*it)->errorText[0] ? (*it)->errorText : curl_easy_strerror(msg->data.result);
+            }
             response.body = std::move((*it)->reply);
             drop(**it);
             finished.emplace_back(std::move(*it), std::move(response));
             running.erase(it);
         }
-        std::erase_if(running, [&](auto& r) {
-            if (r->owner) return false;
-            drop(*r);
-            return true;
-        });
         auto answers = std::move(refused);
         refused.clear();
         for (auto& [request, response] : answers)
@@ -130,6 +131,11 @@ std::string HttpClient::encodeForm(const Form& form) {
 
 void HttpClient::post(const std::string& url, const Form& form, Ref<Behaviour> owner, Callback done,
                       double timeoutSeconds) {
+    postEncoded(url, encodeForm(form), std::move(owner), std::move(done), timeoutSeconds);
+}
+
+void HttpClient::postEncoded(const std::string& url, const std::string& body, Ref<Behaviour> owner, Callback done,
+                             double timeoutSeconds) {
     Transfers::Request request;
     request.owner = owner;
     request.done = std::move(done);
@@ -142,7 +148,6 @@ void HttpClient::post(const std::string& url, const Form& form, Ref<Behaviour> o
     auto r = std::make_unique<Transfers::Request>(std::move(request));
     r->easy = curl_easy_init();
     CURL* e = r->easy;
-    const std::string body = encodeForm(form);
     curl_easy_setopt(e, CURLOPT_URL, url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP POSTs of form-encoded bodies, carried in the background by libcurl and
 // polled once per frame on the main thread. A request's callback runs on the
-// main thread, and is dropped (with the request) once its owner is gone.
+// main thread, and is skipped once its owner is gone; the transfer itself
+// runs to its end either way.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@ public:
         long status = 0;          // HTTP status; 0 when there was no reply
         std::string error;        // transfer error text; empty when ok
         std::string body;         // the reply text
+        long retryAfterSeconds = 0;  // the reply's Retry-After; 0 when it has none
     };
     using Callback = std::function<void(const Response&)>;
 
@@ -43,6 +45,9 @@ public:
     // Addresses of any other scheme fail at once through the callback.
     void post(const std::string& url, const Form& form, Ref<Behaviour> owner, Callback done,
               double timeoutSeconds = 0);
+    // The same with a body already form-encoded.
+    void postEncoded(const std::string& url, const std::string& body, Ref<Behaviour> owner, Callback done,
+                     double timeoutSeconds = 0);
 
     std::size_t inFlight() const;
     // Polls without a frame until nothing is in flight or the time is up;

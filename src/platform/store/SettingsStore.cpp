@@ -135,6 +135,9 @@ struct SettingsStore::Database {
     Statement select;
     Statement upsert;
     Statement all;
+    Statement addOutgoing;
+    Statement listOutgoing;
+    Statement removeOutgoing;
 
     sqlite3* db() const { return handle.get(); }
 
@@ -185,12 +188,19 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_
           sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
                        nullptr, nullptr, nullptr),
           "create table");
+    check(raw,
+          sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS outgoing(id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)",
+                       nullptr, nullptr, nullptr),
+          "create outgoing table");
 
     db_->select = prepare(raw, "SELECT value FROM settings WHERE key = ?1");
     db_->upsert = prepare(raw,
                           "INSERT INTO settings(key, value) VALUES(?1, ?2) "
                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     db_->all = prepare(raw, "SELECT key, value FROM settings ORDER BY key");
+    db_->addOutgoing = prepare(raw, "INSERT INTO outgoing(body) VALUES(?1)");
+    db_->listOutgoing = prepare(raw, "SELECT id, body FROM outgoing ORDER BY id");
+    db_->removeOutgoing = prepare(raw, "DELETE FROM outgoing WHERE id = ?1");
 
     // SQLite syncs the contents of its files, not the folder entries that name them.
     if (!made.empty()) syncFolder(made.front().parent_path());
@@ -249,6 +259,32 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     }
     if (step != SQLITE_DONE) fail(db, "list");
     return result;
+}
+
+std::int64_t SettingsStore::addOutgoing(std::string_view body) {
+    sqlite3_stmt* add = db_->addOutgoing.get();
+    StatementUse use(add);
+    check(db_->db(), bindText(add, 1, body), "bind message");
+    if (sqlite3_step(add) != SQLITE_DONE) fail(db_->db(), "add message");
+    return sqlite3_last_insert_rowid(db_->db());
+}
+
+std::vector<SettingsStore::Outgoing> SettingsStore::outgoing() const {
+    sqlite3* db = db_->db();
+    sqlite3_stmt* list = db_->listOutgoing.get();
+    StatementUse use(list);
+    std::vector<Outgoing> result;
+    int step;
+    while ((step = sqlite3_step(list)) == SQLITE_ROW) result.push_back({sqlite3_column_int64(list, 0), columnText(db, list, 1)});
+    if (step != SQLITE_DONE) fail(db, "list messages");
+    return result;
+}
+
+void SettingsStore::removeOutgoing(std::int64_t id) {
+    sqlite3_stmt* remove = db_->removeOutgoing.get();
+    StatementUse use(remove);
+    check(db_->db(), sqlite3_bind_int64(remove, 1, id), "bind message id");
+    if (sqlite3_step(remove) != SQLITE_DONE) fail(db_->db(), "remove message");
 }
 
 const char* SettingsStore::typeName(Type type) {

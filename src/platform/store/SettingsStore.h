@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -44,6 +45,16 @@ public:
 
     std::vector<Entry> entries() const;  // sorted by the bytes of the key
     static const char* typeName(Type);   // "int", "float", "string"
+
+    // Messages waiting to be sent, in a table of their own beside the keys:
+    // each stays until it is removed.
+    struct Outgoing {
+        std::int64_t id;  // grows with every message added
+        std::string body;
+    };
+    std::int64_t addOutgoing(std::string_view body);
+    std::vector<Outgoing> outgoing() const;  // oldest first
+    void removeOutgoing(std::int64_t id);
 
 private:
     struct Database;

@@ -1,7 +1,12 @@
 #include "platform/net/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <optional>
@@ -47,6 +52,72 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::string body_, contentType_, name_;
+};
+
+// A server on 127.0.0.1 whose queue of connections is held full by one of its
+// own, so that a client's connection is taken only after `delay`. It then reads
+// one request and answers 200.
+class LateAcceptServer {
+public:
+    explicit LateAcceptServer(std::chrono::milliseconds delay) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("late accept server: cannot listen");
+        port_ = ntohs(address.sin_port);
+        filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (::connect(filler_, reinterpret_cast<sockaddr*>(&address), length) != 0)
+            throw std::runtime_error("late accept server: cannot fill the queue");
+        thread_ = std::thread([this, delay] {
+            std::this_thread::sleep_for(delay);
+            ::close(::accept(listener_, nullptr, nullptr));
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 10000) != 1) return;
+            const int client = ::accept(listener_, nullptr, nullptr);
+            request_ = readRequest(client);
+            const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+            if (!request_.empty()) (void)::write(client, reply.data(), reply.size());
+            ::close(client);
+        });
+    }
+    ~LateAcceptServer() {
+        if (thread_.joinable()) thread_.join();
+        ::close(filler_);
+        ::close(listener_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/late"; }
+    // The request as it arrived; empty when no client came.
+    std::string received() {
+        if (thread_.joinable()) thread_.join();
+        return request_;
+    }
+
+private:
+    static std::string readRequest(int client) {
+        std::string request;
+        char buffer[4096];
+        for (;;) {
+            const auto headerEnd = request.find("\r\n\r\n");
+            if (headerEnd != std::string::npos) {
+                const auto at = request.find("Content-Length: ");
+                const std::size_t length = at == std::string::npos ? 0 : std::stoul(request.substr(at + 16));
+                if (request.size() >= headerEnd + 4 + length) return request;
+            }
+            const ssize_t n = ::read(client, buffer, sizeof buffer);
+            if (n <= 0) return request;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+
+    int listener_ = -1;
+    int filler_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::string request_;
 };
 
 class HttpClientTest : public ::testing::Test {
@@ -103,7 +174,7 @@ TEST_F(HttpClientTest, StopsARequestAtItsTimeLimit) {
     EXPECT_EQ(answer->body, "");
 }
 
-TEST_F(HttpClientTest, DropsTheCallbackWhenItsOwnerIsGone) {
+TEST_F(HttpClientTest, SkipsTheCallbackWhenItsOwnerIsGone) {
     bool called = false;
     client.post(server.url("/form"), {{"name", "x"}}, owner, [&](const auto&) { called = true; });
     bp::Object::destroy(owner->object());
@@ -111,9 +182,48 @@ TEST_F(HttpClientTest, DropsTheCallbackWhenItsOwnerIsGone) {
     auto* second = &bp::Object::create("second").add<bp::Behaviour>();
     client.post(server.url("/form"), {{"name", "y"}}, second, [&](const auto& r) { other = r; });
     ASSERT_TRUE(await(other));
-    engine.frame(1.0f / 60);
+    for (int i = 0; i < 2000 && client.inFlight() > 0; ++i) {
+        engine.frame(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_FALSE(called);
     EXPECT_EQ(client.inFlight(), 0u);
+}
+
+TEST_F(HttpClientTest, ATransferRunsToItsEndAfterItsOwnerIsGone) {
+    LateAcceptServer late(std::chrono::milliseconds(300));
+    bool called = false;
+    client.post(late.url(), {{"name", "kept"}}, owner, [&](const auto&) { called = true; });
+    bp::Object::destroy(owner->object());
+    for (int i = 0; i < 5000 && client.inFlight() > 0; ++i) {
+        engine.frame(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_NE(late.received().find("\r\n\r\nname=kept"), std::string::npos);
+    EXPECT_EQ(client.inFlight(), 0u);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(HttpClientTest, ReportsTheRetryAfterOfABusyReply) {
+    httplib::Server busy;
+    busy.set_keep_alive_max_count(1);
+    busy.Post("/busy", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 429;
+        res.set_header("Retry-After", "7");
+    });
+    const int port = busy.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { busy.listen_after_bind(); });
+    std::optional<bp::HttpClient::Response> answer, plain;
+    client.post("http://127.0.0.1:" + std::to_string(port) + "/busy", {}, owner, [&](const auto& r) { answer = r; });
+    client.post(server.url("/form"), {}, owner, [&](const auto& r) { plain = r; });
+    await(answer);
+    await(plain);
+    busy.stop();
+    serving.join();
+    ASSERT_TRUE(answer && plain);
+    EXPECT_EQ(answer->status, 429);
+    EXPECT_EQ(answer->retryAfterSeconds, 7);
+    EXPECT_EQ(plain->retryAfterSeconds, 0);
 }
 
 TEST_F(HttpClientTest, FinishWaitsForRequestsStillInFlight) {

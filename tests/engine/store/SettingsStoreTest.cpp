@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -238,6 +239,27 @@ TEST_F(SettingsStoreTest, EntriesAreSortedByKeyBytesWithTypeNames) {
         EXPECT_STREQ(SettingsStore::typeName(entries[i].type), expected[i].type);
         EXPECT_EQ(entries[i].value, expected[i].value);
     }
+}
+
+TEST_F(SettingsStoreTest, OutgoingMessagesStayOldestFirstUntilRemovedAndAreNoKeys) {
+    std::vector<std::int64_t> ids;
+    {
+        SettingsStore store(file);
+        store.setInt("Init", 1);
+        for (const char* body : {"a=1", "b=2&c=%E3%81%93", ""}) ids.push_back(store.addOutgoing(body));
+        store.removeOutgoing(ids[0]);
+        store.removeOutgoing(ids[0] + 100);  // no such message
+    }
+    SettingsStore reopened(file);
+    const auto waiting = reopened.outgoing();
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0].id, ids[1]);
+    EXPECT_EQ(waiting[0].body, "b=2&c=%E3%81%93");
+    EXPECT_EQ(waiting[1].body, "");
+    EXPECT_EQ(reopened.entries().size(), 1u);
+    // An id is never given twice, so a later message never sorts before an earlier one.
+    reopened.removeOutgoing(ids[2]);
+    EXPECT_GT(reopened.addOutgoing("d=4"), ids[2]);
 }
 
 TEST_F(SettingsStoreTest, OpeningCreatesFoldersAndKeepsAWriteAheadLog) {

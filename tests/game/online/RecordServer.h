@@ -1,6 +1,8 @@
 #pragma once
 // A game server on 127.0.0.1 for tests: keeps every play record posted to it
-// as the raw body and as its fields in order.
+// as the raw body, as its fields in order and with the status it answered.
+// It answers `status`, or the statuses set with replyInTurn first; a 429
+// comes with "Retry-After: 1" and any error with a reason as its text.
 #include <httplib.h>
 
 #include <mutex>
@@ -15,6 +17,7 @@ public:
     struct Record {
         std::string body;
         Fields fields;
+        int status = 0;
     };
 
     explicit RecordServer(int status = 200) {
@@ -27,9 +30,15 @@ public:
                                            httplib::detail::decode_url(part.substr(eq + 1), true));
             }
             std::lock_guard lock(mutex_);
-            records_.push_back(std::move(record));
             res.status = status;
-            res.set_content("ok", "text/plain");
+            if (!inTurn_.empty()) {
+                res.status = inTurn_.front();
+                inTurn_.erase(inTurn_.begin());
+            }
+            if (res.status == 429) res.set_header("Retry-After", "1");
+            res.set_content(res.status < 400 ? "ok" : "reason " + std::to_string(res.status), "text/plain");
+            record.status = res.status;
+            records_.push_back(std::move(record));
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -43,6 +52,10 @@ public:
     std::vector<Record> records() {
         std::lock_guard lock(mutex_);
         return records_;
+    }
+    void replyInTurn(std::vector<int> statuses) {
+        std::lock_guard lock(mutex_);
+        inTurn_ = std::move(statuses);
     }
 
 private:
@@ -63,4 +76,5 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::vector<Record> records_;
+    std::vector<int> inTurn_;
 };
