@@ -5,6 +5,7 @@
 #include "layouts/HomeScene.h"
 #include "layouts/LaunchScene.h"
 #include "layouts/PlaygameScene.h"
+#include "layouts/RankingDialog.h"
 #include "layouts/TitleScene.h"
 
 namespace layouts {
@@ -14,6 +15,7 @@ void RegisterScenes(bp::SceneManager& scenes) {
     RegisterPlaygameScene(scenes);
     RegisterBonusgameScene(scenes);
     RegisterTitleScene(scenes);
+    RegisterRankingDialog();
     RegisterHomeScene(scenes);
     RegisterComicScene(scenes);
 }

@@ -1,5 +1,6 @@
 #include "game/widgets/PopUpButton.h"
 
+#include "game/online/RankingDialogPaths.h"
 #include "game/widgets/Popup.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -22,9 +23,10 @@ void PopUpButton::PopUpActive() {
 }
 
 void PopUpButton::ShowDialogRanking() {
-    const bp::Template dialog = bp::Template::resource("Common/Dialog/RankingDialog");
+    const std::string path(RankingDialogPaths::Dialog);
+    const bp::Template dialog = bp::Template::resource(path);
     if (!dialog) {
-        bp::Log::error("no template Common/Dialog/RankingDialog");
+        bp::Log::error("no template " + path);
         return;
     }
     dialog.instantiate();

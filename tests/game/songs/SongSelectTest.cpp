@@ -160,6 +160,26 @@ TEST(SongSelectRows, StarsAndClearMarksFollowTheTabShown) {
     }
 }
 
+TEST(SongSelectRows, ADragOverTheSongsScrollsTheListWithoutChoosingAndBringsTheLastSongIntoReach) {
+    SongSelectWorld world;
+    MusicManager& songs = world.ShowSongs();
+    const bp::RectF list = world.Find("SongList").get<bp::RectTransform>()->screenRect();
+    const auto visible = [&](const std::string& song) {
+        const bp::RectF button = world.SongButton(song).get<bp::RectTransform>()->screenRect();
+        return button.y >= list.y && button.yMax() <= list.yMax();
+    };
+    ASSERT_FALSE(visible("Song9"));
+    const bp::Vec2 from = world.SongButton("Song2").get<bp::RectTransform>()->screenRect().center();
+    for (int pass = 0; pass < 3 && !visible("Song9"); ++pass) {
+        world.Drag({from, {from.x, from.y + 20}, {from.x, from.y + 400}, {from.x, from.y + 800}});
+        world.step(90);
+    }
+    EXPECT_FALSE(songs.selectedName) << "a drag chooses no song";
+    ASSERT_TRUE(visible("Song9"));
+    world.TapSong("Song9");
+    EXPECT_EQ(world.cm->MusicNum, MusicNumber::Oyasumi);
+}
+
 TEST(SongSelectRows, TheButtonsFollowTheListOrderWithCoverAndName) {
     SongSelectWorld world;
     world.ShowSongs();

@@ -6,6 +6,7 @@
 // manager stand around it as the home screen has them.
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,6 +137,15 @@ public:
         step();
     }
     void TapSong(const std::string& name) { Tap(SongButton(name)); }
+    // A touch pressed, moved through the points a frame apart, and released.
+    void Drag(std::initializer_list<bp::Vec2> points) {
+        for (bp::Vec2 at : points) {
+            bp::Input::injectPointer(at, true, bp::MonotonicClock::now());
+            step();
+        }
+        bp::Input::injectPointer(*(points.end() - 1), false, bp::MonotonicClock::now());
+        step();
+    }
 
     std::string Playing() const {
         const auto& player = *sound->bgmSpeaker;

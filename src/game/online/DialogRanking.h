@@ -1,0 +1,86 @@
+#pragma once
+// The ranking dialog's controller: today, yesterday and all time from the
+// game server behind three tabs, the player's own row above the list, and
+// the icon page. Each clone of the dialog loads "today" when it starts and
+// is destroyed by its close button.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/online/ImageListSetting.h"
+#include "game/online/RankingItemData.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+class IconChangeDialog;
+class ItemControllerLimited;
+class RankingItem;
+class ServerConnection;
+
+class DialogRanking : public bp::Behaviour {
+public:
+    using RankingItemData = ::RankingItemData;
+    template <class T>
+    struct Wrapper {
+        std::vector<T> list;
+    };
+
+    static constexpr std::string_view Today = "today";
+    static constexpr std::string_view Yesterday = "yesterday";
+    static constexpr std::string_view All = "all";
+    static constexpr std::string_view TodayTitle = "本日の稼ぎランキング";
+    static constexpr std::string_view YesterdayTitle = "昨日の稼ぎランキング";
+    static constexpr std::string_view AllTitle = "賞金王ランキング";
+
+    bp::Ref<bp::RectTransform> scrollParent;
+    bp::Ref<RankingItem> myselfRannkingObj;
+    bp::Ref<bp::Text> titleText;
+    bp::Ref<bp::Object> errorObject;
+    bp::Ref<ItemControllerLimited> itemControllerLimited;
+    bp::Ref<bp::Button> yesterdayButton, todayButton, alldayButton;
+    std::shared_ptr<const ImageListSetting> rankingIconList, rankingCostumeList, rankingBackgroundList;
+    bp::Ref<ServerConnection> serverConnection;
+    bp::Ref<IconChangeDialog> iconListDialog;
+    bp::Ref<bp::Object> scrollRanking;
+    bp::Ref<bp::Image> titleImage;
+    std::shared_ptr<const bp::Sprite> titleSpriteRanking, titleSpriteIcon;
+
+    // A reply read as rows: the body wrapped as {"list": body}; throws when
+    // the body is not a JSON array of row objects.
+    template <class T>
+    static std::vector<T> ListFromJson(const std::string& json);
+
+    void onStart() override;
+    void onDestroy() override;
+
+    // Loads the period ("today", "yesterday", "all") and the own row. A
+    // newer load replaces an older one: the older one's replies are ignored.
+    void DispRanking(std::string_view date);
+    void OnTapTodayBottun();
+    void OnTapYesterdayBottun();
+    void OnTapAllBottun();
+    void OnTapCloseButton();
+    void ShowIconList();
+    void UpdateUserIcon();
+
+private:
+    bool HasReferences() const;
+    bp::Ref<bp::Object> ShowLoading();
+    void RemoveLoading(const bp::Ref<bp::Object>& loading);
+    void TintTabs(std::string_view date);
+    void FillOwnRow();
+    void ShowOwnRank(std::string rank, std::string score);
+    void OnListReply(int load, const bp::Ref<bp::Object>& loading, const std::string& date, const std::string& reply);
+    void OnOwnReply(int load, const std::string& reply);
+    void OnFailure(int load, const bp::Ref<bp::Object>& loading);
+    void ShowErrorAndClearList();
+
+    int latestLoad_ = 0;
+    std::vector<bp::Ref<bp::Object>> loadings_;
+};

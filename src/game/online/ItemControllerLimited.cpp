@@ -1,0 +1,61 @@
+#include "game/online/ItemControllerLimited.h"
+
+#include <stdexcept>
+
+#include "game/online/RankingItem.h"
+#include "game/widgets/InfiniteScroll.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/ui/ScrollRect.h"
+
+void ItemControllerLimited::onCreate() {
+    scroll_ = object().get<InfiniteScroll>();
+    if (!scroll_) bp::Log::error("ItemControllerLimited: InfiniteScroll is nothing on " + object().name);
+}
+
+InfiniteScroll& ItemControllerLimited::Scroll() {
+    if (!scroll_) throw std::logic_error("ItemControllerLimited without InfiniteScroll");
+    return *scroll_;
+}
+
+void ItemControllerLimited::OnPostSetupItems() {
+    InfiniteScroll& scroll = Scroll();
+    if (!listening_) {
+        // A row outside the image lists reached while scrolling is hidden.
+        scroll.onUpdateItem.add([this](int itemCount, bp::Object& obj) {
+            try {
+                OnUpdateItem(itemCount, obj);
+            } catch (const std::exception& e) {
+                bp::Log::warning(std::string("ranking row ") + std::to_string(itemCount) + ": " + e.what());
+                obj.setActive(false);
+            }
+        });
+        listening_ = true;
+    }
+    for (bp::Object* o = &object(); o; o = o->parent()) {
+        if (auto* view = o->get<bp::ScrollRect>()) {
+            view->movementType = bp::ScrollRect::MovementType::Elastic;
+            break;
+        }
+    }
+    if (bp::RectTransform* content = scroll.contentRect())
+        content->sizeDelta.y = scroll.itemScale() * static_cast<float>(itemMaxCount);
+}
+
+void ItemControllerLimited::OnUpdateItem(int itemCount, bp::Object& obj) {
+    if (itemCount < 0 || itemCount >= itemMaxCount || itemCount >= static_cast<int>(rankingItemData.size())) {
+        obj.setActive(false);
+        return;
+    }
+    obj.setActive(true);
+    RankingItem* item = obj.get<RankingItem>();
+    if (!item) throw std::logic_error("ranking item object without RankingItem");
+    const RankingItemData& row = rankingItemData[static_cast<std::size_t>(itemCount)];
+    item->ranking->setText(row.ranking);
+    item->userName->setText(row.user_name);
+    item->score->setText(RankingItem::FormatScore(row.GetTotalScore()));
+    item->face->sprite = iconList->At(row.GetIconId());
+    item->costume->sprite = rankingCostumeList->At(RankingItemData::ImageNumber(row.costume_suesd));
+    item->background->sprite = rankingBackgroundList->At(RankingItemData::ImageNumber(row.background_setting));
+    item->start->sprite = startList->AtOrLast(itemCount);
+}

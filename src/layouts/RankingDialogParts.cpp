@@ -1,0 +1,94 @@
+// The pieces of the ranking dialog that are cloned: the list row, the icon
+// button and the loading indicator.
+#include <algorithm>
+
+#include "game/online/IconChangeButton.h"
+#include "game/online/IconChangeDialog.h"
+#include "game/online/RankingItem.h"
+#include "layouts/LayoutWidgets.h"
+#include "layouts/RankingDialogParts.h"
+#include "layouts/SceneData.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/RectTransform.h"
+
+namespace layouts::ranking {
+namespace {
+
+bp::Color TextColor(const LayoutData& data) {
+    const Json& rgb = data.box({"row", "textColor"});
+    if (!rgb.is_array() || rgb.size() != 3) return bp::Color::fromBytes(90, 50, 70);
+    return bp::Color::fromBytes(rgb[0].get<int>(), rgb[1].get<int>(), rgb[2].get<int>());
+}
+
+}  // namespace
+
+bp::Object& BuildRow(bp::Object* parent, const LayoutData& data) {
+    bp::Object& row = bp::Object::create("Row", parent);
+    auto& rect = row.add<bp::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1};
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = data.vec({"row", "size"}, {960, 160});
+    auto& panel = row.add<bp::Image>();
+    panel.sprite = data.sprite({"ui", "panels", "row"});
+    panel.raycastTarget = false;
+
+    const float fontSize = data.number({"row", "fontSize"}, 40);
+    const bp::Color color = TextColor(data);
+    auto& item = row.add<RankingItem>();
+    item.start = &AddImage("Badge", row, data.box({"row", "badge"}), nullptr);
+    bp::Text& rank = AddText("Rank", row, data.box({"row", "rank"}), fontSize, data);
+    rank.color = color;
+    item.ranking = &rank;
+    item.face = &AddImage("Icon", row, data.box({"row", "icon"}), nullptr);
+    bp::Text& name = AddText("Name", row, data.box({"row", "name"}), fontSize, data);
+    name.color = color;
+    item.userName = &name;
+    bp::Text& score = AddText("Score", row, data.box({"row", "score"}), fontSize, data);
+    score.color = color;
+    item.score = &score;
+    item.costume = &AddImage("Costume", row, data.box({"row", "costume"}), nullptr);
+    item.background = &AddImage("House", row, data.box({"row", "house"}), nullptr);
+    return row;
+}
+
+void SetUpIconPage(IconChangeDialog& page, bp::Object& grid, const LayoutData& data) {
+    page.iconButtonParent = grid.ref();
+    const int columns = std::max(1, static_cast<int>(data.number({"iconGrid", "columns"}, 4)));
+    const bp::Vec2 first = data.vec({"iconGrid", "first"}, {140, 1000});
+    const bp::Vec2 step = data.vec({"iconGrid", "step"}, {240, -250});
+    const Json size = data.box({"iconGrid", "size"});
+    page.iconChangeButton = bp::Template("IconButton", [first, step, size, columns](bp::Object* parent) -> bp::Object& {
+        const int index = static_cast<int>(parent->children().size());
+        const bp::Vec2 at{first.x + step.x * static_cast<float>(index % columns),
+                          first.y + step.y * static_cast<float>(index / columns)};
+        bp::Image& image = AddImage("IconButton", *parent, {{"center", {at.x, at.y}}, {"size", size}}, nullptr);
+        image.raycastTarget = true;
+        bp::Button& button = image.object().add<bp::Button>();
+        auto& icon = image.object().add<IconChangeButton>();
+        icon.iconImage = &image;
+        button.onClick.add([icon = bp::Ref<IconChangeButton>(&icon)] {
+            if (icon) icon->OnTapIcon();
+        });
+        return image.object();
+    });
+}
+
+bp::Object& BuildServerLoading() {
+    const LayoutData data = LayoutData::Read("data/ranking");
+    bp::Object& root = bp::Object::create("ServerLoading");
+    auto& canvas = root.add<bp::Canvas>();
+    canvas.sortingOrder = static_cast<int>(data.number({"loading", "sortingOrder"}, 200));
+    root.add<bp::CanvasScaler>().referenceResolution = data.vec({"canvas", "referenceResolution"}, {1080, 1920});
+    root.add<bp::GraphicRaycaster>();
+    root.add<bp::RectTransform>();
+    const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"}, {1080, 1920});
+    AddImage("Indicator", root, {{"center", {reference.x / 2, reference.y / 2}}, {"size", data.box({"loading", "size"})}},
+             data.sprite({"ranking", "serverLoading"}));
+    AddImage("Caption", root, {{"center", data.box({"loading", "captionCenter"})}, {"size", data.box({"loading", "captionSize"})}},
+             data.caption("connecting"));
+    return root;
+}
+
+}  // namespace layouts::ranking

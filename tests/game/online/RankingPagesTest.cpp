@@ -1,0 +1,101 @@
+// The ranking dialog's list while scrolling, its name input and icon page,
+// and what of them travels with the next play record.
+#include <gtest/gtest.h>
+
+#include "game/online/Database.h"
+#include "game/online/IconChangeButton.h"
+#include "game/online/IconChangeDialog.h"
+#include "game/online/RankingDialogFixture.h"
+#include "game/online/RankingStandIn.h"
+
+namespace rankingtest {
+namespace {
+
+std::string RecordField(const std::string& name) {
+    for (const auto& [key, value] : Database::RecordForm())
+        if (key == name) return value;
+    return "(none)";
+}
+
+TEST_F(RankingDialogTest, ScrollingFiveHundredRowsReusesTheSameItemsAndEachShowsItsRow) {
+    RankingStandIn server([](const RankingStandIn::Fields&) { return RankingStandIn::Reply{200, Rows(500)}; });
+    GameServer::SetBaseAddress(server.address());
+    DialogRanking& dialog = Open();
+    Settle();
+    InfiniteScroll& list = List(dialog);
+    const std::size_t items = list.itemList.size();
+    ASSERT_EQ(items, static_cast<std::size_t>(list.instantateItemCount));
+    std::vector<bp::Object*> objects;
+    for (const auto& item : list.itemList) objects.push_back(&item->object());
+
+    const float extent = list.itemScale();
+    auto check = [&](float offset) {
+        dialog.scrollParent->setAnchoredPosition({0, offset});
+        step();
+        ASSERT_EQ(list.itemList.size(), items);
+        ASSERT_EQ(dialog.scrollParent->object().children().size(), items + 1) << "the items and the hidden prototype";
+        for (const auto& item : list.itemList)
+            ASSERT_NE(std::find(objects.begin(), objects.end(), &item->object()), objects.end()) << "no new item object";
+        const int firstVisible = static_cast<int>(offset / extent);
+        const int lastVisible = std::min(499, static_cast<int>((offset + dialog.scrollParent->object().parent()->get<bp::RectTransform>()->rect().height) / extent));
+        std::vector<bool> seen(500, false);
+        for (const auto& row : ShownRows(dialog)) {
+            ASSERT_EQ(row.rank, std::to_string(row.position + 1)) << "offset " << offset;
+            ASSERT_EQ(row.name, "player" + std::to_string(row.position + 1));
+            ASSERT_EQ(row.score, RankingItem::FormatScore(1000 * (500 - row.position)));
+            seen[static_cast<std::size_t>(row.position)] = true;
+        }
+        for (int p = firstVisible; p <= lastVisible; ++p) ASSERT_TRUE(seen[static_cast<std::size_t>(p)]) << "row " << p << " at offset " << offset;
+    };
+    for (float offset = 0; offset <= 490 * extent; offset += extent * 0.7f) check(offset);
+    for (float offset = 490 * extent; offset >= 0; offset -= extent * 3.3f) check(offset);
+    check(0);
+}
+
+TEST_F(RankingDialogTest, ANameTypedAndAnIconPickedAreStoredAtOnceAndTravelWithTheNextRecord) {
+    RankingStandIn server([](const RankingStandIn::Fields&) { return RankingStandIn::Reply{200, Rows(2)}; });
+    GameServer::SetBaseAddress(server.address());
+    store->setString(SystemConst::USER_NAME, "こけし");
+    DialogRanking& dialog = Open();
+    Settle();
+
+    bp::InputField& name = *dialog.myselfRannkingObj->myName;
+    name.setText("ねこ🐱");
+    EXPECT_EQ(store->getString(SystemConst::USER_NAME), "ねこ🐱");
+    EXPECT_EQ(RecordField("userName"), "ねこ🐱");
+    name.setText("");
+    EXPECT_EQ(store->getString(SystemConst::USER_NAME), "") << "an empty name is stored too";
+    name.setText(std::string(40, 'a'));
+    EXPECT_EQ(store->getString(SystemConst::USER_NAME), std::string(32, 'a')) << "the server takes 32 characters";
+
+    dialog.ShowIconList();
+    step();
+    EXPECT_TRUE(dialog.iconListDialog->object().activeSelf());
+    EXPECT_FALSE(dialog.scrollRanking->activeSelf());
+    EXPECT_EQ(dialog.titleImage->sprite, dialog.titleSpriteIcon);
+    const auto buttons = dialog.iconListDialog->object().getInChildren<IconChangeButton>();
+    ASSERT_EQ(buttons.size(), dialog.rankingIconList->iconList.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->iconIndex, static_cast<int>(i));
+        EXPECT_EQ(buttons[i]->iconImage->sprite, dialog.rankingIconList->iconList[i]);
+    }
+
+    buttons[7]->OnTapIcon();
+    EXPECT_EQ(store->getInt(SystemConst::ICON_ID_KEY), 7);
+    EXPECT_EQ(RecordField("icon"), "7");
+    EXPECT_EQ(dialog.myselfRannkingObj->face->sprite, dialog.rankingIconList->iconList[7]);
+    EXPECT_FALSE(dialog.iconListDialog->object().activeSelf());
+    EXPECT_TRUE(dialog.scrollRanking->activeSelf());
+    EXPECT_EQ(dialog.titleImage->sprite, dialog.titleSpriteRanking);
+
+    dialog.OnTapCloseButton();
+    step();
+    DialogRanking& again = Open();
+    EXPECT_EQ(again.myselfRannkingObj->myName->text(), std::string(32, 'a'));
+    EXPECT_EQ(again.myselfRannkingObj->face->sprite, again.rankingIconList->iconList[7]);
+    EXPECT_EQ(again.titleText->text(), DialogRanking::TodayTitle) << "every opening starts with today";
+    Settle();
+}
+
+}  // namespace
+}  // namespace rankingtest
