@@ -11,6 +11,7 @@
 #include "game/bonus/BonusSweep.h"
 #include "game/online/GameServer.h"
 #include "game/play/DirectPlay.h"
+#include "game/settings/InputOffset.h"
 #include "launcher/Options.h"
 #include "layouts/Scenes.h"
 #include "platform/app/GameLoop.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         engine.addSystem(&events);
         auto audio = options.headless ? bp::AudioSystem::createVirtual() : bp::AudioSystem::createWithDevice();
         audio->setLatencyCorrection(options.audioLatencyMs / 1000);
+        InputOffset::OverrideForRun(options.inputOffsetMs);
         engine.addSystem(audio.get());
         bp::HttpClient http(engine);
         GameServer::SetBaseAddress(options.server);

@@ -70,6 +70,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 result.error = "--audio-latency needs milliseconds between -1000 and 1000";
                 break;
             }
+        } else if (arg == "--input-offset") {
+            if (!value(v)) break;
+            float ms = 0;
+            if (!parseNumber(v, ms) || !(std::abs(ms) <= 1000)) {
+                result.error = "--input-offset needs milliseconds between -1000 and 1000";
+                break;
+            }
+            o.inputOffsetMs = ms;
         } else if (arg == "--renderer") {
             if (!value(v)) break;
             if (v == "auto") o.renderer = bp::RendererChoice::Auto;
@@ -111,6 +119,8 @@ std::string UsageText() {
            "  --window-size WxH size of the window, or of the headless picture (default 540x960)\n"
            "  --audio-latency MS    milliseconds to add to the latency the sound device reports, where it\n"
            "                    is wrong (as measured with bench-engine-audio_sink_clock_bench)\n"
+           "  --input-offset MS how late your taps land, in milliseconds, for this run instead of the\n"
+           "                    calibrated offset of the settings panel\n"
            "  --renderer R      auto, gl or software: how the window is drawn (default auto:\n"
            "                    GL unless it is itself a software rasteriser)\n"
            "  --play SONG:DIFF  play one song at once (SONG 0-9, DIFF easy, normal or hard)\n"

@@ -31,6 +31,7 @@ struct Options {
     std::string server;                // empty: BEATPURSE_SERVER or the local default
     bp::RendererChoice renderer = bp::RendererChoice::Auto;
     double audioLatencyMs = 0;         // added to the latency the audio device reports
+    std::optional<float> inputOffsetMs;  // replaces the stored tap-timing offset for this run
 };
 
 struct ParseResult {

@@ -62,7 +62,8 @@ void DirectPlay::onCreate() {
         if (!play || !play->isPlaying || !play->enabled() ||
             (button != PlayKeys::Button::Note && button != PlayKeys::Button::Ojama))
             return;
-        self->recorded.push_back({play->TapClock(), button == PlayKeys::Button::Ojama});
+        // The taps as they came; replayed with the same input offset, they judge the same.
+        self->recorded.push_back({play->TapClock() + play->inputOffset, button == PlayKeys::Button::Ojama});
     });
 }
 

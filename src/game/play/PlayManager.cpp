@@ -14,6 +14,7 @@
 #include "game/play/PauseManager.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/SceneChange.h"
+#include "game/settings/InputOffset.h"
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/RequiredReference.h"
@@ -63,6 +64,7 @@ void PlayManager::StartSequence() {
     bp::Object* sound = engine.find("SoundManager");
     bp::Object* speaker = engine.find("BGMSpeaker");
     PM = this;
+    inputOffset = InputOffset::Current();
     if (common) {
         CM = common->get<CommonManager>();
         if (sound) SM = sound->get<SoundManager>();
@@ -95,7 +97,7 @@ bp::Task PlayManager::DelayMethod(float waitTime, std::function<void()> action) 
 float PlayManager::SongClock() const { return Music ? static_cast<float>(Music->time() * 1000.0) : 0.0f; }
 
 float PlayManager::TapClock() const {
-    return Music ? static_cast<float>(Music->timeAt(bp::EventTime::current()) * 1000.0) : 0.0f;
+    return Music ? static_cast<float>(Music->timeAt(bp::EventTime::current()) * 1000.0) - inputOffset : 0.0f;
 }
 
 bool PlayManager::IsOjama(const bp::Object& note) { return note.tag == SystemConst::OJAMA; }

@@ -47,6 +47,8 @@ public:
     const float During = Common::SystemConst::NOTES_DURING;
     const float CheckRange = Common::SystemConst::NOTES_CHECKRANGE;
     const float BeatRange = Common::SystemConst::NOTES_BEATRANGE;
+    // How late the player's taps land, in ms, taken off each tap's song time.
+    float inputOffset = 0;
 
     // Loop state.
     bool isPlaying = false;
@@ -147,7 +149,8 @@ public:
     void StartPlay();
 
     // The song clock in ms: now, and at the instant of the input event being
-    // delivered (so a tap is judged when it happened, not when its frame runs).
+    // delivered (so a tap is judged when it happened, not when its frame runs)
+    // less the player's input offset.
     float SongClock() const;
     float TapClock() const;
 

@@ -31,6 +31,12 @@ TEST(Options, AudioLatencyCorrectionInMilliseconds) {
     EXPECT_EQ(ParseOptions({"--audio-latency", "-3.5"}).options.audioLatencyMs, -3.5);
 }
 
+TEST(Options, InputOffsetOnlyWhenGiven) {
+    EXPECT_EQ(ParseOptions({}).options.inputOffsetMs, std::nullopt);
+    EXPECT_EQ(ParseOptions({"--input-offset", "30"}).options.inputOffsetMs, std::optional(30.0f));
+    EXPECT_EQ(ParseOptions({"--input-offset", "-12.5"}).options.inputOffsetMs, std::optional(-12.5f));
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<std::string> args;
@@ -48,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptions,
                                            RefusedCase{"unknownRenderer", {"--renderer", "vulkan"}},
                                            RefusedCase{"rendererWithoutValue", {"--renderer"}},
                                            RefusedCase{"latencyNotANumber", {"--audio-latency", "soon"}},
-                                           RefusedCase{"latencyBeyondASecond", {"--audio-latency", "2000"}}),
+                                           RefusedCase{"latencyBeyondASecond", {"--audio-latency", "2000"}},
+                                           RefusedCase{"offsetNotANumber", {"--input-offset", "late"}},
+                                           RefusedCase{"offsetBeyondASecond", {"--input-offset", "-1500"}},
+                                           RefusedCase{"offsetWithoutValue", {"--input-offset"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
