@@ -93,6 +93,19 @@ int ServerProcess::wait() {
     return exitCode(status);
 }
 
+std::optional<int> ServerProcess::waitFor(std::chrono::milliseconds most) {
+    const auto deadline = std::chrono::steady_clock::now() + most;
+    do {
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return exitCode(status);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
 std::string ServerProcess::standardOutput() const { return readFile(dir_.path() / "stdout"); }
 std::string ServerProcess::standardError() const { return readFile(dir_.path() / "stderr"); }
 

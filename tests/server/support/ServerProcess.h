@@ -3,6 +3,8 @@
 // loopback port; killed when the test process dies.
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ public:
     void signal(int number);
     // Waits for the program to end: its exit code, or 128 + the signal that ended it.
     int wait();
+    // The same, or nothing when the program is still running after `most`.
+    std::optional<int> waitFor(std::chrono::milliseconds most);
     std::string standardOutput() const;
     std::string standardError() const;
 

@@ -1,0 +1,26 @@
+#pragma once
+// A plain TCP connection to a server on 127.0.0.1, for clients that misbehave: sending a
+// byte at a time, or nothing at all.
+#include <chrono>
+#include <string_view>
+
+namespace bptest {
+
+class RawConnection {
+public:
+    // Throws std::runtime_error when it cannot connect.
+    explicit RawConnection(int port);
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+    ~RawConnection();
+
+    // False when the server has closed the connection.
+    bool send(std::string_view data);
+    // Reads what the server sends until it closes the connection (true) or `wait` passes (false).
+    bool closedWithin(std::chrono::milliseconds wait);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace bptest
