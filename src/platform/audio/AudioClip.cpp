@@ -30,18 +30,24 @@ std::int64_t convertedFrames(std::int64_t frames, int fromRate, int toRate) {
     return static_cast<std::int64_t>(std::llround(static_cast<double>(frames) * toRate / fromRate));
 }
 
-std::vector<float> readAll(const std::filesystem::path& file, SF_INFO& info) {
-    SoundFile sound = openSound(file, info);
+std::vector<float> readAll(const std::filesystem::path& file, SNDFILE* sound, const SF_INFO& info) {
     std::vector<float> samples;
     if (info.frames > 0) samples.reserve(static_cast<std::size_t>(info.frames) * info.channels);
     std::vector<float> chunk(4096 * static_cast<std::size_t>(info.channels));
     for (;;) {
-        const sf_count_t got = sf_readf_float(sound.get(), chunk.data(), 4096);
+        const sf_count_t got = sf_readf_float(sound, chunk.data(), 4096);
         if (got <= 0) break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
     }
-    if (sf_error(sound.get()) != SF_ERR_NO_ERROR) throw std::runtime_error("cannot decode " + file.string() + ": " + sf_strerror(sound.get()));
+    if (sf_error(sound) != SF_ERR_NO_ERROR) throw std::runtime_error("cannot decode " + file.string() + ": " + sf_strerror(sound));
     return samples;
+}
+
+// The whole file, in the output format.
+std::shared_ptr<const AudioClip> decoded(const std::filesystem::path& file, SNDFILE* sound, const SF_INFO& info) {
+    AudioClip whole(file.stem().string(), {info.samplerate, info.channels}, readAll(file, sound, info));
+    if (whole.format() == AudioClip::outputFormat()) return std::make_shared<const AudioClip>(std::move(whole));
+    return whole.convertedTo(AudioClip::outputFormat());
 }
 
 }  // namespace
@@ -59,19 +65,16 @@ AudioClip::AudioClip(std::string name, AudioFormat format, std::filesystem::path
 
 std::shared_ptr<const AudioClip> AudioClip::open(const std::filesystem::path& file) {
     SF_INFO info{};
-    openSound(file, info);
-    if (static_cast<double>(info.frames) <= kStreamedAbove * info.samplerate) return decode(file);
+    SoundFile sound = openSound(file, info);
+    if (static_cast<double>(info.frames) <= kStreamedAbove * info.samplerate) return decoded(file, sound.get(), info);
     return std::shared_ptr<const AudioClip>(
         new AudioClip(file.stem().string(), outputFormat(), file, {info.samplerate, info.channels}, info.frames));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::decode(const std::filesystem::path& file) {
     SF_INFO info{};
-    auto samples = readAll(file, info);
-    AudioClip decoded(file.stem().string(), {info.samplerate, info.channels}, std::move(samples));
-    const AudioFormat target = outputFormat();
-    if (decoded.format() == target) return std::make_shared<const AudioClip>(std::move(decoded));
-    return decoded.convertedTo(target);
+    SoundFile sound = openSound(file, info);
+    return decoded(file, sound.get(), info);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::convertedTo(AudioFormat target) const {
