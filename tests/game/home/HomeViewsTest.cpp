@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/home/HomeWorld.h"
+#include "game/settings/LanguageManager.h"
 
 namespace hometest {
 namespace {
@@ -137,6 +138,20 @@ TEST(HomeTaps, ALockedOutfitTurnsTheDecisionButtonOnAndChoosingAHouseTurnsItOff)
     world.Settle();
     world.Tap(world.houseTile(HousePurchased::corrugatedboardB).object());
     EXPECT_FALSE(world.cloth().DecisionBtn->interactable());
+}
+
+TEST(HomeTaps, TheNamePlateOfANewlyChosenHouseFollowsALanguageChange) {
+    HomeWorld world;
+    world.cm().Language = Language::LanguageConst::JAPAN;
+    world.cm().HousePurchasedFlag = HousePurchased::ConvertToEnum(3);
+    world.OpenHome();
+    EXPECT_EQ(HomeWorld::PathOf(world.house().houseName->sprite), "TextImage/Japan/corrugatedboardA");
+    world.views->ChangeView(HomeViewManager::HouseView);
+    world.Settle();
+    world.Tap(world.houseTile(HousePurchased::corrugatedboardB).object());
+    EXPECT_EQ(HomeWorld::PathOf(world.house().houseName->sprite), "TextImage/Japan/corrugatedboardB");
+    world.engine.find("LanguageManager")->get<LanguageManager>()->ChangeLanguage(Language::LanguageConst::SIMPLE_CHINESE);
+    EXPECT_EQ(HomeWorld::PathOf(world.house().houseName->sprite), "TextImage/SimpleChinese/corrugatedboardB");
 }
 
 struct GradeCase {
