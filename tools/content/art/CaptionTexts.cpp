@@ -68,6 +68,11 @@ const std::vector<Caption>& captions() {
         {"bgmVolume", K::Label, {"BGM音量", "Music Volume", "音乐音量", "音樂音量"}},
         {"seVolume", K::Label, {"効果音音量", "Sound Effects", "音效音量", "音效音量"}},
         {"language", K::Label, {"言語", "Language", "语言", "語言"}},
+        {"tapTiming", K::Label, {"タップのタイミング", "Tap Timing", "点击时机", "點擊時機"}},
+        {"calibrate", K::Label, {"リズムに合わせてタップ", "Tap Along", "跟着节拍点击", "跟著節拍點擊"}},
+        {"reset", K::Label, {"リセット", "Reset", "重置", "重設"}},
+        {"noteKey", K::Label, {"タップのキー", "Tap Key", "点击键", "點擊鍵"}},
+        {"obstacleKey", K::Label, {"よけるのキー", "Dodge Key", "闪避键", "閃避鍵"}},
         // Tutorial
         {"tutorialStart", K::Label, {"やってみる", "Let's Try", "试试看", "試試看"}},
         {"tutorialExplain", K::Body,
