@@ -106,6 +106,10 @@ TEST(SongSelectChoice, TheChosenSongStartsAtTheTabShownBySecondTapOrByTheDecisio
         EXPECT_EQ(world.cm->MusicNum, MusicNumber::MagicalRadical);
         EXPECT_EQ(world.cm->MusicDifficulty, MusicNumber::normal);
         EXPECT_EQ(MusicNumber::ConvertToChartName(world.cm->MusicDifficulty, world.cm->MusicNum), 1001);
+
+        world.TapSong("Song0");
+        EXPECT_EQ(world.cm->MusicNum, MusicNumber::MagicalRadical) << "the loading picture takes a late tap";
+        EXPECT_EQ(world.Playing(), "");
     }
 }
 
