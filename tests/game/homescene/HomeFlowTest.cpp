@@ -62,13 +62,9 @@ TEST(HomeFlow, TheHomeScreenStartsTheHomeMusicAndItsButtonStepsTheChoice) {
     EXPECT_EQ(music->homeBGMNameText->text(), "Beside");
 }
 
-TEST(HomeFlow, TheTutorialButtonStartsTheTutorialAndScreensNotYetBuiltAreOff) {
+TEST(HomeFlow, TheTutorialButtonStartsTheTutorial) {
     HomeWorld world;
     world.open(SceneNames::Home);
-    for (const char* name : {"ranking"}) {
-        ASSERT_NE(world.button(name), nullptr) << name;
-        EXPECT_FALSE(world.button(name)->interactable()) << name;
-    }
     world.cm().ClothNum = 4;
     world.tapObject("tutorial");
     EXPECT_TRUE(world.cm().tutorial);
