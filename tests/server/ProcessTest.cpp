@@ -162,6 +162,39 @@ TEST(ProcessCommandLine, RefusesWhatItCannotServe) {
     }
 }
 
+TEST(ProcessAssets, InstalledItFindsTheGamesDataBesideItselfWithoutAFlag) {
+    const std::filesystem::path source = BEATPURSE_SOURCE_DIR;
+    if (!std::filesystem::exists(source / "assets" / "Charts")) GTEST_SKIP() << "the repository has no assets/Charts yet";
+    const TempDir prefix;
+    const std::string install = std::string("'") + BEATPURSE_CMAKE + "' --install '" + BEATPURSE_BINARY_DIR +
+                                "' --component server --prefix '" + prefix.path().string() + "' >/dev/null";
+    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    const auto program = prefix.path() / "bin" / "beatpurse-server";
+
+    std::string help;
+    ASSERT_EQ(ServerProcess::runToEnd({"--help"}, help, program), 0);
+    EXPECT_EQ(help.find(source.string()), std::string::npos) << help;
+    EXPECT_EQ(help.find(BEATPURSE_BINARY_DIR), std::string::npos) << help;
+
+    const TempDir state;
+    ServerProcess server({"--db", "sqlite:" + (state.path() / "r.db").string()}, program);
+    const auto installedData = std::filesystem::canonical(prefix.path() / "share" / "beatpurse" / "assets");
+    EXPECT_NE(server.standardError().find("charts from " + installedData.string() + ","), std::string::npos)
+        << server.standardError();
+    std::ifstream chartFile(installedData / "Charts" / "Chart_0.json");
+    const auto chart = nlohmann::json::parse(chartFile);
+    const auto form = RecordForm::game()
+                          .set("playmusic", chart["title"].get<std::string>())
+                          .set("difficulty", chart["level"].get<std::string>())
+                          .set("score", "0")
+                          .set("numberofsuccesses", "0")
+                          .set("numberofavoidances", "0");
+    httplib::Client client = loopbackClient(server.port());
+    const auto result = client.Post("/rhythm/rhythmRecord.php", form.encoded(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+}
+
 TEST(ProcessAssets, StartsOnTheRepositorysAssets) {
     const std::filesystem::path assets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
     if (!std::filesystem::exists(assets / "Charts")) GTEST_SKIP() << "the repository has no assets/Charts yet";

@@ -30,17 +30,33 @@ std::optional<OptionError> parseListen(const std::string& text, ServerOptions& o
 
 }  // namespace
 
-std::filesystem::path defaultAssetsDir() { return BEATPURSE_DEFAULT_ASSETS; }
+std::filesystem::path findAssetsDir(const std::filesystem::path& programDir) {
+    std::error_code error;
+    const auto installed = programDir / BEATPURSE_INSTALLED_ASSETS;
+    if (std::filesystem::is_directory(installed, error)) return std::filesystem::weakly_canonical(installed, error);
+    for (auto dir = programDir; !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "CMakeCache.txt", error)) {
+            return std::filesystem::weakly_canonical(dir / BEATPURSE_BUILD_TREE_ASSETS, error);
+        }
+        if (dir == dir.parent_path()) break;
+    }
+    return "assets";
+}
+
+std::filesystem::path defaultAssetsDir() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path("assets") : findAssetsDir(program.parent_path());
+}
 
 std::string optionsHelp() {
     return "usage: beatpurse-server [options]\n"
            "\n"
            "  --listen HOST:PORT          address to serve on (default 127.0.0.1:8077; port 0 picks a free one)\n"
            "  --db SPEC                   sqlite:PATH (default sqlite:ranking.db) or postgresql://USER@HOST:PORT/DB\n"
-           "  --assets DIR                the game's assets folder: rates, charts, song list\n"
-           "                              (default " +
-           defaultAssetsDir().string() +
-           ")\n"
+           "  --assets DIR                the game's assets folder: rates, charts, song list (default: once\n"
+           "                              installed, ../share/beatpurse/assets from the program's folder; in a\n"
+           "                              build tree, the source tree's assets)\n"
            "  --timezone ZONE             IANA zone whose calendar days are the ranking periods (default: the\n"
            "                              zone the database was made with; for a new one, this machine's)\n"
            "  --threads N                 threads that read and write the sockets (default 4); the database\n"

@@ -14,7 +14,7 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 8077;  // 0 picks a free port
     std::string database = "sqlite:ranking.db";
-    std::filesystem::path assets;  // empty: the repository's assets folder
+    std::filesystem::path assets;
     std::string timeZone;           // empty: the database's zone, or the machine's for a new one
     int threads = 4;  // event-loop threads
     std::size_t maxConnections = 20'000;
@@ -37,7 +37,11 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
 
 std::string optionsHelp();
 
-// The assets folder next to the build, used when --assets is not given.
+// The game's data for a program in `programDir`: the installed share folder beside it, or in a
+// build tree the source tree's assets; "assets" in the working folder when neither is there.
+std::filesystem::path findAssetsDir(const std::filesystem::path& programDir);
+
+// The same for this program, used when --assets is not given.
 std::filesystem::path defaultAssetsDir();
 
 }  // namespace bpserver

@@ -38,7 +38,8 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
         [this](const std::string& peer, std::string_view forwarded) { return service_->clientAddress(peer, forwarded); },
         log_);
     log_.info("beatpurse-server: " + std::to_string(gameData_.songCount()) + " songs, " +
-              std::to_string(gameData_.chartCount()) + " charts, days of " + calendar_.zoneName());
+              std::to_string(gameData_.chartCount()) + " charts from " + options.assets.string() + ", days of " +
+              calendar_.zoneName());
 }
 
 RankingServer::~RankingServer() {

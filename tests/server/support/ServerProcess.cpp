@@ -23,9 +23,9 @@ std::string readFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-pid_t spawn(const std::vector<std::string>& arguments, const std::filesystem::path& out,
-            const std::filesystem::path& err) {
-    std::vector<std::string> argv = {BEATPURSE_SERVER_BIN};
+pid_t spawn(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+            const std::filesystem::path& out, const std::filesystem::path& err) {
+    std::vector<std::string> argv = {program.empty() ? BEATPURSE_SERVER_BIN : program.string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (auto& argument : argv) pointers.push_back(argument.data());
@@ -52,10 +52,10 @@ int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::vector<std::string>& arguments) {
+ServerProcess::ServerProcess(const std::vector<std::string>& arguments, const std::filesystem::path& program) {
     std::vector<std::string> all = {"--listen", "127.0.0.1:0"};
     all.insert(all.end(), arguments.begin(), arguments.end());
-    pid_ = spawn(all, dir_.path() / "stdout", dir_.path() / "stderr");
+    pid_ = spawn(program, all, dir_.path() / "stdout", dir_.path() / "stderr");
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
@@ -109,9 +109,10 @@ std::optional<int> ServerProcess::waitFor(std::chrono::milliseconds most) {
 std::string ServerProcess::standardOutput() const { return readFile(dir_.path() / "stdout"); }
 std::string ServerProcess::standardError() const { return readFile(dir_.path() / "stderr"); }
 
-int ServerProcess::runToEnd(const std::vector<std::string>& arguments, std::string& output) {
+int ServerProcess::runToEnd(const std::vector<std::string>& arguments, std::string& output,
+                            const std::filesystem::path& program) {
     TempDir dir;
-    const pid_t pid = spawn(arguments, dir.path() / "stdout", dir.path() / "stderr");
+    const pid_t pid = spawn(program, arguments, dir.path() / "stdout", dir.path() / "stderr");
     int status = 0;
     ::waitpid(pid, &status, 0);
     output = readFile(dir.path() / "stdout") + readFile(dir.path() / "stderr");

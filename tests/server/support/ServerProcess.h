@@ -14,8 +14,9 @@ namespace bptest {
 
 class ServerProcess {
 public:
-    // Starts the program with --listen 127.0.0.1:0 and `arguments`, and waits until it listens.
-    explicit ServerProcess(const std::vector<std::string>& arguments);
+    // Starts the program (the one built, unless given) with --listen 127.0.0.1:0 and `arguments`,
+    // and waits until it listens.
+    explicit ServerProcess(const std::vector<std::string>& arguments, const std::filesystem::path& program = {});
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
@@ -30,7 +31,8 @@ public:
     std::string standardError() const;
 
     // Runs the program to its end with `arguments`; returns the exit code and fills `output`.
-    static int runToEnd(const std::vector<std::string>& arguments, std::string& output);
+    static int runToEnd(const std::vector<std::string>& arguments, std::string& output,
+                        const std::filesystem::path& program = {});
 
 private:
     TempDir dir_;

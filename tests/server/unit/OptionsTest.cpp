@@ -1,4 +1,6 @@
 // The command line.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
@@ -20,6 +22,16 @@ TEST(Options, DefaultsServeLocallyFromTheRepositorysAssets) {
     EXPECT_EQ(defaultAssetsDir(), std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
     EXPECT_EQ(options.recordsPerMinute, 30u);
     EXPECT_EQ(options.rankingsPerMinute, 120u);
+}
+
+TEST(Options, InstalledTheDataIsInTheShareFolderBesideTheProgramsFolder) {
+    const auto root = std::filesystem::temp_directory_path() / ("beatpurse-layout-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "prefix" / "bin");
+    std::filesystem::create_directories(root / "prefix" / "share" / "beatpurse" / "assets");
+    std::filesystem::create_directories(root / "elsewhere" / "bin");
+    EXPECT_EQ(findAssetsDir(root / "prefix" / "bin"), std::filesystem::canonical(root / "prefix/share/beatpurse/assets"));
+    EXPECT_EQ(findAssetsDir(root / "elsewhere" / "bin"), "assets");
+    std::filesystem::remove_all(root);
 }
 
 TEST(Options, ReadsTheCommandLineThatPlayGives) {
