@@ -7,11 +7,13 @@
 
 #include "game/audio/ButtonSE.h"
 #include "game/audio/HomeBgmManager.h"
+#include "game/home/HomeViewManager.h"
 #include "game/play/TutorialButton.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/SystemConst.h"
-#include "game/widgets/PopUpButton.h"
+#include "layouts/HomeMusicView.h"
+#include "layouts/HomeShopViews.h"
 #include "layouts/LayoutWidgets.h"
 #include "layouts/SceneData.h"
 #include "layouts/SettingsPanel.h"
@@ -42,11 +44,8 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
     tutorial.onClick.add([ref = bp::Ref<TutorialButton>(&starter)] {
         if (ref) ref->Tutorial();
     });
-    bp::Button& ranking = AddMenuButton(parent, data, "ranking");
-    auto& rankingDialog = ranking.object().add<PopUpButton>();
-    ranking.onClick.add([ref = bp::Ref<PopUpButton>(&rankingDialog)] {
-        if (ref) ref->ShowDialogRanking();
-    });
+    // These screens come later; until then their buttons show they are off.
+    AddMenuButton(parent, data, "ranking").setInteractable(false);
     bp::Button& comic = AddMenuButton(parent, data, "comic");
     auto& toComic = comic.object().add<LoadSceneScript>();
     toComic.sceneName = SceneNames::Comic;
@@ -59,31 +58,39 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
     });
 }
 
-// The home music: the stored choice of home clip, stepped by its button,
-// whose text names the clip playing.
-HomeBgmManager& BuildHomeMusic(bp::Object& parent, const LayoutData& data) {
+// The home music: the stored choice of home clip, or a random one. The song
+// list finds it as it is built.
+HomeBgmManager& BuildHomeMusic(const LayoutData& data) {
     auto& manager = bp::Object::create("HomeBgmManager").add<HomeBgmManager>();
     for (const Json& name : At(data.audio, {"homeBgmName"}))
         if (name.is_string())
             manager.homeBgmName.push_back(bp::Resources::load<bp::AudioClip>(std::string(SystemConst::BGM_PATH) + name.get<std::string>()));
+    manager.object().add<HomeBGM>().HomeBgmManager = &manager;
+    return manager;
+}
 
+// The button that steps the home music's choice, with the text naming it.
+void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManager& manager) {
     bp::Button& button = AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
     AddButtonCaption(button, data.box({"homeMusic", "caption", "size"}), data.caption("homeMusic"));
-    manager.homeBGMNameText = &AddText("Name", button.object(), data.box({"homeMusic", "name"}),
-                                       data.number({"homeMusic", "fontSize"}, 34), data);
+    bp::Text& name = AddText("Name", button.object(), data.box({"homeMusic", "name"}), data.number({"homeMusic", "fontSize"}, 34), data);
+    name.color = bp::Color::fromBytes(90, 50, 70);
+    manager.homeBGMNameText = &name;
     button.onClick.add([ref = bp::Ref<HomeBgmManager>(&manager)] {
         if (ref) ref->TapHomeBGMChange();
     });
-    manager.object().add<HomeBGM>().HomeBgmManager = &manager;
-    return manager;
 }
 
 void BuildHome(bp::Scene&) {
     const auto data = LayoutData::Read("data/home");
     bp::Object::create("Main Camera").add<bp::Camera>();
     bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}, {1080, 1920}));
-    BuildHomeMusic(canvas, data);
-    BuildMenu(canvas, data);
+    HomeBgmManager& music = BuildHomeMusic(data);
+    HomeViewManager& views = BuildHomeViews(canvas);
+    views.musicView = BuildMusicView(canvas, views).ref();
+    // The home music button and the menu belong to the home frame and hide with it.
+    AddHomeMusicButton(*views.homeView, data, music);
+    BuildMenu(*views.homeView, data);
 }
 
 }  // namespace
