@@ -25,23 +25,24 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Auto picks GL unless the display's GL rasterises on the processor itself.
+RendererChoice resolve(RendererChoice choice) {
+    if (choice != RendererChoice::Auto) return choice;
+    const std::string gl = probeGlRenderer();
+    if (!isSoftwareRasteriser(gl)) return RendererChoice::Gl;
+    Log::info("GL is a software rasteriser (" + gl + "): drawing with SDL's software renderer instead");
+    return RendererChoice::Software;
+}
+
 SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice) {
     SDL_Renderer* renderer = nullptr;
-    std::string gl;
-    if (choice != RendererChoice::Software) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (renderer) gl = glRendererOf(renderer);
-        if (renderer && choice == RendererChoice::Auto && isSoftwareRasteriser(gl)) {
-            Log::info("GL is a software rasteriser (" + gl + "): drawing with SDL's software renderer instead");
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
-        }
-    }
+    if (choice == RendererChoice::Gl) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    Log::info(std::string("drawing with ") + info.name + (gl.empty() || !(info.flags & SDL_RENDERER_ACCELERATED) ? "" : " (" + gl + ")") +
+    const std::string gl = glRendererOf(renderer);
+    Log::info(std::string("drawing with ") + info.name + (gl.empty() ? "" : " (" + gl + ")") +
               ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
     return renderer;
 }
@@ -172,12 +173,16 @@ struct SdlBackend::Impl {
 SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    // Before this process opens the display, which the probe must not share.
+    const RendererChoice renderer = resolve(options.renderer);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // SDL would otherwise show the software renderer's picture through GL.
+    if (renderer == RendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    impl_->sdl = createRenderer(impl_->window, options.renderer);
+    impl_->sdl = createRenderer(impl_->window, renderer);
     if (!impl_->sdl) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     impl_->renderer = std::make_unique<Renderer>(impl_->sdl);
     impl_->updateViewport();

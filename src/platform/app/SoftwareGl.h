@@ -13,5 +13,8 @@ namespace bp {
 bool isSoftwareRasteriser(std::string_view glRenderer);
 // The GL_RENDERER string of a GL-based SDL renderer; empty for any other.
 std::string glRendererOf(SDL_Renderer* renderer);
+// The GL_RENDERER string of the display's GL, read in a hidden window of a
+// child process; empty without GL.
+std::string probeGlRenderer();
 
 }  // namespace bp
