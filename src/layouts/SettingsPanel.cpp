@@ -1,13 +1,18 @@
 #include "layouts/SettingsPanel.h"
 
 #include "game/audio/ButtonSE.h"
+#include "game/play/PlayTapButton.h"
+#include "game/settings/KeyRebind.h"
 #include "game/settings/LanguageManager.h"
 #include "game/settings/SettingButton.h"
 #include "game/settings/Settings.h"
+#include "game/settings/TapCalibration.h"
 #include "layouts/LayoutWidgets.h"
 #include "layouts/PopupPanel.h"
 #include "layouts/SceneData.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace layouts {
 namespace {
@@ -68,6 +73,69 @@ Settings::SettingImage AddRow(bp::Object& sheet, const LayoutData& data, const c
     return images;
 }
 
+// Tap timing: the offset, the ±150 ms scale with a mark per tap, the beat
+// light, the pad that starts the click track and then takes the taps, and
+// the reset.
+void AddCalibration(bp::Object& sheet, const LayoutData& data) {
+    auto& calibration = sheet.add<TapCalibration>();
+    calibration.beatSeconds = data.number({"calibration", "beatSeconds"}, calibration.beatSeconds);
+    calibration.leadInSeconds = data.number({"calibration", "leadInSeconds"}, calibration.leadInSeconds);
+    calibration.scaleMs = data.number({"calibration", "scaleMs"}, calibration.scaleMs);
+    calibration.track = &sheet.add<bp::AudioSource>();
+    AddImage("tapTiming", sheet, data.box({"calibration", "caption"}), data.caption("tapTiming"));
+    bp::Text& offset = AddText("Offset", sheet, data.box({"calibration", "offset"}),
+                               data.number({"calibration", "offset", "fontSize"}, 52), data);
+    offset.color = bp::Color::fromBytes(90, 50, 70);
+    calibration.offsetText = &offset;
+
+    bp::Image& scale = AddImage("Scale", sheet, data.box({"calibration", "scale"}), data.sprite({"ui", "panels", "row"}));
+    scale.preserveAspect = false;
+    calibration.scale = scale.object().get<bp::RectTransform>();
+    const bp::Vec2 scaleSize = calibration.scale->sizeDelta;
+    const Json& markSize = data.box({"calibration", "mark", "size"});
+    AddImage("OnTime", scale.object(), Box({scaleSize.x / 2, scaleSize.y / 2}, markSize), nullptr).color =
+        bp::Color::fromBytes(90, 50, 70).withAlpha(0.5f);
+    for (int i = 0; i < TapCalibration::BEATS; ++i) {
+        bp::Image& mark = AddImage("Mark", scale.object(), Box({scaleSize.x / 2, scaleSize.y / 2}, markSize), nullptr);
+        mark.color = bp::Color::fromBytes(235, 80, 140);
+        calibration.marks.push_back(&mark);
+    }
+    calibration.beatLight =
+        AddImage("Beat", sheet, data.box({"calibration", "beatLight"}), data.sprite({"starLight"})).object().ref();
+
+    bp::Button& pad = AddButton("TapPad", sheet, data.box({"calibration", "pad"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
+    AddButtonCaption(pad, data.box({"calibration", "buttonCaption", "size"}), data.caption("calibrate"));
+    pad.object().add<PlayTapButton>().onTap = [ref = bp::Ref<TapCalibration>(&calibration)] {
+        if (!ref) return;
+        if (ref->running) ref->Tap();
+        else ref->StartCalibration();
+    };
+    bp::Button& reset = AddButton("Reset", sheet, data.box({"calibration", "reset"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
+    AddButtonCaption(reset, data.box({"calibration", "resetCaption", "size"}), data.caption("reset"));
+    auto& sound = reset.object().add<ButtonSE>();
+    reset.onClick.add([ref = bp::Ref<TapCalibration>(&calibration), sound = bp::Ref<ButtonSE>(&sound)] {
+        if (sound) sound->StringSE();
+        if (ref) ref->ResetOffset();
+    });
+}
+
+void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, bool obstacle) {
+    AddImage(caption, sheet, Box(data.box({"keys", key, "caption"}), data.box({"keys", "captionSize"})), data.caption(caption));
+    bp::Button& button = AddButton(obstacle ? "ObstacleKey" : "NoteKey", sheet,
+                                   Box(data.box({"keys", key, "button"}), data.box({"keys", "buttonSize"})),
+                                   data.sprite({"ui", "buttons", "blue"}), nullptr);
+    auto& rebind = button.object().add<KeyRebind>();
+    rebind.obstacleButton = obstacle;
+    const bp::Vec2 size = button.object().get<bp::RectTransform>()->sizeDelta;
+    rebind.keyText = &AddText("Key", button.object(), Box({size.x / 2, size.y / 2}, {size.x, size.y}),
+                              data.number({"keys", "fontSize"}, 48), data);
+    auto& sound = button.object().add<ButtonSE>();
+    button.onClick.add([ref = bp::Ref<KeyRebind>(&rebind), sound = bp::Ref<ButtonSE>(&sound)] {
+        if (sound) sound->StringSE();
+        if (ref) ref->Listen();
+    });
+}
+
 }  // namespace
 
 PopUpButton& BuildSettingsPanel(bp::Object& canvas) {
@@ -83,6 +151,9 @@ PopUpButton& BuildSettingsPanel(bp::Object& canvas) {
         AddRow(sheet, data, "effects", "seVolume", static_cast<int>(Row::SE), settings.seset, "volume"),
         AddRow(sheet, data, "language", "language", static_cast<int>(Row::Language), settings.langugeset, "language"),
     };
+    AddCalibration(sheet, data);
+    AddKeyRow(sheet, data, "note", "noteKey", false);
+    AddKeyRow(sheet, data, "obstacle", "obstacleKey", true);
     AddCloseButton(popup, data, data.box({"close"}));
     return popup.toggle;
 }

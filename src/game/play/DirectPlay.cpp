@@ -58,7 +58,8 @@ void DirectPlay::onCreate() {
     listener_ = bp::Input::addListener([self](const bp::InputEvent& event) {
         if (!self || self->settings.recordFile.empty()) return;
         auto* play = bp::Engine::current().findOfType<PlayManager>();
-        const auto button = PlayKeys::ButtonOf(event);
+        auto* keys = bp::Engine::current().findOfType<PlayKeys>();
+        const auto button = keys ? PlayKeys::ButtonOf(event, keys->keys) : PlayKeys::Button::None;
         if (!play || !play->isPlaying || !play->enabled() ||
             (button != PlayKeys::Button::Note && button != PlayKeys::Button::Ojama))
             return;
@@ -117,7 +118,8 @@ void DirectPlay::onUpdate() {
 void DirectPlay::Inject(PlayManager& play, float songMs, bool ojama) {
     const double now = bp::MonotonicClock::now();
     const double at = now - (play.SongClock() - songMs) / 1000.0;
-    const bp::Key key = ojama ? bp::Key::J : bp::Key::F;
+    // The arrows, which stay bound whatever keys the player has chosen.
+    const bp::Key key = ojama ? bp::Key::Right : bp::Key::Left;
     bp::Input::injectKey(key, true, at);
     bp::Input::injectKey(key, false, at);
 }

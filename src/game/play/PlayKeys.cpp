@@ -2,24 +2,21 @@
 
 #include "game/play/PlayManager.h"
 
-PlayKeys::Button PlayKeys::ButtonOf(const bp::InputEvent& event) {
+PlayKeys::Button PlayKeys::ButtonOf(const bp::InputEvent& event, const PlayKeyBinding& keys) {
     if (event.kind != bp::InputEvent::Kind::KeyDown || event.repeat) return Button::None;
-    switch (event.key) {
-        case bp::Key::F:
-        case bp::Key::Left: return Button::Note;
-        case bp::Key::J:
-        case bp::Key::Right: return Button::Ojama;
-        case bp::Key::Escape: return Button::Pause;
-        default: return Button::None;
-    }
+    if (event.key == keys.note || event.key == bp::Key::Left) return Button::Note;
+    if (event.key == keys.obstacle || event.key == bp::Key::Right) return Button::Ojama;
+    if (event.key == bp::Key::Escape) return Button::Pause;
+    return Button::None;
 }
 
 void PlayKeys::onCreate() {
+    keys = PlayKeyBinding::Stored();
     bp::Ref<PlayKeys> self(this);
     listener_ = bp::Input::addListener([self](const bp::InputEvent& event) {
         PlayManager* manager = self ? self->play.get() : nullptr;
         if (!manager || !manager->isPlaying || !self->isRunning()) return;
-        switch (ButtonOf(event)) {
+        switch (ButtonOf(event, self->keys)) {
             case Button::Note: if (manager->enabled()) manager->NoteClickButton(); break;
             case Button::Ojama: if (manager->enabled()) manager->OjamaClickButton(); break;
             case Button::Pause: manager->enabled() ? manager->PausePlay() : manager->StartPlay(); break;

@@ -159,6 +159,17 @@ TEST_F(SettingsPanelTest, ALanguageButtonSwitchesTheCaptionsAndStoresTheLanguage
     }
 }
 
+TEST_F(SettingsPanelTest, OpeningThePanelAddsNoKeyToTheFirstLaunchSet) {
+    const auto before = game.store.entries();
+    Open();
+    for (std::string_view key : {std::string_view("InputOffset"), std::string_view("KeyNote"), std::string_view("KeyObstacle")})
+        EXPECT_FALSE(game.store.hasKey(key)) << key;
+    std::vector<std::string> keysBefore, keysAfter;
+    for (const auto& entry : before) keysBefore.push_back(entry.key);
+    for (const auto& entry : game.store.entries()) keysAfter.push_back(entry.key);
+    EXPECT_EQ(keysAfter, keysBefore);
+}
+
 TEST_F(SettingsPanelTest, TheStoredLanguageIsChosenWhenThePanelOpens) {
     game.cm().Language = Language::LanguageConst::SIMPLE_CHINESE;
     Settings& panel = Open();
