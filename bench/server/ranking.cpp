@@ -22,6 +22,7 @@
 #include "app/RankingServer.h"
 #include "core/Calendar.h"
 #include "server/support/Assets.h"
+#include "support/LoadedRecords.h"
 #include "server/support/PostgresCluster.h"
 #include "server/support/TempDir.h"
 #include "store/Store.h"
@@ -30,9 +31,8 @@ namespace {
 
 using namespace bpserver;
 
-constexpr int kPlayers = 50'000;
-constexpr int kDays = 100;
-const std::int64_t kToday = daysFromCivil(2026, 3, 10);
+using bpbench::kPlayers;
+using bpbench::kToday;
 const Micros kNoonToday = (kToday * 86'400 + 12 * 3600) * kMicrosPerSecond;
 
 class FixedClock final : public Clock {
@@ -40,103 +40,9 @@ public:
     Micros now() const override { return kNoonToday; }
 };
 
-struct GeneratedRecord {
-    std::int64_t day;
-    Micros receivedAt;
-    std::string userId;
-    std::int64_t score;
-    std::int64_t earnings;
-};
-
-// The same records for both backends.
-template <typename Sink>
-void generateRecords(long count, Sink sink) {
-    std::mt19937_64 random(20260310);
-    std::uniform_int_distribution<int> player(0, kPlayers - 1), dayBack(0, kDays - 1), second(0, 86'399);
-    std::uniform_int_distribution<std::int64_t> score(0, 30'000);
-    for (long i = 0; i < count; ++i) {
-        const std::int64_t day = kToday - dayBack(random);
-        const std::int64_t points = score(random);
-        sink(GeneratedRecord{day, (day * 86'400 + second(random)) * kMicrosPerSecond,
-                             "u" + std::to_string(player(random)), points, points * 3 / 2});
-    }
-}
-
-const char* kRecordColumns =
-    "received_at, day, user_id, play_music, difficulty, score, successes, failures, avoidances, costume, bonus, "
-    "first_login, total_play_stage, costume_information, background_information, money, language, background, "
-    "last_login, total_play_time, terminal_model, terminal_os, user_name, icon, earnings";
-
-const char* kBuildTotals[] = {
-    "INSERT INTO daily_totals (day, user_id, total, play_count, last_at, user_name, icon, costume, background) "
-    "SELECT day, user_id, SUM(earnings), COUNT(*), MAX(received_at), 'player ' || user_id, 0, 1, 0 "
-    "FROM records GROUP BY day, user_id",
-    "INSERT INTO alltime_totals (user_id, total, play_count, last_at, user_name, icon, costume, background) "
-    "SELECT user_id, SUM(earnings), COUNT(*), MAX(received_at), 'player ' || user_id, 0, 1, 0 "
-    "FROM records GROUP BY user_id",
-};
-
 std::string groupBySql(bool day, const std::string& parameter) {
     return std::string("SELECT user_id, SUM(earnings) AS total, COUNT(*), MAX(received_at) AS latest FROM records ") +
            (day ? "WHERE day = " + parameter + " " : "") + "GROUP BY user_id ORDER BY total DESC, latest, user_id LIMIT 500";
-}
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-void loadSqlite(const std::string& path, long count) {
-    sqlite3* db = nullptr;
-    check(sqlite3_open(path.c_str(), &db), db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    sqlite3_stmt* insert = nullptr;
-    const std::string sql = std::string("INSERT INTO records (") + kRecordColumns +
-                            ") VALUES (?1, ?2, ?3, 'Shooting Star', 'easy', ?4, 18, 2, 3, 1, 0, '2026-03-01 09:15:00', "
-                            "12, 3, 1, 54321, 0, 0, '2026-03-10 20:00:00', '25:00:05', 'Pixel 8', 'Android', "
-                            "'player ' || ?3, 0, ?5)";
-    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr), db);
-    generateRecords(count, [&](const GeneratedRecord& r) {
-        sqlite3_bind_int64(insert, 1, r.receivedAt);
-        sqlite3_bind_int64(insert, 2, r.day);
-        sqlite3_bind_text(insert, 3, r.userId.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(insert, 4, r.score);
-        sqlite3_bind_int64(insert, 5, r.earnings);
-        check(sqlite3_step(insert), db);
-        sqlite3_reset(insert);
-    });
-    sqlite3_finalize(insert);
-    for (const char* statement : kBuildTotals) check(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
-}
-
-void loadPostgres(const std::string& uri, long count) {
-    pqxx::connection connection(uri);
-    pqxx::work work(connection);
-    {
-        pqxx::stream_to stream(work, "records",
-                               std::vector<std::string>{"received_at", "day", "user_id", "play_music", "difficulty",
-                                                        "score", "successes", "failures", "avoidances", "costume",
-                                                        "bonus", "first_login", "total_play_stage",
-                                                        "costume_information", "background_information", "money",
-                                                        "language", "background", "last_login", "total_play_time",
-                                                        "terminal_model", "terminal_os", "user_name", "icon",
-                                                        "earnings"});
-        generateRecords(count, [&](const GeneratedRecord& r) {
-            stream << std::make_tuple(r.receivedAt, r.day, r.userId, "Shooting Star", "easy", r.score, 18, 2, 3, 1, 0,
-                                      "2026-03-01 09:15:00", 12, 3, 1, 54321, 0, 0, "2026-03-10 20:00:00", "25:00:05",
-                                      "Pixel 8", "Android", "player " + r.userId, 0, r.earnings);
-        });
-        stream.complete();
-    }
-    for (const char* statement : kBuildTotals) work.exec(statement);
-    work.commit();
-    pqxx::nontransaction maintenance(connection);
-    maintenance.exec("VACUUM ANALYZE");
 }
 
 struct Subject {
@@ -258,9 +164,9 @@ int main(int argc, char** argv) {
         const auto started = std::chrono::steady_clock::now();
         openStore(subject->database, {"UTC", true, 1})->close();  // the schema
         if (subject == &sqlite) {
-            loadSqlite((dir.path() / "ranking.db").string(), count);
+            bpbench::loadSqlite((dir.path() / "ranking.db").string(), count);
         } else {
-            loadPostgres(subject->database, count);
+            bpbench::loadPostgres(subject->database, count);
         }
         std::fprintf(stderr, "%s: %ld records loaded in %.1f s\n", subject->name.c_str(), count,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
@@ -268,12 +174,12 @@ int main(int argc, char** argv) {
     }
 
     auto sqliteReader = std::make_shared<sqlite3*>(nullptr);
-    check(sqlite3_open_v2((dir.path() / "ranking.db").c_str(), sqliteReader.get(), SQLITE_OPEN_READONLY, nullptr),
+    bpbench::checkSqlite(sqlite3_open_v2((dir.path() / "ranking.db").c_str(), sqliteReader.get(), SQLITE_OPEN_READONLY, nullptr),
           *sqliteReader);
     sqlite.groupBy = [sqliteReader](bool day) {
         const std::string sql = groupBySql(day, std::to_string(kToday));
         sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(*sqliteReader, sql.c_str(), -1, &statement, nullptr), *sqliteReader);
+        bpbench::checkSqlite(sqlite3_prepare_v2(*sqliteReader, sql.c_str(), -1, &statement, nullptr), *sqliteReader);
         while (sqlite3_step(statement) == SQLITE_ROW) {
         }
         sqlite3_finalize(statement);

@@ -22,6 +22,7 @@ public:
     ~ServerProcess();
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     void signal(int number);
     // Waits for the program to end: its exit code, or 128 + the signal that ended it.
     int wait();
