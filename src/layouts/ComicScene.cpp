@@ -60,8 +60,9 @@ void BuildPanels(bp::Object& sheet, const LayoutData& data, ComicManager& comics
         const float y = height - step * (k + 0.5f);
         bp::Image& panel = AddImage(("Koma" + std::to_string(k + 1)).c_str(), content, Box({panelX, y}, panelSize), nullptr);
         comics.ComicImages.push_back(&panel);
-        bp::Button& voice = AddButton("Voice", content, Box({voiceX, y}, voiceSize), data.sprite({"ui", "buttons", "green"}), nullptr);
-        AddButtonCaption(voice, data.box({"popup", "voice", "captionSize"}), data.caption("voice"));
+        bp::Button& voice = AddButton("Voice", content, Box({voiceX, y}, voiceSize), data.sprite({"ui", "icons", "play"}), nullptr);
+        AddImage("VoiceCaption", content, Box({voiceX, y + data.number({"popup", "voice", "captionY"}, -84)},
+                                              data.box({"popup", "voice", "captionSize"})), data.caption("voice"));
         auto& line = voice.object().add<ButtonSE>();
         voice.onClick.add([line = bp::Ref<ButtonSE>(&line)] {
             if (line) line->Click();
