@@ -184,6 +184,8 @@ PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Objec
 
 void BuildBottom(bp::Object& bottom, const LayoutData& data, MusicManager& manager, JacketClick& jacketClick) {
     bp::Button& jacket = SoundingButton("Jacket", bottom, data.box({"jacket"}), nullptr);
+    jacket.object().get<bp::Image>()->color = bp::Color::white().withAlpha(0);
+    jacket.setInteractable(false);
     auto& cover = jacket.object().add<JacketCover>();
     cover.MusicManager = &manager;
     cover.cover = jacket.object().get<bp::Image>();
