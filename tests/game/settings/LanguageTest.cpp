@@ -89,7 +89,7 @@ TEST_F(LanguageTest, EachLanguageReloadsEveryCaptionOfTheSceneFromItsFolderAndIs
 TEST_F(LanguageTest, ALanguageChosenInOneSceneShowsInEveryLaterOne) {
     game.cm().MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(0);
     Open(SceneNames::Title).ChangeLanguage(LanguageConst::ENGLISH);
-    for (const char* scene : {SceneNames::Playgame, SceneNames::Bonusgame, SceneNames::Title}) {
+    for (const char* scene : {SceneNames::Home, SceneNames::Playgame, SceneNames::Bonusgame, SceneNames::Comic, SceneNames::Title}) {
         SCOPED_TRACE(scene);
         LanguageManager& manager = Open(scene);
         EXPECT_FALSE(manager.images.empty());
