@@ -50,11 +50,10 @@ void BuildOwnRow(DialogRanking& dialog, bp::Object& page, const LayoutData& data
     bp::Image& panel = AddImage("MyRanking", page, data.box({"ownRow"}), data.sprite({"ui", "panels", "row"}));
     panel.preserveAspect = false;
     bp::Object& row = panel.object();
-    const float fontSize = data.number({"row", "fontSize"}, 40);
     auto& own = row.add<RankingItem>();
-    own.ranking = &AddText("Rank", row, data.box({"row", "rank"}), fontSize, data);
+    own.ranking = &ranking::AddRowText("Rank", row, data.box({"row", "rank"}), data);
     own.face = &AddImage("Icon", row, data.box({"row", "icon"}), nullptr);
-    own.score = &AddText("Score", row, data.box({"row", "score"}), fontSize, data);
+    own.score = &ranking::AddRowText("Score", row, data.box({"row", "score"}), data);
     own.costume = &AddImage("Costume", row, data.box({"row", "costume"}), nullptr);
     own.background = &AddImage("House", row, data.box({"row", "house"}), nullptr);
 
@@ -65,8 +64,7 @@ void BuildOwnRow(DialogRanking& dialog, bp::Object& page, const LayoutData& data
     input.targetGraphic = &field;
     input.characterLimit = static_cast<int>(data.number({"ownNameCharacterLimit"}, 32));
     const bp::Vec2 size = data.vec({"ownName", "size"});
-    input.textComponent = &AddText("Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}},
-                                   fontSize, data);
+    input.textComponent = &ranking::AddRowText("Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
     own.myName = &input;
     input.onValueChanged.add([own = bp::Ref<RankingItem>(&own)](const std::string&) {
         if (own) own->ChangeUserName();
@@ -85,7 +83,9 @@ void BuildList(DialogRanking& dialog, bp::Object& page, const LayoutData& data) 
 
     auto& list = content.add<InfiniteScroll>();
     list.instantateItemCount = static_cast<int>(data.number({"itemCount"}, 9));
-    list.itemPrototype = ranking::BuildRow(&content, data).get<bp::RectTransform>();
+    bp::Object& prototype = ranking::BuildRow(&content, data);
+    prototype.setActive(false);
+    list.itemPrototype = prototype.get<bp::RectTransform>();
     list.itemTemplate = bp::Template("RankingRow", [data](bp::Object* parent) -> bp::Object& { return ranking::BuildRow(parent, data); });
     auto& items = content.add<ItemControllerLimited>();
     items.iconList = dialog.rankingIconList;
@@ -160,7 +160,7 @@ bp::Object& BuildRankingDialog() {
     dialog.scrollRanking = page.ref();
     BuildIconPage(dialog, panel, data);
 
-    bp::Image& error = AddImage("Error", panel, data.box({"error"}), data.sprite({"ui", "panels", "small"}));
+    bp::Image& error = AddImage("Error", page, data.box({"error"}), data.sprite({"ui", "panels", "small"}));
     error.preserveAspect = false;
     const bp::Vec2 errorSize = data.vec({"error", "size"});
     AddImage("Caption", error.object(), {{"center", {errorSize.x / 2, errorSize.y / 2}}, {"size", data.box({"errorCaptionSize"})}},

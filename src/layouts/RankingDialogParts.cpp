@@ -24,6 +24,12 @@ bp::Color TextColor(const LayoutData& data) {
 
 }  // namespace
 
+bp::Text& AddRowText(const char* name, bp::Object& parent, const Json& box, const LayoutData& data) {
+    bp::Text& text = AddText(name, parent, box, data.number({"row", "fontSize"}, 40), data);
+    text.color = TextColor(data);
+    return text;
+}
+
 bp::Object& BuildRow(bp::Object* parent, const LayoutData& data) {
     bp::Object& row = bp::Object::create("Row", parent);
     auto& rect = row.add<bp::RectTransform>();
@@ -34,20 +40,12 @@ bp::Object& BuildRow(bp::Object* parent, const LayoutData& data) {
     panel.sprite = data.sprite({"ui", "panels", "row"});
     panel.raycastTarget = false;
 
-    const float fontSize = data.number({"row", "fontSize"}, 40);
-    const bp::Color color = TextColor(data);
     auto& item = row.add<RankingItem>();
     item.start = &AddImage("Badge", row, data.box({"row", "badge"}), nullptr);
-    bp::Text& rank = AddText("Rank", row, data.box({"row", "rank"}), fontSize, data);
-    rank.color = color;
-    item.ranking = &rank;
+    item.ranking = &AddRowText("Rank", row, data.box({"row", "rank"}), data);
     item.face = &AddImage("Icon", row, data.box({"row", "icon"}), nullptr);
-    bp::Text& name = AddText("Name", row, data.box({"row", "name"}), fontSize, data);
-    name.color = color;
-    item.userName = &name;
-    bp::Text& score = AddText("Score", row, data.box({"row", "score"}), fontSize, data);
-    score.color = color;
-    item.score = &score;
+    item.userName = &AddRowText("Name", row, data.box({"row", "name"}), data);
+    item.score = &AddRowText("Score", row, data.box({"row", "score"}), data);
     item.costume = &AddImage("Costume", row, data.box({"row", "costume"}), nullptr);
     item.background = &AddImage("House", row, data.box({"row", "house"}), nullptr);
     return row;

@@ -65,6 +65,25 @@ TEST_F(RankingDialogTest, ANameTypedAndAnIconPickedAreStoredAtOnceAndTravelWithT
     EXPECT_EQ(RecordField("userName"), "ねこ🐱");
     name.setText("");
     EXPECT_EQ(store->getString(SystemConst::USER_NAME), "") << "an empty name is stored too";
+
+    // Typed through the IME: stored when the composition is committed, not before.
+    name.onSelect();
+    auto event = [](bp::InputEvent::Kind kind, std::string text, bp::Key key = bp::Key::Unknown) {
+        bp::InputEvent e;
+        e.kind = kind;
+        e.text = std::move(text);
+        e.key = key;
+        return e;
+    };
+    name.processEvent(event(bp::InputEvent::Kind::Composition, "ねこ"));
+    EXPECT_EQ(store->getString(SystemConst::USER_NAME), "");
+    name.processEvent(event(bp::InputEvent::Kind::Composition, ""));
+    name.processEvent(event(bp::InputEvent::Kind::Text, "猫です"));
+    EXPECT_EQ(store->getString(SystemConst::USER_NAME), "猫です");
+    name.processEvent(event(bp::InputEvent::Kind::KeyDown, "", bp::Key::Backspace));
+    EXPECT_EQ(store->getString(SystemConst::USER_NAME), "猫で") << "a whole character goes";
+    name.processEvent(event(bp::InputEvent::Kind::KeyDown, "", bp::Key::Enter));
+    EXPECT_FALSE(name.isFocused());
     name.setText(std::string(40, 'a'));
     EXPECT_EQ(store->getString(SystemConst::USER_NAME), std::string(32, 'a')) << "the server takes 32 characters";
 
