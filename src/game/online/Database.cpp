@@ -7,6 +7,7 @@
 #include "game/online/RecordOutbox.h"
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
+#include "game/state/StoredChoice.h"
 #include "game/state/SystemConst.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SecureRandom.h"
@@ -62,22 +63,21 @@ Database::Form Database::RecordForm() {
         {"numberofsuccesses", number(SystemConst::Successes)},
         {"numberoffailures", number(SystemConst::Failures)},
         {"numberofavoidances", number(SystemConst::Avoidances)},
-        {"costumesused", number(SystemConst::CostumeSused)},
+        {"costumesused", std::to_string(StoredChoice::Outfit(store))},
         {"bonusstageresult", number(SystemConst::Bonusstage)},
         {"firstlogin", text(SystemConst::FirsrtLogin)},
         {"totalplaystage", number(SystemConst::TotalPlay)},
         {"costumeinformation", number(SystemConst::PurchasedCloth)},
         {"backgroundinformation", number(SystemConst::PurchasedHouse)},
         {"money", number(SystemConst::Money)},
-        {"langeuagesetting", number(SystemConst::Language)},
-        {"backgroundsetting",
-         std::to_string(HouseFlag::HousePurchased::ConvertToNumber(store.getInt(SystemConst::SelectedHouse)))},
+        {"langeuagesetting", std::to_string(StoredChoice::Language(store, Language::LanguageConst::JAPAN))},
+        {"backgroundsetting", std::to_string(HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(store)))},
         {"lastlogin", text(SystemConst::LastLogin)},
         {"totalplaytime", text(SystemConst::TotalPlayTime)},
         {"terminalmodel", bp::deviceModel()},
         {"terminalOS", bp::operatingSystem()},
         {"userName", text(SystemConst::USER_NAME)},
-        {"icon", number(SystemConst::ICON_ID_KEY)},
+        {"icon", std::to_string(StoredChoice::Icon(store))},
     };
 }
 

@@ -1,7 +1,9 @@
 #include "game/state/CommonManager.h"
 
 #include "game/online/RecordOutbox.h"
+#include "game/state/StoredChoice.h"
 #include "game/state/SystemConst.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Clock.h"
 #include "platform/device/SystemLanguage.h"
@@ -23,6 +25,20 @@ Language::LanguageConst::LanguageEnum DeviceLanguage() {
     return L::ENGLISH;
 }
 
+// The fields kept in the store, as it holds them now.
+void ReadStoredState(CommonManager& cm, const bp::SettingsStore& store) {
+    cm.Language = StoredChoice::Language(store, DeviceLanguage());
+    cm.ClothPurchasedFlag = ClothFlag::ClothPurchased::ConvertToEnum(store.getInt(SystemConst::PurchasedCloth));
+    cm.HousePurchasedFlag = HouseFlag::HousePurchased::ConvertToEnum(store.getInt(SystemConst::PurchasedHouse));
+    cm.HouseSelectedFlag = StoredChoice::SelectedHouse(store);
+    cm.MoneyNum = store.getInt(SystemConst::Money);
+    cm.bgmVoloume = store.getFloat(SystemConst::BGM);
+    cm.seVoloume = store.getFloat(SystemConst::SE);
+    cm.EasyClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::EASY_CLEAR));
+    cm.NormalClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::NORMAL_CLEAR));
+    cm.HardClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::HARD_CLEAR));
+}
+
 }  // namespace
 
 void CommonManager::onCreate() {
@@ -34,43 +50,43 @@ void CommonManager::onCreate() {
 
 void CommonManager::LoadState() {
     auto& store = bp::Engine::current().settings();
-    Language = Language::LanguageConst::ConvertToEnum(store.getInt(SystemConst::Language));
-    ClothPurchasedFlag = ClothFlag::ClothPurchased::ConvertToEnum(store.getInt(SystemConst::PurchasedCloth));
-    HousePurchasedFlag = HouseFlag::HousePurchased::ConvertToEnum(store.getInt(SystemConst::PurchasedHouse));
-    HouseSelectedFlag = HouseFlag::HousePurchased::ConvertToEnum(store.getInt(SystemConst::SelectedHouse));
-    MoneyNum = store.getInt(SystemConst::Money);
-    bgmVoloume = store.getFloat(SystemConst::BGM);
-    seVoloume = store.getFloat(SystemConst::SE);
+    ReadStoredState(*this, store);
     store.setString(SystemConst::LastLogin, bp::localDateTime());
-    EasyClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::EASY_CLEAR));
-    NormalClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::NORMAL_CLEAR));
-    HardClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::HARD_CLEAR));
 }
 
+// Writes only the values the store lacks, so a save that lost its "Init" keeps
+// its progress; "Init" comes last, so a set-up cut short runs again.
 void CommonManager::WriteFirstLaunchState() {
     auto& store = bp::Engine::current().settings();
-    Language = DeviceLanguage();
-    store.setInt(SystemConst::Language, Language);
+    if (const auto held = store.entries(); !held.empty())
+        bp::Log::warning("settings: the save has no \"Init\" but holds " + std::to_string(held.size()) +
+                         " values; they are kept and only the missing first-launch values are written");
+    auto intIfAbsent = [&](std::string_view key, int value) {
+        if (!store.hasKey(key)) store.setInt(key, value);
+    };
+    auto floatIfAbsent = [&](std::string_view key, float value) {
+        if (!store.hasKey(key)) store.setFloat(key, value);
+    };
+    auto textIfAbsent = [&](std::string_view key, std::string_view value) {
+        if (!store.hasKey(key)) store.setString(key, value);
+    };
+    intIfAbsent(SystemConst::Language, DeviceLanguage());
     const std::string now = bp::localDateTime();
-    store.setString(SystemConst::FirsrtLogin, now);
+    textIfAbsent(SystemConst::FirsrtLogin, now);
     store.setString(SystemConst::LastLogin, now);
-    ClothPurchasedFlag = ClothFlag::ClothPurchased::idol;
-    store.setInt(SystemConst::PurchasedCloth, 1);
-    HousePurchasedFlag = HouseFlag::HousePurchased::corrugatedboardA;
-    store.setInt(SystemConst::PurchasedHouse, 1);
-    HouseSelectedFlag = HouseFlag::HousePurchased::corrugatedboardA;
-    store.setInt(SystemConst::SelectedHouse, 1);
-    MoneyNum = 1000;
-    store.setInt(SystemConst::Money, 1000);
+    intIfAbsent(SystemConst::PurchasedCloth, ClothFlag::ClothPurchased::idol);
+    intIfAbsent(SystemConst::PurchasedHouse, HouseFlag::HousePurchased::corrugatedboardA);
+    intIfAbsent(SystemConst::SelectedHouse, HouseFlag::HousePurchased::corrugatedboardA);
+    intIfAbsent(SystemConst::Money, 1000);
+    floatIfAbsent(SystemConst::BGM, bgmVoloume);
+    floatIfAbsent(SystemConst::SE, seVoloume);
+    intIfAbsent(SystemConst::EASY_CLEAR, 0);
+    intIfAbsent(SystemConst::NORMAL_CLEAR, 0);
+    intIfAbsent(SystemConst::HARD_CLEAR, 0);
+    textIfAbsent(SystemConst::USER_NAME, SystemConst::DEFAULT_USER_NAME);
+    intIfAbsent(SystemConst::ICON_ID_KEY, 0);
     store.setInt(SystemConst::Init, 1);
-    store.setFloat(SystemConst::BGM, bgmVoloume);
-    store.setFloat(SystemConst::SE, seVoloume);
-    EasyClearFlag = NormalClearFlag = HardClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(0);
-    store.setInt(SystemConst::EASY_CLEAR, 0);
-    store.setInt(SystemConst::NORMAL_CLEAR, 0);
-    store.setInt(SystemConst::HARD_CLEAR, 0);
-    store.setString(SystemConst::USER_NAME, SystemConst::DEFAULT_USER_NAME);
-    store.setInt(SystemConst::ICON_ID_KEY, 0);
+    ReadStoredState(*this, store);
 }
 
 void CommonManager::onUpdate() { tm += bp::Time::deltaTime(); }

@@ -10,9 +10,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <variant>
+
+#include "platform/core/Log.h"
 
 namespace bp {
 namespace {
@@ -139,7 +142,18 @@ struct SettingsStore::Database {
     Statement listOutgoing;
     Statement removeOutgoing;
 
+    mutable std::set<std::string, std::less<>> misreadKeys;  // each logged once
+
     sqlite3* db() const { return handle.get(); }
+
+    void logMisread(std::string_view key, const Stored& value, const std::string& defaultText) const {
+        if (misreadKeys.contains(key)) return;
+        misreadKeys.emplace(key);
+        std::string held = "the text \"" + text(value) + "\"";
+        if (!std::holds_alternative<std::string>(value)) held = std::string("the ") + typeName(typeOf(value)) + " " + text(value);
+        Log::warning("settings store: \"" + std::string(key) + "\" holds " + held + ", not a number; read as " +
+                     defaultText);
+    }
 
     std::optional<Stored> read(std::string_view key) const {
         StatementUse use(select.get());
@@ -214,7 +228,8 @@ int SettingsStore::getInt(std::string_view key, int defaultValue) const {
     const auto value = db_->read(key);
     if (!value) return defaultValue;
     if (const int* i = std::get_if<int>(&*value)) return *i;
-    if (const float* f = std::get_if<float>(&*value)) return truncated(*f, defaultValue);
+    if (const float* f = std::get_if<float>(&*value); f && !std::isnan(*f)) return truncated(*f, defaultValue);
+    db_->logMisread(key, *value, std::to_string(defaultValue));
     return defaultValue;
 }
 
@@ -223,6 +238,7 @@ float SettingsStore::getFloat(std::string_view key, float defaultValue) const {
     if (!value) return defaultValue;
     if (const float* f = std::get_if<float>(&*value)) return *f;
     if (const int* i = std::get_if<int>(&*value)) return static_cast<float>(*i);
+    db_->logMisread(key, *value, floatText(defaultValue));
     return defaultValue;
 }
 

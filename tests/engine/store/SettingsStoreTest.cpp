@@ -1,5 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
+#include "platform/core/Log.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -239,6 +241,28 @@ TEST_F(SettingsStoreTest, EntriesAreSortedByKeyBytesWithTypeNames) {
         EXPECT_STREQ(SettingsStore::typeName(entries[i].type), expected[i].type);
         EXPECT_EQ(entries[i].value, expected[i].value);
     }
+}
+
+TEST_F(SettingsStoreTest, ANumberReadOfAValueOfAnotherKindIsLoggedOnceWithTheKey) {
+    SettingsStore store(file);
+    store.setString("Money", "abc");
+    store.setString("BGM", "loud");
+    store.setFloat("score", kNaN);
+    store.setString("username", "x");
+    bp::Log::startCapture();
+    EXPECT_EQ(store.getInt("Money", 7), 7);
+    EXPECT_EQ(store.getInt("Money", 7), 7);
+    EXPECT_EQ(store.getFloat("BGM", 1.0f), 1.0f);
+    EXPECT_EQ(store.getInt("score", 3), 3);
+    EXPECT_EQ(store.getString("username"), "x");
+    EXPECT_EQ(store.getInt("absent", 5), 5);
+    std::vector<std::string> lines;
+    for (const auto& line : bp::Log::captured()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "settings store: \"Money\" holds the text \"abc\", not a number; read as 7",
+                         "settings store: \"BGM\" holds the text \"loud\", not a number; read as 1",
+                         "settings store: \"score\" holds the float nan, not a number; read as 3",
+                     }));
 }
 
 TEST_F(SettingsStoreTest, OutgoingMessagesStayOldestFirstUntilRemovedAndAreNoKeys) {

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
 #include "game/state/CommonManager.h"
+#include "game/state/StoredChoice.h"
+#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/net/HttpClient.h"
@@ -100,6 +106,36 @@ TEST_F(DatabaseTest, PostsTheTwentyTwoFieldsInOrderWithTheirStoredValues) {
     EXPECT_NE(records[0].body.find("userName=%E3%81%93%E3%81%91%E3%81%97%20%E3%81%A1%E3%82%83%E3%82%93%26co"),
               std::string::npos);
     EXPECT_LT(cm->tm, 1.0f);  // counts again from the upload
+}
+
+TEST_F(DatabaseTest, IndexValuesOutOfTheirRangeAreSentAsTheirDefaults) {
+    struct Case { const char* key; int stored; const char* field; const char* sent; bool logged; };
+    const Case cases[] = {
+        {"selectIcon", 11, "icon", "11", false},
+        {"selectIcon", 999, "icon", "0", true},
+        {"selectIcon", -3, "icon", "0", true},
+        {"costumesused", 10, "costumesused", "10", false},
+        {"costumesused", 11, "costumesused", "0", true},
+        {"Language", 2, "langeuagesetting", "2", false},
+        {"Language", 99, "langeuagesetting", "0", true},
+        {"SelectedHouse", 256, "backgroundsetting", "8", false},
+        {"SelectedHouse", 99, "backgroundsetting", "0", true},
+    };
+    for (const auto& c : cases) {
+        store.setInt(c.key, c.stored);
+        bp::Log::startCapture();
+        const auto form = Database::RecordForm();
+        const auto field = std::find_if(form.begin(), form.end(), [&](const auto& f) { return f.first == c.field; });
+        ASSERT_NE(field, form.end()) << c.field;
+        EXPECT_EQ(field->second, c.sent) << c.key << " " << c.stored;
+        EXPECT_EQ(bp::Log::contains("\"" + std::string(c.key) + "\""), c.logged) << c.key << " " << c.stored;
+    }
+}
+
+TEST(StoredChoiceIcons, TheIconCountIsTheNumberOfIconsTheContentShips) {
+    const auto folder = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets" / "Ranking" / "Icon";
+    const auto files = std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    EXPECT_EQ(files, StoredChoice::IconCount);
 }
 
 TEST_F(DatabaseTest, TotalPlayTimeKeepsCountingPastADay) {

@@ -1,5 +1,6 @@
 // First launch, later launches and the counters of the game-state object.
 #include <set>
+#include <string>
 
 #include "game/state/CommonManager.h"
 #include "game/state/OffScreen.h"
@@ -91,6 +92,69 @@ TEST_F(CommonManagerTest, ALaterLaunchLoadsTheStateAndChangesOnlyTheLastLogin) {
     EXPECT_FLOAT_EQ(cm.bgmVoloume, 0.0f) << "an absent volume reads as 0";
     EXPECT_EQ(cm.ClothNum, 0) << "the outfit worn is never restored";
 }
+
+TEST_F(CommonManagerTest, ASaveThatLostItsInitKeepsItsProgress) {
+    store->setInt("Money", 987654);
+    store->setInt("PurchasedCloth", 1 + 4 + 64);
+    store->setInt("PurchasedHouse", 3);
+    store->setInt("SelectedHouse", 2);
+    store->setInt("EasyClear", 1023);
+    store->setInt("Language", 2);
+    store->setFloat("BGM", 0.5f);
+    store->setString("firstlogin", "2024-02-29 12:00:00");
+    store->setString("username", "Mika");
+    store->setInt("selectIcon", 4);
+    bp::Log::startCapture();
+    auto& cm = launch();
+    EXPECT_TRUE(bp::Log::contains("no \"Init\""));
+    EXPECT_EQ(store->getInt("Init"), 1);
+    EXPECT_EQ(store->getInt("Money"), 987654);
+    EXPECT_EQ(store->getInt("PurchasedCloth"), 69);
+    EXPECT_EQ(store->getInt("EasyClear"), 1023);
+    EXPECT_EQ(store->getString("firstlogin"), "2024-02-29 12:00:00");
+    EXPECT_EQ(store->getString("username"), "Mika");
+    EXPECT_EQ(store->getInt("selectIcon"), 4);
+    EXPECT_EQ(store->getInt("NormalClear"), 0) << "a missing value is still written";
+    EXPECT_FLOAT_EQ(store->getFloat("SE"), 1.0f);
+    EXPECT_EQ(cm.MoneyNum, 987654);
+    EXPECT_EQ(cm.HousePurchasedFlag, 3);
+    EXPECT_EQ(cm.HouseSelectedFlag, 2);
+    EXPECT_EQ(cm.EasyClearFlag, 1023);
+    EXPECT_EQ(cm.Language, 2);
+    EXPECT_FLOAT_EQ(cm.bgmVoloume, 0.5f);
+}
+
+struct OutOfRange {
+    const char* key;
+    int stored;
+    int loaded;   // the field after the launch
+    bool logged;  // a line names the key
+};
+
+class StoredIndexValues : public CommonManagerTest, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(StoredIndexValues, AValueOutOfItsRangeReadsAsItsDefaultAndIsLogged) {
+    const OutOfRange& c = GetParam();
+    ScopedEnv english{"LC_ALL", "en_US.UTF-8"};
+    store->setInt("Init", 1);
+    store->setInt(c.key, c.stored);
+    bp::Log::startCapture();
+    auto& cm = launch();
+    const int loaded = std::string(c.key) == "Language" ? int(cm.Language) : int(cm.HouseSelectedFlag);
+    EXPECT_EQ(loaded, c.loaded);
+    EXPECT_EQ(bp::Log::contains("\"" + std::string(c.key) + "\" holds " + std::to_string(c.stored)), c.logged);
+    EXPECT_EQ(store->getInt(c.key), c.stored) << "the save itself is left as it is";
+}
+
+// The device speaks English (1); the first house is bit 1.
+INSTANTIATE_TEST_SUITE_P(Cases, StoredIndexValues,
+                         ::testing::Values(OutOfRange{"Language", 3, 3, false}, OutOfRange{"Language", 0, 0, false},
+                                           OutOfRange{"Language", 99, 1, true}, OutOfRange{"Language", -1, 1, true},
+                                           OutOfRange{"SelectedHouse", 512, 512, false},
+                                           OutOfRange{"SelectedHouse", 99, 1, true},
+                                           OutOfRange{"SelectedHouse", 1024, 1, true},
+                                           OutOfRange{"SelectedHouse", 0, 1, true},
+                                           OutOfRange{"SelectedHouse", -2147483647 - 1, 1, true}));
 
 TEST_F(CommonManagerTest, ACopyArrivingWithANewSceneIsDestroyedAndTheFirstKeepsItsState) {
     engine->scenes().registerScene("Other", {{}, [](bp::Scene&) {
