@@ -138,7 +138,6 @@ void startServer(Subject& subject, const std::filesystem::path& assets) {
     options.database = subject.database;
     options.assets = assets;
     options.timeZone = "UTC";
-    options.threads = 96;
     options.databaseConnections = 16;
     options.rankingsPerMinute = 0;
     options.recordsPerMinutePerAddress = 0;

@@ -136,7 +136,7 @@ TEST(ProcessCommandLine, HelpListsEveryOption) {
     for (const char* option : {"--listen", "--db", "--assets", "--timezone", "--threads", "--db-connections",
                                "--records-per-minute", "--rankings-per-minute", "--icon-count",
                                "--client-address-header", "--trusted-proxy", "--records-per-minute-per-address",
-                               "--help"}) {
+                               "--max-connections", "--connections-per-address", "--help"}) {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
 }

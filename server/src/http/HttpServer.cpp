@@ -13,6 +13,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include "http/BurstLog.h"
+
 namespace bpserver {
 namespace {
 
@@ -32,6 +34,13 @@ constexpr std::chrono::milliseconds kStopPoll{10};
 // After a failed accept (no file descriptors left), before the next one.
 constexpr std::chrono::milliseconds kAcceptRetry{50};
 constexpr const char* kJson = "application/json; charset=utf-8";
+// A burst of failed accepts (no file descriptors left) is logged once per this interval.
+constexpr Micros kFailureLogInterval = 5 * kMicrosPerSecond;
+
+Micros nowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 // IPv4 peers of a dual-stack socket are written as IPv4.
 std::string addressText(const asio::ip::address& address) {
@@ -147,6 +156,7 @@ public:
     const Handler handler;
     const ClientAddress clientAddress;
     Log& log;
+    BurstLog acceptFailures{log, "accepting a connection", kFailureLogInterval};
     Connections connections;  // outlives the loop, whose queued work may still hold sessions
     asio::io_context loop;
     tcp::acceptor acceptor;
@@ -373,11 +383,12 @@ void HttpServer::Impl::accept() {
     acceptor.async_accept(asio::make_strand(loop), [this](const beast::error_code& error, tcp::socket socket) {
         if (stopping) return;
         if (error) {
-            log.error("accepting a connection: " + error.message());
+            acceptFailures.failed(nowMicros(), error.message());
             timer.expires_after(kAcceptRetry);
             timer.async_wait([this](const beast::error_code&) { accept(); });
             return;
         }
+        acceptFailures.recovered();
         beast::error_code ignored;
         socket.set_option(tcp::no_delay(true), ignored);
         const auto peer = socket.remote_endpoint(ignored);
