@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "game/audio/SoundManager.h"
 #include "game/home/HomeViewManager.h"
@@ -105,6 +108,11 @@ public:
         return false;
     }
 
+    // An authored price: "clothPrice" by outfit number, "housePrice" by house number.
+    static int Price(const char* list, int number) {
+        std::ifstream file(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/data/prices.json");
+        return nlohmann::json::parse(file).at(list).at(number).get<int>();
+    }
     // The resource path a picture was loaded from; empty for none.
     static std::string PathOf(const std::shared_ptr<const bp::Sprite>& sprite) { return sprite ? sprite->resourcePath() : ""; }
 

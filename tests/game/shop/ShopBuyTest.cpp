@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/home/HomeWorld.h"
+#include "game/state/MoneyScript.h"
 #include "game/state/SystemConst.h"
 
 namespace hometest {
@@ -13,11 +14,11 @@ using ClothFlag::ClothPurchased;
 using HouseFlag::HousePurchased;
 using Common::SystemConst;
 
-// Prices as authored in the content.
-constexpr int kSciencePrice = 3000;
-constexpr int kCorrugatedBPrice = 5000;
-constexpr int kRetroAPrice = 40000;
-constexpr int kGoldhousePrice = 5000000;
+const int kSciencePrice = HomeWorld::Price("clothPrice", 1);
+const int kBaseballPrice = HomeWorld::Price("clothPrice", 10);
+const int kCorrugatedBPrice = HomeWorld::Price("housePrice", 1);
+const int kRetroAPrice = HomeWorld::Price("housePrice", 3);
+const int kGoldhousePrice = HomeWorld::Price("housePrice", 9);
 
 class ShopBuy : public ::testing::Test {
 protected:
@@ -42,7 +43,7 @@ TEST_F(ShopBuy, MoneyEqualToThePriceBuysTheHouseAndLeavesNothing) {
     world.Tap(tile.object());
     world.Settle();
     ASSERT_TRUE(world.popupOpen());
-    EXPECT_EQ(world.popupPrice(), "5,000");
+    EXPECT_EQ(world.popupPrice(), FormatN0(kCorrugatedBPrice));
     EXPECT_TRUE(world.buyButton().interactable());
     EXPECT_FALSE(world.noticeShown("NotEnoughMoney"));
 
@@ -65,7 +66,7 @@ TEST_F(ShopBuy, MoneyEqualToThePriceBuysTheOutfitWhichIsWornButNotStored) {
     world.Tap(tile.object());
     world.Settle();
     ASSERT_TRUE(world.popupOpen());
-    EXPECT_EQ(world.popupPrice(), "3,000");
+    EXPECT_EQ(world.popupPrice(), FormatN0(kSciencePrice));
     world.Tap(world.buyButton().object());
     world.Settle();
     EXPECT_EQ(world.cm().MoneyNum, 0);
@@ -81,7 +82,7 @@ TEST_F(ShopBuy, OneCoinShortShowsThePriceWithTheButtonOffAndBuysNothing) {
     world.Tap(world.clothTile(ClothPurchased::science).object());
     world.Settle();
     ASSERT_TRUE(world.popupOpen());
-    EXPECT_EQ(world.popupPrice(), "3,000");
+    EXPECT_EQ(world.popupPrice(), FormatN0(kSciencePrice));
     EXPECT_FALSE(world.buyButton().interactable());
     EXPECT_TRUE(world.noticeShown("NotEnoughMoney"));
     world.Tap(world.buyButton().object());
@@ -92,11 +93,11 @@ TEST_F(ShopBuy, OneCoinShortShowsThePriceWithTheButtonOffAndBuysNothing) {
 }
 
 TEST_F(ShopBuy, AnOutfitCanBeBoughtOutOfOrder) {
-    Open(1000000);
+    Open(kBaseballPrice);
     world.Tap(world.clothTile(ClothPurchased::baseball).object());
     world.Settle();
     EXPECT_TRUE(world.buyButton().interactable());
-    EXPECT_EQ(world.popupPrice(), "400,000");
+    EXPECT_EQ(world.popupPrice(), FormatN0(kBaseballPrice));
 }
 
 struct OrderCase {
@@ -143,7 +144,7 @@ TEST_F(ShopBuy, TheNextHouseWithoutTheMoneySaysSo) {
     ToHouses();
     world.Tap(world.houseTile(HousePurchased::goldhouse).object());
     world.Settle();
-    EXPECT_EQ(world.popupPrice(), "5,000,000");
+    EXPECT_EQ(world.popupPrice(), FormatN0(kGoldhousePrice));
     EXPECT_FALSE(world.buyButton().interactable());
     EXPECT_TRUE(world.noticeShown("NotEnoughMoney"));
     EXPECT_FALSE(world.noticeShown("BuyInOrder"));
