@@ -12,6 +12,7 @@
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/SystemConst.h"
+#include "game/widgets/PopUpButton.h"
 #include "layouts/HomeMusicView.h"
 #include "layouts/HomeShopViews.h"
 #include "layouts/LayoutWidgets.h"
@@ -44,8 +45,11 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
     tutorial.onClick.add([ref = bp::Ref<TutorialButton>(&starter)] {
         if (ref) ref->Tutorial();
     });
-    // These screens come later; until then their buttons show they are off.
-    AddMenuButton(parent, data, "ranking").setInteractable(false);
+    bp::Button& ranking = AddMenuButton(parent, data, "ranking");
+    auto& rankingDialog = ranking.object().add<PopUpButton>();
+    ranking.onClick.add([ref = bp::Ref<PopUpButton>(&rankingDialog)] {
+        if (ref) ref->ShowDialogRanking();
+    });
     bp::Button& comic = AddMenuButton(parent, data, "comic");
     auto& toComic = comic.object().add<LoadSceneScript>();
     toComic.sceneName = SceneNames::Comic;
