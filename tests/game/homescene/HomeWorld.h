@@ -13,6 +13,7 @@
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
@@ -30,9 +31,11 @@ public:
         bp::registerPictureDecoders();
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
+        engine.addSystem(&physics);
         launch();
     }
     ~HomeWorld() {
+        engine.removeSystem(&physics);
         bp::Resources::clearCache();
         bp::Resources::setRoot(previousRoot);
     }
@@ -55,8 +58,8 @@ public:
         return condition();
     }
     // Runs until no fade is under way and the scene is the named one.
-    bool arriveAt(const std::string& scene) {
-        return runUntil([&] { return fadingTo().empty() && sceneName() == scene; });
+    bool arriveAt(const std::string& scene, int limit = 3000) {
+        return runUntil([&] { return fadingTo().empty() && sceneName() == scene; }, limit);
     }
     // Loads a scene straight away, as the fade would, and runs its first frames.
     void open(const char* scene) {
@@ -83,5 +86,6 @@ public:
     }
 
     std::filesystem::path previousRoot;
+    bp::PhysicsWorld physics;
     NoMissingReferences references;
 };
