@@ -12,7 +12,7 @@
 void AbstractShopManager::onCreate() {
     if (bp::Object* holder = bp::Engine::current().find("CommonManager")) CommonManager = holder->get<::CommonManager>();
     const bool shared = RequiredFieldsSet(
-        "shop", {{"CommonManager", bool(CommonManager)}, {"PopupImage", bool(PopupImage)}, {"PopupPrice", bool(PopupPrice)},
+        shopName_, {{"CommonManager", bool(CommonManager)}, {"PopupImage", bool(PopupImage)}, {"PopupPrice", bool(PopupPrice)},
                  {"BuyBtn", bool(BuyBtn)}, {"popUpButton", bool(popUpButton)}, {"ButtonSE", bool(ButtonSE)},
                  {"HomeViewManager", bool(HomeViewManager)}, {"ViewImage", bool(ViewImage)}, {"MoneyScript", bool(MoneyScript)}});
     const bool own = CheckOwnFields();

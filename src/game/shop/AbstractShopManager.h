@@ -49,6 +49,9 @@ public:
     int Purchased() const { return PurchasedFlag; }
 
 protected:
+    // name: the concrete shop's, for the start-up check's messages.
+    explicit AbstractShopManager(const char* name) : shopName_(name) {}
+
     std::shared_ptr<const bp::Sprite> SelectedImage;
     bp::Ref<::CommonManager> CommonManager;
     int PurchasedFlag = 0;
@@ -72,4 +75,7 @@ protected:
 
     // True once every reference was found at creation.
     bool wired = false;
+
+private:
+    const char* shopName_;
 };

@@ -9,6 +9,8 @@
 
 class ClothManager : public AbstractShopManager {
 public:
+    ClothManager() : AbstractShopManager("ClothManager") {}
+
     static constexpr const char* CLOTH_PATH = "character/";
     static constexpr const char* CLOTH_TYPE = "A";
 

@@ -10,6 +10,8 @@ class HomeClothScript;
 
 class HouseManager : public AbstractShopManager {
 public:
+    HouseManager() : AbstractShopManager("HouseManager") {}
+
     static constexpr const char* HOME_PATH = "backdrop/home/";
 
     bp::Ref<::HomeClothScript> HomeClothScript;

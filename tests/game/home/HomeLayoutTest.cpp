@@ -64,7 +64,7 @@ TEST(HomeWiring, AShopWithoutItsDecisionButtonNamesTheFieldAtStart) {
     world.engine.build([] { bp::Object::create("Loose").add<ClothManager>(); });
     world.Frames(1);
     EXPECT_TRUE(bp::Log::contains("ClothManager: DecisionBtn is not set"));
-    EXPECT_TRUE(bp::Log::contains("shop: BuyBtn is not set"));
+    EXPECT_TRUE(bp::Log::contains("ClothManager: BuyBtn is not set"));
 }
 
 }  // namespace
