@@ -1,5 +1,5 @@
 #pragma once
-// The song clips of the home screen by the clip's own name. A clip is decoded
+// The song clips of the home screen by the clip's own name. A clip is loaded
 // when a song first asks for it, so the screen never holds every song at once.
 #include <map>
 #include <memory>
