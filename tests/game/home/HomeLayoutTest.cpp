@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/home/HomeWorld.h"
+#include "game/state/RequiredReference.h"
+#include "game/support/GameFixture.h"
 
 namespace hometest {
 namespace {
@@ -56,15 +58,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeFits,
                              return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y));
                          });
 
-TEST(HomeWiring, AShopWithoutItsDecisionButtonNamesTheFieldAtStart) {
-    HomeWorld world;
-    world.OpenHome();
-    EXPECT_FALSE(world.errorLogged());
+class HomeWiring : public gametest::GameTest {};
+
+TEST_F(HomeWiring, AShopWithoutItsReferencesNamesEachMissingFieldAtStart) {
     bp::Log::startCapture();
-    world.engine.build([] { bp::Object::create("Loose").add<ClothManager>(); });
-    world.Frames(1);
+    const int before = RequiredReference::MissingCount();
+    engine->build([] {
+        bp::Object::create("CommonManager").add<CommonManager>();
+        bp::Object::create("Loose").add<ClothManager>();
+    });
+    step();
     EXPECT_TRUE(bp::Log::contains("ClothManager: DecisionBtn is not set"));
     EXPECT_TRUE(bp::Log::contains("ClothManager: BuyBtn is not set"));
+    EXPECT_FALSE(bp::Log::contains("ClothManager: CommonManager is not set"));
+    EXPECT_EQ(RequiredReference::MissingCount() - before, 9) << "every field of the popup, the views, the wallet and the button";
 }
 
 }  // namespace

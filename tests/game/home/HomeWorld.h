@@ -18,6 +18,7 @@
 #include "game/shop/HouseManager.h"
 #include "game/shop/HouseProduct.h"
 #include "game/support/HeadlessGame.h"
+#include "game/support/NoMissingReferences.h"
 #include "layouts/HomeShopViews.h"
 #include "layouts/SceneData.h"
 #include "platform/core/Log.h"
@@ -117,6 +118,7 @@ public:
     static std::string PathOf(const std::shared_ptr<const bp::Sprite>& sprite) { return sprite ? sprite->resourcePath() : ""; }
 
     HomeViewManager* views = nullptr;
+    NoMissingReferences references;
 
 private:
     void Build() {
