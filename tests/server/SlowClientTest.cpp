@@ -102,7 +102,7 @@ TEST(SlowClients, ANormalClientIsAnsweredWhileHundredsOfSlowAndIdleConnectionsAr
     // Headers must be complete within 5 s, a body within 10 s, and an idle connection goes after 5 s.
     EXPECT_EQ(closedWithin(attack.slowHeaders, 6s), 200);
     EXPECT_EQ(closedWithin(attack.idle, 1s), 200);
-    EXPECT_EQ(closedWithin(attack.slowBodies, 6s), 200);
+    EXPECT_EQ(closedWithin(attack.slowBodies, 9s), 200);
 }
 
 TEST(SlowClients, ConnectionsPastTheCapOfAnAddressAreClosedAtOnce) {

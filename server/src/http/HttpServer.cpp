@@ -86,7 +86,8 @@ public:
             entries_.at(evict.get()).evicted = true;
         }
         ++ofAddress;
-        entries_.emplace(session.get(), Entry{session, address, std::nullopt, false});
+        // Idle until it sends something.
+        entries_.emplace(session.get(), Entry{session, address, idle_.insert(idle_.end(), session.get()), false});
         return true;
     }
 
