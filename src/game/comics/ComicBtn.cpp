@@ -1,12 +1,14 @@
 #include "game/comics/ComicBtn.h"
 
-#include "platform/core/Log.h"
+#include "game/state/RequiredReference.h"
+
+void ComicBtn::onStart() {
+    RequiredReference::Check(static_cast<bool>(ComicManager), "ComicBtn", "ComicManager");
+    RequiredReference::Check(static_cast<bool>(PopUpButton), "ComicBtn", "PopUpButton");
+}
 
 void ComicBtn::OnClick() {
-    if (!ComicManager || !PopUpButton) {
-        bp::Log::error("ComicBtn " + object().name + " has no comic manager or popup");
-        return;
-    }
+    if (!ComicManager || !PopUpButton) return;
     ComicManager->SetCartoon(ComicManager->LoadCartoon(month));
     ComicManager->monthIndex = month;
     ComicManager->SetVoice(month);

@@ -11,5 +11,6 @@ public:
     bp::Ref<::ComicManager> ComicManager;
     bp::Ref<::PopUpButton> PopUpButton;
 
+    void onStart() override;
     void OnClick();
 };

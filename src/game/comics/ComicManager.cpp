@@ -5,12 +5,17 @@
 
 #include "game/audio/ButtonSE.h"
 #include "game/audio/SoundManager.h"
+#include "game/state/RequiredReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 
 void ComicManager::onStart() {
+    using RequiredReference::Check;
+    Check(ComicImages.size() == KOMA_NUM, "ComicManager", "ComicImages");
+    Check(buttonSEs.size() == KOMA_NUM, "ComicManager", "buttonSEs");
+    Check(static_cast<bool>(ComicScroller), "ComicManager", "ComicScroller");
     bp::Object* holder = bp::Engine::current().find("SoundManager");
     SoundManager = holder ? holder->get<::SoundManager>() : nullptr;
     if (!SoundManager) {

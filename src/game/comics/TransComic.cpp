@@ -1,5 +1,9 @@
 #include "game/comics/TransComic.h"
 
+#include "game/state/RequiredReference.h"
+
+void TransComic::onStart() { RequiredReference::Check(static_cast<bool>(ComicManager), "TransComic", "ComicManager"); }
+
 void TransComic::OnClickNext() {
     if (ComicManager) ComicManager->GoNext();
 }

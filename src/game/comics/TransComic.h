@@ -8,6 +8,7 @@ class TransComic : public bp::Behaviour {
 public:
     bp::Ref<::ComicManager> ComicManager;
 
+    void onStart() override;
     void OnClickNext();
     void OnClickBack();
 };

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/settings/PlayKeyBinding.h"
-#include "platform/core/Log.h"
+#include "game/state/RequiredReference.h"
 
 void KeyRebind::onCreate() {
     bp::Ref<KeyRebind> self(this);
@@ -16,7 +16,7 @@ void KeyRebind::onCreate() {
 void KeyRebind::onDestroy() { bp::Input::removeListener(listener_); }
 
 void KeyRebind::onStart() {
-    if (!keyText) bp::Log::error("KeyRebind: keyText is nothing");
+    RequiredReference::Check(static_cast<bool>(keyText), "KeyRebind", "keyText");
     Show();
 }
 

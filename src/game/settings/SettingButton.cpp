@@ -1,6 +1,7 @@
 #include "game/settings/SettingButton.h"
 
 #include "game/settings/Settings.h"
+#include "game/state/RequiredReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -8,7 +9,7 @@ void SettingButton::onCreate() {
     thisImage = object().get<bp::Image>();
     bp::Object* panel = bp::Engine::current().find("SettingPanel");
     settings = panel ? panel->get<Settings>() : nullptr;
-    if (!thisImage) bp::Log::error("SettingButton " + object().name + " has no image");
+    RequiredReference::Check(static_cast<bool>(thisImage), "SettingButton", "thisImage");
     if (!settings) bp::Log::error("Settingsis nothing");
 }
 

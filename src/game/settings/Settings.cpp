@@ -6,6 +6,7 @@
 #include "game/settings/LanguageManager.h"
 #include "game/settings/SettingButton.h"
 #include "game/state/CommonManager.h"
+#include "game/state/RequiredReference.h"
 #include "game/state/SystemConst.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -32,8 +33,9 @@ constexpr int kLanguage = static_cast<int>(Settings::setName::Language);
 void Settings::onStart() {
     cm = Named<CommonManager>("CommonManager");
     sm = Named<SoundManager>("SoundManager");
-    if (!lm) bp::Log::error("Settings: LanguageManager is nothing");
-    if (!cm || !sm) return;
+    const bool rows = RequiredReference::Check(settingButton.size() == 3, "Settings", "settingButton");
+    RequiredReference::Check(static_cast<bool>(lm), "Settings", "lm");
+    if (!cm || !sm || !rows) return;
     StartSetting();
 }
 

@@ -8,6 +8,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/settings/InputOffset.h"
 #include "game/state/CommonManager.h"
+#include "game/state/RequiredReference.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -33,8 +34,11 @@ void TapCalibration::onCreate() {
 void TapCalibration::onDestroy() { bp::Input::removeListener(listener_); }
 
 void TapCalibration::onStart() {
-    if (!track) bp::Log::error("TapCalibration: track is nothing");
-    if (!offsetText) bp::Log::error("TapCalibration: offsetText is nothing");
+    using RequiredReference::Check;
+    Check(static_cast<bool>(track), "TapCalibration", "track");
+    Check(static_cast<bool>(offsetText), "TapCalibration", "offsetText");
+    Check(scale && marks.size() == BEATS, "TapCalibration", "scale, marks");
+    Check(static_cast<bool>(beatLight), "TapCalibration", "beatLight");
     bp::Object* holder = bp::Engine::current().find("SoundManager");
     sound_ = holder ? holder->get<SoundManager>() : nullptr;
     if (!sound_) bp::Log::error("SoundManageris nothing");

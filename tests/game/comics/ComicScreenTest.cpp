@@ -15,6 +15,7 @@
 #include "game/comics/TransComic.h"
 #include "game/scenes/FadeManager.h"
 #include "game/support/HeadlessGame.h"
+#include "game/support/NoMissingReferences.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
@@ -79,6 +80,7 @@ protected:
     SoundManager& Sound() { return *game.engine.find("SoundManager")->get<SoundManager>(); }
 
     std::filesystem::path previousRoot;
+    NoMissingReferences references;
     HeadlessGame game;
 };
 

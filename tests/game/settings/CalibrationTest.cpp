@@ -13,6 +13,7 @@
 #include "game/settings/PlayKeyBinding.h"
 #include "game/settings/TapCalibration.h"
 #include "game/support/HeadlessGame.h"
+#include "game/support/NoMissingReferences.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
@@ -84,6 +85,7 @@ public:
     }
 
     std::filesystem::path previousRoot;
+    NoMissingReferences references;
     HeadlessGame game;
     TapCalibration* calibration = nullptr;
     KeyRebind* rebindNote = nullptr;

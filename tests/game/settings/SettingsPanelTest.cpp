@@ -13,6 +13,7 @@
 #include "game/settings/Settings.h"
 #include "game/state/SystemConst.h"
 #include "game/support/HeadlessGame.h"
+#include "game/support/NoMissingReferences.h"
 #include "layouts/SceneData.h"
 #include "layouts/SettingsPanel.h"
 #include "platform/core/Log.h"
@@ -77,6 +78,7 @@ public:
     SoundManager& Sound() { return *game.engine.find("SoundManager")->get<SoundManager>(); }
 
     std::filesystem::path previousRoot;
+    NoMissingReferences references;
     HeadlessGame game;
     PopUpButton* toggle = nullptr;
 };
