@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/settings/ChangeLanguageScript.h"
+#include "game/scenes/FadeManager.h"
 #include "game/settings/LanguageManager.h"
 #include "game/state/SystemConst.h"
 #include "game/support/HeadlessGame.h"
@@ -96,6 +97,11 @@ TEST_F(LanguageTest, ALanguageChosenInOneSceneShowsInEveryLaterOne) {
         for (const auto& shown : Folders(manager)) EXPECT_EQ(shown, LanguageConst::ENGLISH_PATH);
     }
     EXPECT_EQ(game.store.getInt(Common::SystemConst::Language, -1), LanguageConst::ENGLISH);
+
+    FadeManager& fade = *FadeManager::Instance();
+    fade.FadeStart(SceneNames::Home);
+    EXPECT_EQ(fade.fadeImg->sprite->resourcePath(), "TextImage/English/loadingIllustration")
+        << "the loading picture is the English one too";
 }
 
 TEST_F(LanguageTest, AButtonChoosesItsLanguageThroughTheScenesSwitcher) {
