@@ -82,11 +82,21 @@ void TapCalibration::onUpdate() {
     if (t >= (BEATS - 1) * beatSeconds + kTailSeconds || !track->isPlaying()) Finish();
 }
 
-void TapCalibration::Finish() {
+void TapCalibration::onDisable() {
+    if (!running) return;
+    StopTrack();
+    ShowOffset(InputOffset::Current());
+}
+
+void TapCalibration::StopTrack() {
     running = false;
-    track->stop();
+    if (track) track->stop();
     if (beatLight) beatLight->setActive(false);
     if (musicWasPlaying_ && sound_ && sound_->bgmSpeaker) sound_->bgmSpeaker->play();
+}
+
+void TapCalibration::Finish() {
+    StopTrack();
     if (static_cast<int>(errors.size()) < MIN_TAPS) {
         bp::Log::info("calibration: too few taps, the offset stays");
         ShowOffset(InputOffset::Current());

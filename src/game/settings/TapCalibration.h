@@ -39,6 +39,8 @@ public:
     void onCreate() override;
     void onStart() override;
     void onUpdate() override;
+    // Closing the panel mid-track gives the calibration up.
+    void onDisable() override;
     void onDestroy() override;
 
     // Starts the click track; bound to the calibrate button.
@@ -57,6 +59,7 @@ public:
 
 private:
     void Finish();
+    void StopTrack();
     void ShowOffset(float ms);
     void PlaceMark(std::size_t index, float errorMs);
 

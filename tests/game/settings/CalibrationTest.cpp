@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/audio/SoundManager.h"
 #include "game/play/PlayKeys.h"
 #include "game/settings/InputOffset.h"
 #include "game/settings/KeyRebind.h"
@@ -126,6 +127,21 @@ TEST(Calibration, EarlyTapsGiveANegativeOffsetAndResetGoesBackToNone) {
     w.calibration->ResetOffset();
     EXPECT_EQ(InputOffset::Current(), 0.0f);
     EXPECT_EQ(w.calibration->offsetText->text(), "+0 ms");
+}
+
+TEST(Calibration, ClosingThePanelMidTrackGivesUpAndTheMusicComesBack) {
+    CalibrationWorld w;
+    SoundManager& sound = *w.game.engine.find("SoundManager")->get<SoundManager>();
+    sound.StartBgm(bp::Resources::load<bp::AudioClip>("BGM/TitleTheme"));
+    w.Step();
+    w.calibration->StartCalibration();
+    EXPECT_FALSE(sound.bgmSpeaker->isPlaying()) << "the clicks are heard alone";
+    for (int beat = 0; beat < TapCalibration::BEATS - 2; ++beat) w.TapAt(w.BeatMs(beat) + 50);
+    w.calibration->object().setActive(false);
+    EXPECT_FALSE(w.calibration->running);
+    EXPECT_FALSE(w.calibration->track->isPlaying());
+    EXPECT_TRUE(sound.bgmSpeaker->isPlaying());
+    EXPECT_FALSE(w.game.store.hasKey(InputOffset::InputOffsetKey));
 }
 
 TEST(CalibrationMaths, ErrorsAreMeasuredFromTheNearestBeatAndTheMedianIgnoresOutliers) {
