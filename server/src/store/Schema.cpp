@@ -60,6 +60,12 @@ const std::vector<Migration>& migrations() {
              "INSERT INTO alltime_totals (user_id, " + kTotalsInsertColumns + ") " + totalsFromRecords("user_id"),
              "CREATE UNIQUE INDEX records_once_per_play ON records (user_id, total_play_stage)",
          }},
+        {3,
+         "narrow indexes to count the players above one",
+         {
+             "CREATE INDEX daily_totals_by_total ON daily_totals (day, total)",
+             "CREATE INDEX alltime_totals_by_total ON alltime_totals (total)",
+         }},
     };
     return list;
 }
