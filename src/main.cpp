@@ -13,6 +13,7 @@
 #include "game/play/DirectPlay.h"
 #include "game/settings/InputOffset.h"
 #include "launcher/Options.h"
+#include "launcher/SettingsCommand.h"
 #include "layouts/Scenes.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
@@ -30,7 +31,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/store/DataDirectory.h"
-#include "platform/store/SettingsStore.h"
+#include "platform/store/SettingsBackup.h"
 #include "platform/ui/EventSystem.h"
 
 namespace {
@@ -45,14 +46,6 @@ std::filesystem::path defaultAssets() {
         if (std::filesystem::is_directory(installed)) return installed;
     }
     return BEATPURSE_ASSETS_DIR;
-}
-
-int printSettings(const std::filesystem::path& dataDir) {
-    if (!std::filesystem::exists(dataDir / "settings.db")) return 0;
-    bp::SettingsStore store(dataDir / "settings.db");
-    for (const auto& e : store.entries())
-        std::cout << e.key << '\t' << bp::SettingsStore::typeName(e.type) << '\t' << e.value << '\n';
-    return 0;
 }
 
 // Headless runs draw only when a screenshot is asked for, and then only the
@@ -114,7 +107,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const auto dataDir = options.dataDir.empty() ? bp::defaultDataDirectory() : options.dataDir;
-    if (options.settingsCommand) return printSettings(dataDir);
+    if (options.settingsCommand) return launcher::PrintSettings(dataDir, std::cout, std::cerr);
 
     try {
         std::filesystem::create_directories(dataDir);
@@ -124,10 +117,10 @@ int main(int argc, char** argv) {
         bp::Resources::setRoot(assets);
         if (options.seed) bp::Random::seed(*options.seed);
 
-        bp::SettingsStore store(dataDir / "settings.db");
+        const auto store = bp::openWithBackup(dataDir / "settings.db");
         bp::registerPictureDecoders();
         bp::Engine engine;
-        engine.setSettings(&store);
+        engine.setSettings(store.get());
         bp::Input input;
         engine.addSystem(&input);
         bp::PhysicsWorld physics;

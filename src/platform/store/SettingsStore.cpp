@@ -34,7 +34,18 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 using Stored = std::variant<int, float, std::string>;
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
-    throw std::runtime_error("settings store: " + what + ": " + sqlite3_errmsg(db));
+    const std::string message = "settings store: " + what + ": " + sqlite3_errmsg(db);
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw SettingsStore::Damaged(message);
+    throw std::runtime_error(message);
+}
+
+// The same error with the file it is about.
+std::string naming(const std::filesystem::path& file, const std::exception& error) {
+    constexpr std::string_view prefix = "settings store: ";
+    std::string_view what = error.what();
+    if (what.starts_with(prefix)) what.remove_prefix(prefix.size());
+    return "settings store " + file.string() + ": " + std::string(what);
 }
 
 void check(sqlite3* db, int result, const char* what) {
@@ -174,17 +185,27 @@ struct SettingsStore::Database {
 };
 
 SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_unique<Database>()) {
+    try {
+        open(file);
+    } catch (const Damaged& error) {
+        throw Damaged(naming(file, error));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(naming(file, error));
+    }
+}
+
+void SettingsStore::open(const std::filesystem::path& file) {
     const auto folder = file.parent_path();
     const auto made = missingFolders(folder);
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) throw std::runtime_error("settings store: cannot create " + folder.string() + ": " + error.message());
+    if (error) throw std::runtime_error("settings store: cannot create its folder: " + error.message());
 
     sqlite3* raw = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (raw == nullptr) throw std::runtime_error("settings store: out of memory");
     db_->handle.reset(raw);
-    check(raw, opened, ("cannot open " + file.string()).c_str());
+    check(raw, opened, "cannot open");
     check(raw, sqlite3_extended_result_codes(raw, 1), "extended result codes");
     check(raw, sqlite3_busy_timeout(raw, 5000), "busy timeout");
 
@@ -194,7 +215,7 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_
         Statement journal = prepare(raw, "PRAGMA journal_mode=WAL");
         if (sqlite3_step(journal.get()) != SQLITE_ROW) fail(raw, "journal mode");
         if (columnText(raw, journal.get(), 0) != "wal") {
-            throw std::runtime_error("settings store: " + file.string() + " cannot use write-ahead logging");
+            throw std::runtime_error("settings store: cannot use write-ahead logging");
         }
     }
     check(raw, sqlite3_exec(raw, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), "synchronous");
@@ -275,6 +296,32 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     }
     if (step != SQLITE_DONE) fail(db, "list");
     return result;
+}
+
+void SettingsStore::verify() const {
+    Statement quickCheck = prepare(db_->db(), "PRAGMA quick_check");
+    if (sqlite3_step(quickCheck.get()) != SQLITE_ROW) fail(db_->db(), "check");
+    const std::string verdict = columnText(db_->db(), quickCheck.get(), 0);
+    if (verdict != "ok") throw Damaged("settings store: damaged: " + verdict);
+    entries();
+    outgoing();
+}
+
+void SettingsStore::backupTo(const std::filesystem::path& copy) const {
+    const std::filesystem::path partial = copy.string() + ".partial";
+    std::filesystem::remove(partial);
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(partial.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (raw == nullptr) throw std::runtime_error("settings store: out of memory");
+    DatabaseHandle destination(raw);
+    check(raw, opened, "cannot open the copy");
+    sqlite3_backup* backup = sqlite3_backup_init(raw, "main", db_->db(), "main");
+    if (backup == nullptr) fail(raw, "copy");
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) fail(raw, "copy");
+    destination.reset();
+    std::filesystem::rename(partial, copy);
 }
 
 std::int64_t SettingsStore::addOutgoing(std::string_view body) {

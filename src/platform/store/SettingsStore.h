@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ namespace bp {
 // - int or float read of a string: the default.
 class SettingsStore {
 public:
+    // SQLite finds the file damaged, or no database at all.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
     enum class Type { Int, Float, String };
     struct Entry {
         std::string key;
@@ -27,7 +32,8 @@ public:
         std::string value;  // ints in decimal, floats in the shortest text that reads back the same
     };
 
-    // Creates the file and its folders; throws std::runtime_error if it cannot open.
+    // Creates the file and its folders; throws std::runtime_error, naming the
+    // file, if it cannot open.
     explicit SettingsStore(const std::filesystem::path& file);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -56,7 +62,13 @@ public:
     std::vector<Outgoing> outgoing() const;  // oldest first
     void removeOutgoing(std::int64_t id);
 
+    // Reads the whole file; throws Damaged when SQLite finds it damaged.
+    void verify() const;
+    // Writes a consistent copy of the file to `copy`, replacing it whole.
+    void backupTo(const std::filesystem::path& copy) const;
+
 private:
+    void open(const std::filesystem::path& file);
     struct Database;
     std::unique_ptr<Database> db_;
 };
