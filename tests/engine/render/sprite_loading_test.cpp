@@ -23,6 +23,9 @@ TEST_F(SpriteLoading, DecodesPngIntoAWholePictureSpriteWithDefaults) {
     EXPECT_FLOAT_EQ(sprite->worldSize().x, 0.12f);
     EXPECT_FLOAT_EQ(sprite->worldSize().y, 0.20f);
     EXPECT_EQ(sprite->texture().pixel(5, 5), (Color32{10, 200, 30, 255}));
+    EXPECT_EQ(sprite->resourcePath(), "character/idol") << "loaded with or without its extension";
+    EXPECT_EQ(Resources::load<Sprite>("character/idol.png")->resourcePath(), "character/idol");
+    EXPECT_EQ(Sprite(sprite->sharedTexture()).resourcePath(), "") << "a sprite made in code has none";
 }
 
 TEST_F(SpriteLoading, SpriteSharesTheCachedTextureOfItsPicture) {
