@@ -1,6 +1,6 @@
 #pragma once
 // A loaded scene: its root objects, and the assets decoded for it, which
-// stay loaded while the scene is.
+// stay loaded while the scene is, until the next scene's load begins.
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ public:
     Object* find(std::string_view name) const;
 
     void keepAssets(std::vector<std::shared_ptr<const void>> assets) { assets_ = std::move(assets); }
+    // Lets go of them; those the scene's objects took stay loaded.
+    void releaseAssets() { assets_.clear(); }
 
 private:
     friend class Object;

@@ -43,6 +43,8 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
         Log::error("scene is not registered: " + name);
         return nullptr;
     }
+    // The scene on screen keeps what it shows; the rest goes before the next decodes.
+    active_->releaseAssets();
     auto load = std::make_shared<SceneLoad>();
     load->sceneName_ = name;
     load->allowSceneActivation = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
 
@@ -23,15 +24,18 @@ Surface newSurface(int width, int height) {
 
 std::uint32_t* row(SDL_Surface* s, int y) { return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch); }
 
-// The part in the blitters' format, stretched the way the renderer stretches
+// The part, read from the upload, stretched the way the renderer stretches
 // (linearly filtered).
-Surface scaledPart(const Texture& picture, const CopyLook& look) {
+Surface scaledPart(SDL_Texture* upload, const CopyLook& look) {
     const RectI& part = look.part;
     Surface cropped = newSurface(part.width, part.height);
-    if (!cropped) return cropped;
-    const std::uint8_t* first = picture.pixels().data() + (std::size_t(part.y) * picture.width() + part.x) * 4;
-    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGBA32, first, picture.width() * 4, SDL_PIXELFORMAT_ARGB8888, cropped->pixels,
-                      cropped->pitch);
+    const SDL_Rect rect{part.x, part.y, part.width, part.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!cropped || SDL_LockTexture(upload, &rect, &pixels, &pitch) != 0) return {nullptr, &SDL_FreeSurface};
+    for (int y = 0; y < part.height; ++y)
+        std::memcpy(row(cropped.get(), y), static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * pitch, std::size_t(part.width) * 4);
+    SDL_UnlockTexture(upload);
     if (look.width == part.width && look.height == part.height) return cropped;
     Surface scaled = newSurface(look.width, look.height);
     if (scaled && SDL_SoftStretchLinear(cropped.get(), nullptr, scaled.get(), nullptr) != 0) scaled.reset();
@@ -126,9 +130,9 @@ PreparedCopies::~PreparedCopies() {
         if (kept.copy.texture) SDL_DestroyTexture(kept.copy.texture);
 }
 
-PreparedCopy PreparedCopies::make(SDL_Renderer* out, const Texture& picture, const CopyLook& look) {
+PreparedCopy PreparedCopies::make(SDL_Renderer* out, SDL_Texture* upload, const CopyLook& look) {
     PreparedCopy copy;
-    Surface surface = scaledPart(picture, look);
+    Surface surface = scaledPart(upload, look);
     if (!surface) return copy;
     tint(surface.get(), look);
     if (look.angle != 0 || look.flipX || look.flipY) surface = turned(surface.get(), look, copy.x, copy.y);
@@ -143,13 +147,14 @@ PreparedCopy PreparedCopies::make(SDL_Renderer* out, const Texture& picture, con
     return copy;
 }
 
-const PreparedCopy* PreparedCopies::find(SDL_Renderer* out, const Texture& picture, const CopyLook& look, long frame) {
+const PreparedCopy* PreparedCopies::find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload, const CopyLook& look,
+                                         long frame) {
     if (look.width <= 0 || look.height <= 0 || area(look.width, look.height) > kMaxPixels / 4) return nullptr;
     auto [it, added] = copies_.try_emplace(Key{&picture, look}, Kept{{}, frame});
     if (added) return nullptr;
     it->second.lastFrame = frame;
     if (it->second.copy.texture) return &it->second.copy;
-    const PreparedCopy made = make(out, picture, look);
+    const PreparedCopy made = make(out, upload, look);
     if (!made.texture) return nullptr;
     makeRoomFor(area(made.width, made.height));  // drops only made copies, never this one
     it->second.copy = made;

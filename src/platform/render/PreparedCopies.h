@@ -39,11 +39,12 @@ public:
     PreparedCopies& operator=(const PreparedCopies&) = delete;
     ~PreparedCopies();
 
-    // The kept copy of a look asked for again within a few frames; nullptr
-    // the first time, or when it would not fit in the room for copies.
-    const PreparedCopy* find(SDL_Renderer* out, const Texture& picture, const CopyLook& look, long frame);
+    // The kept copy of a look of a picture, made from its upload (a streaming
+    // texture in the blitters' format), asked for again within a few frames;
+    // nullptr the first time, or when it would not fit in the room for copies.
+    const PreparedCopy* find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload, const CopyLook& look, long frame);
     // A copy for one draw; the caller destroys its texture.
-    static PreparedCopy make(SDL_Renderer* out, const Texture& picture, const CopyLook& look);
+    static PreparedCopy make(SDL_Renderer* out, SDL_Texture* upload, const CopyLook& look);
     // Frees every copy of a picture whose upload is freed.
     void forget(const Texture* picture);
     // Drops looks asked for once and not again within a few frames.

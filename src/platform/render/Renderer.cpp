@@ -85,7 +85,9 @@ struct Renderer::Impl {
         }
         if (texture->width() == 0 || texture->height() == 0) return nullptr;
         // ARGB8888 is the format SDL's blitters are fastest with.
-        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, texture->width(), texture->height());
+        // The software renderer's copies are prepared from the upload, so it streams.
+        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_ARGB8888, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                           texture->width(), texture->height());
         if (!t) return nullptr;
         std::vector<std::uint8_t> argb(texture->pixels().size());
         SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(), texture->width() * 4,
@@ -96,6 +98,8 @@ struct Renderer::Impl {
         const auto& px = texture->pixels();
         bool opaque = true;
         for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+        // Drawing needs only the upload from now on.
+        texture->releasePixels();
         return &(uploads[texture.get()] = {texture, t, opaque});
     }
 
@@ -280,9 +284,8 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
                         options.flipY, toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
     const bool plain = straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b & look.a) == 255;
     if (impl_->software && !sliced && !plain) {
-        const Texture& picture = *sprite.sharedTexture();
-        const PreparedCopy* kept = impl_->prepared.find(impl_->out, picture, look, impl_->frame);
-        const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, picture, look);
+        const PreparedCopy* kept = impl_->prepared.find(impl_->out, *sprite.sharedTexture(), texture, look, impl_->frame);
+        const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, texture, look);
         const PreparedCopy& copy = kept ? *kept : once;
         if (copy.texture) {
             const SDL_FRect at{dst.x + float(copy.x), dst.y + float(copy.y), float(copy.width), float(copy.height)};

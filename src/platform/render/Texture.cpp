@@ -13,17 +13,19 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
         throw std::invalid_argument("texture pixels do not match its size");
 }
 
-std::shared_ptr<const Texture> Texture::decode(const std::filesystem::path& file) {
+namespace {
+
+// RGBA rows from the top; false when the file is missing or not a picture.
+bool decodeFile(const std::filesystem::path& file, int& width, int& height, std::vector<std::uint8_t>& pixels) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return nullptr;
+    if (!loaded) return false;
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
-        if (!rgba) return nullptr;
+        if (!rgba) return false;
     }
     const std::size_t rowBytes = std::size_t(rgba->w) * 4;
-    std::vector<std::uint8_t> pixels;
     pixels.reserve(rowBytes * std::size_t(rgba->h));
     SDL_LockSurface(rgba);
     for (int row = 0; row < rgba->h; ++row) {
@@ -31,14 +33,41 @@ std::shared_ptr<const Texture> Texture::decode(const std::filesystem::path& file
         pixels.insert(pixels.end(), begin, begin + rowBytes);
     }
     SDL_UnlockSurface(rgba);
-    auto texture = std::make_shared<const Texture>(rgba->w, rgba->h, std::move(pixels));
+    width = rgba->w;
+    height = rgba->h;
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const Texture> Texture::decode(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    if (!decodeFile(file, width, height, pixels)) return nullptr;
+    auto texture = std::make_shared<Texture>(width, height, std::move(pixels));
+    texture->file_ = file;
     return texture;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (pixels_.empty() && !file_.empty()) {
+        // A file changed or gone since reads as transparent.
+        int width = 0, height = 0;
+        std::vector<std::uint8_t> again;
+        if (decodeFile(file_, width, height, again) && width == width_ && height == height_) pixels_ = std::move(again);
+        else pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);
+    }
+    return pixels_;
+}
+
+void Texture::releasePixels() const {
+    if (!file_.empty()) std::vector<std::uint8_t>().swap(pixels_);
 }
 
 Color32 Texture::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const std::uint8_t* p = pixels_.data() + (std::size_t(y) * width_ + x) * 4;
+    const std::uint8_t* p = pixels().data() + (std::size_t(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Decoded RGBA pixels of a picture. Decoding may run on any thread; the
 // renderer uploads the pixels on the main thread the first time they are
-// drawn and frees the upload once the texture is gone.
+// drawn, lets the decoded pixels of a picture from a file go (they are
+// decoded again if asked for), and frees the upload once the texture is gone.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,13 +22,17 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Main thread once the texture is shared.
+    const std::vector<std::uint8_t>& pixels() const;
     Color32 pixel(int x, int y) const;  // y from the top
+    // Frees the decoded pixels when they can be decoded again from the file.
+    void releasePixels() const;
 
 private:
     int width_;
     int height_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;
+    std::filesystem::path file_;  // empty when made from pixels
 };
 
 }  // namespace bp

@@ -167,5 +167,38 @@ TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
     bp::Resources::setRoot("assets");
 }
 
+TEST_F(SceneLoading, TheNextLoadLetsGoOfListedAssetsThatNothingOfTheSceneTook) {
+    TempFolder folder;
+    const auto& root = folder.path();
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data/used.blob") << "used";
+    std::ofstream(root / "Data/unused.blob") << "unused";
+    bp::Resources::setRoot(root);
+    bp::Resources::registerDecoder<Blob>({".blob"}, [](const std::filesystem::path& f) {
+        std::ifstream in(f);
+        auto blob = std::make_shared<Blob>();
+        std::getline(in, blob->text);
+        return std::shared_ptr<const Blob>(blob);
+    });
+    engine->scenes().registerScene("Listing", {{"Data/used.blob", "Data/unused.blob"}, [](bp::Scene&) {}});
+    engine->scenes().registerScene("Next", {{}, [](bp::Scene&) {}});
+    auto load = engine->scenes().loadAsync("Listing");
+    while (!load->isDone()) step();
+    const auto used = bp::Resources::load<Blob>("Data/used");  // as an object of the scene would hold it
+    ASSERT_TRUE(used);
+    std::filesystem::remove(root / "Data/used.blob");
+    std::filesystem::remove(root / "Data/unused.blob");
+    step(3);
+    EXPECT_TRUE(bp::Resources::load<Blob>("Data/unused")) << "kept while the scene is the last loaded";
+
+    bp::Log::setQuiet(true);
+    auto next = engine->scenes().loadAsync("Next");
+    EXPECT_EQ(bp::Resources::load<Blob>("Data/unused"), nullptr) << "let go before the next scene decodes";
+    EXPECT_EQ(bp::Resources::load<Blob>("Data/used"), used);
+    bp::Log::setQuiet(false);
+    while (!next->isDone()) step();
+    bp::Resources::setRoot("assets");
+}
+
 }  // namespace
 }  // namespace coretest
