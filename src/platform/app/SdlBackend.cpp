@@ -55,8 +55,6 @@ struct SdlBackend::Impl {
     std::unique_ptr<Renderer> renderer;
     Input* hookedInput = nullptr;
     bool mouseHeld = false;
-    SDL_FingerID finger = 0;
-    bool fingerDown = false;
     SdlEventClock eventClock;
     SteadyClock::time_point lastFrame{};
     SteadyClock::time_point nextFrame{};
@@ -120,6 +118,15 @@ struct SdlBackend::Impl {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) updateViewport();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Input::injectFocus(false, timestamp(e.window.timestamp));
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::injectFocus(true, timestamp(e.window.timestamp));
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Input::injectFocus(false, timestamp(e.common.timestamp));
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Input::injectFocus(true, timestamp(e.common.timestamp));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -128,20 +135,14 @@ struct SdlBackend::Impl {
                 Input::injectPointer(toScreen(float(e.button.x), float(e.button.y)), mouseHeld, timestamp(e.button.timestamp));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown) break;
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 Input::injectPointer(toScreen(float(e.motion.x), float(e.motion.y)), mouseHeld, timestamp(e.motion.timestamp));
                 break;
             case SDL_FINGERDOWN:
-                if (fingerDown) break;
-                fingerDown = true;
-                finger = e.tfinger.fingerId;
-                Input::injectPointer(fingerToScreen(e.tfinger.x, e.tfinger.y), true, timestamp(e.tfinger.timestamp));
-                break;
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
-                if (!fingerDown || e.tfinger.fingerId != finger) break;
-                fingerDown = e.type == SDL_FINGERMOTION;
-                Input::injectPointer(fingerToScreen(e.tfinger.x, e.tfinger.y), fingerDown, timestamp(e.tfinger.timestamp));
+                Input::injectFinger(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y), e.type != SDL_FINGERUP,
+                                    timestamp(e.tfinger.timestamp));
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {

@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Clock.h"
@@ -24,9 +25,13 @@ struct Input::State {
     std::vector<InputEvent> queue;
     std::vector<InputEvent> events;
     bool held = false, pressed = false, released = false;
-    // Whether the pointer is held once the queue is applied, so injections
-    // made before the next frame pair up.
+    int primary = mousePointer;
+    // Whether the mouse is held and which fingers are down (with their
+    // pointers) once the queue is applied, so injections made before the
+    // next frame pair up.
     bool queuedHeld = false;
+    std::vector<std::pair<std::int64_t, int>> queuedFingers;
+    bool focused = true, queuedFocused = true;
     Vec2 position;
     double pointerTime = 0;
     std::array<bool, kKeyCount> keysHeld{}, keysPressed{}, keysReleased{};
@@ -75,13 +80,18 @@ void Input::apply(const InputEvent& e) {
     const auto k = std::size_t(e.key);
     switch (e.kind) {
         case InputEvent::Kind::PointerDown:
+            if (s.held) return;
+            s.primary = e.pointer;
             s.held = s.pressed = true;
             break;
         case InputEvent::Kind::PointerUp:
+            if (!s.held || e.pointer != s.primary) return;
             s.held = false;
             s.released = true;
+            s.primary = mousePointer;
             break;
         case InputEvent::Kind::PointerMove:
+            if (e.pointer != s.primary) return;
             break;
         case InputEvent::Kind::KeyDown:
             if (validKey(e.key) && !s.keysHeld[k]) s.keysHeld[k] = s.keysPressed[k] = true;
@@ -99,6 +109,10 @@ void Input::apply(const InputEvent& e) {
         case InputEvent::Kind::Composition:
             s.composition = e.text;
             return;
+        case InputEvent::Kind::FocusLost:
+        case InputEvent::Kind::FocusGained:
+            s.focused = e.kind == InputEvent::Kind::FocusGained;
+            return;
     }
     s.position = e.position;
     s.pointerTime = e.timestamp;
@@ -110,6 +124,7 @@ bool Input::pointerReleased() { return currentState() && currentState()->release
 Vec2 Input::pointerPosition() { return currentState() ? currentState()->position : Vec2{}; }
 Vec2 Input::pointerReferencePosition() { return Screen::toReference(pointerPosition()); }
 double Input::pointerEventTime() { return currentState() ? currentState()->pointerTime : 0.0; }
+bool Input::appFocused() { return !currentState() || currentState()->focused; }
 
 bool Input::keyHeld(Key key) { return validKey(key) && currentState() && currentState()->keysHeld[std::size_t(key)]; }
 bool Input::keyPressed(Key key) { return validKey(key) && currentState() && currentState()->keysPressed[std::size_t(key)]; }
@@ -173,6 +188,38 @@ void Input::injectPointer(Vec2 screenPosition, bool down, double timestamp) {
     e.position = screenPosition;
     e.timestamp = timestamp;
     s->queuedHeld = down;
+    enqueue(std::move(e));
+}
+
+void Input::injectFinger(std::int64_t finger, Vec2 screenPosition, bool down, double timestamp) {
+    State* s = currentState();
+    if (!s) return;
+    auto& fingers = s->queuedFingers;
+    const auto known = std::find_if(fingers.begin(), fingers.end(), [finger](const auto& f) { return f.first == finger; });
+    InputEvent e;
+    if (known != fingers.end()) {
+        e.pointer = known->second;
+        e.kind = down ? InputEvent::Kind::PointerMove : InputEvent::Kind::PointerUp;
+        if (!down) fingers.erase(known);
+    } else {
+        if (!down) return;
+        e.pointer = mousePointer + 1;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == e.pointer; })) ++e.pointer;
+        e.kind = InputEvent::Kind::PointerDown;
+        fingers.emplace_back(finger, e.pointer);
+    }
+    e.position = screenPosition;
+    e.timestamp = timestamp;
+    enqueue(std::move(e));
+}
+
+void Input::injectFocus(bool focused, double timestamp) {
+    State* s = currentState();
+    if (!s || focused == s->queuedFocused) return;
+    s->queuedFocused = focused;
+    InputEvent e;
+    e.kind = focused ? InputEvent::Kind::FocusGained : InputEvent::Kind::FocusLost;
+    e.timestamp = timestamp;
     enqueue(std::move(e));
 }
 

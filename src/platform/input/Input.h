@@ -1,12 +1,13 @@
 #pragma once
-// The pointer (mouse, or the first finger), the keyboard and text input.
-// Backends and tests feed events through the inject calls; at the input step
+// The pointers (the mouse, and each finger on the screen as a pointer of its
+// own), the keyboard, text input and the app's focus. Backends and tests feed events through the inject calls; at the input step
 // of each frame the queued events are applied in order, so pressed/released
 // hold for exactly the frame that follows them, and each is delivered to the
 // listeners inside an EventTimeScope with its timestamp.
 //
 // One Input is current at a time (the newest one alive); the static queries
 // read it and answer "nothing" when there is none.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,10 @@ public:
 
     void processInput() override;
 
-    // Pointer: held now, pressed or released during this frame's events.
+    // The single-pointer queries follow the primary pointer: the one that
+    // went down while none was held (the mouse, or the first finger down),
+    // until it lifts; between presses, the mouse. The events carry every
+    // pointer. Held now, pressed or released during this frame's events:
     static bool pointerHeld();
     static bool pointerPressed();
     static bool pointerReleased();
@@ -39,6 +43,9 @@ public:
     static Vec2 pointerReferencePosition();
     // Timestamp of the last pointer event applied.
     static double pointerEventTime();
+
+    // False from a FocusLost event until the FocusGained that follows it.
+    static bool appFocused();
 
     static bool keyHeld(Key key);
     static bool keyPressed(Key key);
@@ -62,8 +69,16 @@ public:
     static void stopTextInput();
     static bool textInputActive();
 
+    static constexpr int mousePointer = 0;
+
     // Feeding events. down == held keeps the button and moves the pointer.
     static void injectPointer(Vec2 screenPosition, bool down, double timestamp);
+    // A finger, by the platform's id for it: while it stays down it is one
+    // pointer, numbered from 1 with the lowest number free. An up for a
+    // finger that is not down is dropped.
+    static void injectFinger(std::int64_t finger, Vec2 screenPosition, bool down, double timestamp);
+    // Only changes of focus are queued.
+    static void injectFocus(bool focused, double timestamp);
     static void injectKey(Key key, bool down, double timestamp, bool repeat = false);
     static void injectText(std::string utf8, double timestamp);
     static void injectComposition(std::string utf8, int cursor, double timestamp);

@@ -18,6 +18,9 @@ namespace {
 
 EventSystem* g_current = nullptr;
 
+// A shortcut key presses its button as a pointer of its own.
+int keyPointer(Key key) { return -1 - int(key); }
+
 float distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 std::vector<Ref<Object>> ancestry(Object* target) {
@@ -59,14 +62,24 @@ void EventSystem::processInput() {
 void EventSystem::deliver(const InputEvent& event) {
     using Kind = InputEvent::Kind;
     switch (event.kind) {
-        case Kind::PointerDown: pointerDown(event.position); break;
-        case Kind::PointerMove: pointerMove(event.position); break;
-        case Kind::PointerUp: pointerUp(event.position); break;
+        case Kind::PointerDown: pointerDown(pointerOf(event.pointer), event.position); break;
+        case Kind::PointerMove: pointerMove(pointerOf(event.pointer), event.position); break;
+        case Kind::PointerUp:
+            pointerUp(pointerOf(event.pointer), event.position);
+            // A lifted finger is gone; the mouse stays where it is.
+            if (event.pointer != Input::mousePointer) {
+                updateHover(pointerOf(event.pointer), nullptr);
+                pointers_.erase(event.pointer);
+            }
+            break;
         case Kind::KeyDown: keyDown(event); break;
         case Kind::KeyUp: keyUp(event); break;
         case Kind::Text:
         case Kind::Composition:
             if (InputField* field = focusedField()) field->processEvent(event);
+            break;
+        case Kind::FocusLost:
+        case Kind::FocusGained:
             break;
     }
 }
@@ -86,78 +99,96 @@ InputField* EventSystem::focusedField() const {
     return field && field->isFocused() ? field : nullptr;
 }
 
-void EventSystem::updateHover(Object* target) {
+void EventSystem::updateHover(Pointer& pointer, Object* target) {
     const auto now = ancestry(target);
-    const auto before = hovered_;
-    hovered_ = now;
-    pointer_.pointerEnter = target ? target->ref() : Ref<Object>();
+    const auto before = pointer.hovered;
+    pointer.hovered = now;
+    PointerEventData& data = pointer.data;
+    data.pointerEnter = target ? target->ref() : Ref<Object>();
     for (const auto& o : before)
-        if (!contains(now, o)) events::execute<IPointerExitHandler>(o.get(), [&](auto& h) { h.onPointerExit(pointer_); });
+        if (!contains(now, o)) events::execute<IPointerExitHandler>(o.get(), [&](auto& h) { h.onPointerExit(data); });
     for (auto it = now.rbegin(); it != now.rend(); ++it)
-        if (!contains(before, *it)) events::execute<IPointerEnterHandler>(it->get(), [&](auto& h) { h.onPointerEnter(pointer_); });
+        if (!contains(before, *it)) events::execute<IPointerEnterHandler>(it->get(), [&](auto& h) { h.onPointerEnter(data); });
 }
 
-void EventSystem::pointerDown(Vec2 position) {
-    pointer_ = PointerEventData{};
-    pointer_.position = pointer_.pressPosition = position;
-    pointerHeld_ = true;
+EventSystem::Pointer& EventSystem::pointerOf(int id) {
+    auto [entry, added] = pointers_.try_emplace(id);
+    if (added) entry->second.data.pointerId = id;
+    return entry->second;
+}
+
+bool EventSystem::draggedByAnother(const Pointer& pointer, Object* drag) const {
+    return std::any_of(pointers_.begin(), pointers_.end(), [&](const auto& entry) {
+        const Pointer& other = entry.second;
+        return &other != &pointer && other.held && drag && other.data.pointerDrag.get() == drag;
+    });
+}
+
+void EventSystem::pointerDown(Pointer& pointer, Vec2 position) {
+    PointerEventData& data = pointer.data;
+    const int id = data.pointerId;
+    data = PointerEventData{};
+    data.pointerId = id;
+    data.position = data.pressPosition = position;
+    pointer.held = true;
     Object* hit = raycast(position);
-    updateHover(hit);
+    updateHover(pointer, hit);
 
     if (events::findHandler<ISelectHandler>(hit) != selected()) setSelected(nullptr);
 
     Object* press = events::findHandler<IPointerDownHandler>(hit);
-    events::execute<IPointerDownHandler>(press, [&](auto& h) { h.onPointerDown(pointer_); });
+    events::execute<IPointerDownHandler>(press, [&](auto& h) { h.onPointerDown(data); });
     Object* click = events::findHandler<IPointerClickHandler>(hit);
     if (!press) press = click;
-    pointer_.pointerPress = press;
-    pointer_.pointerClick = click;
-    pointer_.eligibleForClick = true;
+    data.pointerPress = press;
+    data.pointerClick = click;
+    data.eligibleForClick = true;
 
     Object* drag = events::findHandler<IDragHandler>(hit);
-    pointer_.pointerDrag = drag;
-    events::execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.onInitializePotentialDrag(pointer_); });
+    if (draggedByAnother(pointer, drag)) drag = nullptr;
+    data.pointerDrag = drag;
+    events::execute<IInitializePotentialDragHandler>(drag, [&](auto& h) { h.onInitializePotentialDrag(data); });
 }
 
-void EventSystem::pointerMove(Vec2 position) {
-    pointer_.delta = position - pointer_.position;
-    pointer_.position = position;
-    updateHover(raycast(position));
-    if (!pointerHeld_) return;
+void EventSystem::pointerMove(Pointer& pointer, Vec2 position) {
+    PointerEventData& data = pointer.data;
+    data.delta = position - data.position;
+    data.position = position;
+    updateHover(pointer, raycast(position));
+    if (!pointer.held) return;
 
-    Object* drag = pointer_.pointerDrag.get();
+    Object* drag = data.pointerDrag.get();
     if (!drag) return;
-    if (!pointer_.dragging &&
-        (!pointer_.useDragThreshold || distance(position, pointer_.pressPosition) >= dragThreshold)) {
-        events::execute<IBeginDragHandler>(drag, [&](auto& h) { h.onBeginDrag(pointer_); });
-        pointer_.dragging = true;
+    if (!data.dragging && (!data.useDragThreshold || distance(position, data.pressPosition) >= dragThreshold)) {
+        events::execute<IBeginDragHandler>(drag, [&](auto& h) { h.onBeginDrag(data); });
+        data.dragging = true;
         // The drag takes over: the pressed control is released without a click.
-        if (Object* press = pointer_.pointerPress.get(); press && press != drag) {
-            events::execute<IPointerUpHandler>(press, [&](auto& h) { h.onPointerUp(pointer_); });
-            pointer_.pointerPress = nullptr;
-            pointer_.pointerClick = nullptr;
-            pointer_.eligibleForClick = false;
+        if (Object* press = data.pointerPress.get(); press && press != drag) {
+            events::execute<IPointerUpHandler>(press, [&](auto& h) { h.onPointerUp(data); });
+            data.pointerPress = nullptr;
+            data.pointerClick = nullptr;
+            data.eligibleForClick = false;
         }
     }
-    if (pointer_.dragging) events::execute<IDragHandler>(drag, [&](auto& h) { h.onDrag(pointer_); });
+    if (data.dragging) events::execute<IDragHandler>(drag, [&](auto& h) { h.onDrag(data); });
 }
 
-void EventSystem::pointerUp(Vec2 position) {
-    if (position != pointer_.position) pointerMove(position);
-    pointerHeld_ = false;
-    Object* press = pointer_.pointerPress.get();
-    events::execute<IPointerUpHandler>(press, [&](auto& h) { h.onPointerUp(pointer_); });
+void EventSystem::pointerUp(Pointer& pointer, Vec2 position) {
+    PointerEventData& data = pointer.data;
+    if (position != data.position) pointerMove(pointer, position);
+    pointer.held = false;
+    Object* press = data.pointerPress.get();
+    events::execute<IPointerUpHandler>(press, [&](auto& h) { h.onPointerUp(data); });
 
     Object* releasedOver = events::findHandler<IPointerClickHandler>(raycast(position));
-    Object* click = pointer_.pointerClick.get();
-    if (pointer_.eligibleForClick && click && click == releasedOver)
-        events::execute<IPointerClickHandler>(click, [&](auto& h) { h.onPointerClick(pointer_); });
+    Object* click = data.pointerClick.get();
+    if (data.eligibleForClick && click && click == releasedOver)
+        events::execute<IPointerClickHandler>(click, [&](auto& h) { h.onPointerClick(data); });
 
-    if (pointer_.dragging)
-        events::execute<IEndDragHandler>(pointer_.pointerDrag.get(), [&](auto& h) { h.onEndDrag(pointer_); });
-    pointer_.pointerPress = pointer_.pointerClick = pointer_.pointerDrag = nullptr;
-    pointer_.dragging = false;
-    pointer_.eligibleForClick = false;
+    if (data.dragging) events::execute<IEndDragHandler>(data.pointerDrag.get(), [&](auto& h) { h.onEndDrag(data); });
+    data.pointerPress = data.pointerClick = data.pointerDrag = nullptr;
+    data.dragging = false;
+    data.eligibleForClick = false;
 }
 
 void EventSystem::keyDown(const InputEvent& event) {
@@ -179,6 +210,7 @@ void EventSystem::keyDown(const InputEvent& event) {
         if (events::findHandler<IPointerDownHandler>(raycast(centre)) != &target) continue;
 
         KeyPress press{event.key, target.ref(), {}};
+        press.data.pointerId = keyPointer(event.key);
         press.data.position = press.data.pressPosition = centre;
         press.data.pointerPress = press.data.pointerClick = target.ref();
         press.data.eligibleForClick = true;
@@ -199,8 +231,7 @@ void EventSystem::keyUp(const InputEvent& event) {
         Object* target = press.target.get();
         events::execute<IPointerUpHandler>(target, [&](auto& h) { h.onPointerUp(press.data); });
         events::execute<IPointerClickHandler>(target, [&](auto& h) { h.onPointerClick(press.data); });
-        if (!contains(hovered_, press.target))
-            events::execute<IPointerExitHandler>(target, [&](auto& h) { h.onPointerExit(press.data); });
+        events::execute<IPointerExitHandler>(target, [&](auto& h) { h.onPointerExit(press.data); });
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Delivers the frame's input to the UI: presses, drags, releases and clicks
-// of the pointer go to the topmost raycast target (canvases with a
+// of each pointer go to the topmost raycast target under it (canvases with a
 // GraphicRaycaster, topmost first), so a full-screen target such as a dim
-// screen or a fade overlay takes every touch; keys press the buttons they
+// screen or a fade overlay takes every touch. Every pointer (the mouse, each
+// finger) has its own press: a click belongs to the pointer that pressed,
+// and a drag target follows one pointer at a time. Keys press the buttons they
 // are shortcuts of and edit the focused input field. Each event is
 // delivered inside an EventTimeScope with its timestamp. Add it to the
 // engine after Input. Only the last one made is current.
+#include <map>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -36,11 +39,19 @@ public:
     static Object* raycast(Vec2 screenPosition);
 
 private:
+    struct Pointer {
+        PointerEventData data;
+        bool held = false;
+        std::vector<Ref<Object>> hovered;
+    };
+
     void deliver(const InputEvent& event);
-    void pointerDown(Vec2 position);
-    void pointerMove(Vec2 position);
-    void pointerUp(Vec2 position);
-    void updateHover(Object* target);
+    Pointer& pointerOf(int id);
+    void pointerDown(Pointer& pointer, Vec2 position);
+    void pointerMove(Pointer& pointer, Vec2 position);
+    void pointerUp(Pointer& pointer, Vec2 position);
+    static void updateHover(Pointer& pointer, Object* target);
+    bool draggedByAnother(const Pointer& pointer, Object* drag) const;
     void keyDown(const InputEvent& event);
     void keyUp(const InputEvent& event);
     class InputField* focusedField() const;
@@ -51,9 +62,8 @@ private:
         PointerEventData data;
     };
 
-    PointerEventData pointer_;
-    bool pointerHeld_ = false;
-    std::vector<Ref<Object>> hovered_;
+    // The mouse always; a finger from its press to its lift.
+    std::map<int, Pointer> pointers_;
     Ref<Object> selected_;
     std::vector<KeyPress> keyPresses_;
 };

@@ -8,6 +8,9 @@
 namespace bp {
 
 struct PointerEventData {
+    // 0 the mouse, from 1 a finger; a shortcut key pressing a button has a
+    // negative one.
+    int pointerId = 0;
     Vec2 position;
     Vec2 delta;           // since the previous pointer event
     Vec2 pressPosition;

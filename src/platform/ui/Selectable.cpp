@@ -35,9 +35,12 @@ bool Selectable::isSelected() const {
 
 Selectable::State Selectable::currentState() const {
     if (!interactable_) return State::Disabled;
-    if (pointerDown_ && pointerInside_) return State::Pressed;
+    const bool pressed = std::any_of(pointersDown_.begin(), pointersDown_.end(), [this](int pointer) {
+        return std::find(pointersInside_.begin(), pointersInside_.end(), pointer) != pointersInside_.end();
+    });
+    if (pressed) return State::Pressed;
     if (isSelected()) return State::Selected;
-    if (pointerInside_) return State::Highlighted;
+    if (!pointersInside_.empty()) return State::Highlighted;
     return State::Normal;
 }
 
@@ -71,31 +74,34 @@ void Selectable::onEnable() {
 
 void Selectable::onDisable() {
     std::erase(registry(), this);
-    pointerInside_ = pointerDown_ = false;
+    pointersInside_.clear();
+    pointersDown_.clear();
     applyState();
 }
 
 void Selectable::onUpdate() { applyState(); }
 
-void Selectable::onPointerDown(PointerEventData&) {
+void Selectable::onPointerDown(PointerEventData& data) {
     if (!interactable_) return;
     if (EventSystem* events = EventSystem::current()) events->setSelected(&object());
-    pointerDown_ = true;
+    if (std::find(pointersDown_.begin(), pointersDown_.end(), data.pointerId) == pointersDown_.end())
+        pointersDown_.push_back(data.pointerId);
     applyState();
 }
 
-void Selectable::onPointerUp(PointerEventData&) {
-    pointerDown_ = false;
+void Selectable::onPointerUp(PointerEventData& data) {
+    std::erase(pointersDown_, data.pointerId);
     applyState();
 }
 
-void Selectable::onPointerEnter(PointerEventData&) {
-    pointerInside_ = true;
+void Selectable::onPointerEnter(PointerEventData& data) {
+    if (std::find(pointersInside_.begin(), pointersInside_.end(), data.pointerId) == pointersInside_.end())
+        pointersInside_.push_back(data.pointerId);
     applyState();
 }
 
-void Selectable::onPointerExit(PointerEventData&) {
-    pointerInside_ = false;
+void Selectable::onPointerExit(PointerEventData& data) {
+    std::erase(pointersInside_, data.pointerId);
     applyState();
 }
 

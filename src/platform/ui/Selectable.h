@@ -2,7 +2,8 @@
 // Base of the controls a touch can press: buttons and input fields. Its
 // target graphic shows its state by a colour tint or by a sprite swap.
 // States, strongest first: disabled (not interactable), pressed (held down
-// with the pointer over it), selected, highlighted (pointer over it), normal.
+// by a pointer that is over it), selected, highlighted (a pointer over it),
+// normal. Each pointer (mouse, finger, shortcut key) counts on its own.
 #include <memory>
 #include <vector>
 
@@ -78,8 +79,8 @@ private:
     Graphic* graphic() const;
 
     bool interactable_ = true;
-    bool pointerInside_ = false;
-    bool pointerDown_ = false;
+    std::vector<int> pointersInside_;
+    std::vector<int> pointersDown_;
 };
 
 }  // namespace bp

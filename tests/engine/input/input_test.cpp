@@ -1,6 +1,8 @@
 // The pointer, keys and text: edges per frame, injection, timestamps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/EngineFixture.h"
 #include "platform/core/Clock.h"
 #include "platform/input/Input.h"
@@ -124,11 +126,71 @@ TEST_F(InputTest, ReferencePositionScalesFromTheScreen) {
     EXPECT_EQ(Input::pointerReferencePosition(), (Vec2{540, 192}));
 }
 
+// Each finger is a pointer of its own; the single-pointer queries follow
+// the one that went down first until it lifts.
+TEST_F(InputTest, FingersArePointersOfTheirOwnAndTheFirstDownIsThePrimary) {
+    constexpr std::int64_t left = 901, right = 77;
+    Input::injectFinger(left, {100, 100}, true, 1.0);
+    Input::injectFinger(right, {900, 100}, true, 1.01);
+    step();
+    ASSERT_EQ(Input::events().size(), 2u);
+    EXPECT_EQ(Input::events()[0].pointer, 1);
+    EXPECT_EQ(Input::events()[1].pointer, 2);
+    EXPECT_EQ(pointer(), (Edges{true, true, false}));
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{100, 100})) << "the second finger does not move the primary";
+
+    Input::injectFinger(right, {950, 120}, true, 1.02);
+    Input::injectFinger(right, {950, 120}, false, 1.03);
+    step();
+    ASSERT_EQ(Input::events().size(), 2u);
+    EXPECT_EQ(Input::events()[0].kind, InputEvent::Kind::PointerMove);
+    EXPECT_EQ(Input::events()[1].kind, InputEvent::Kind::PointerUp);
+    EXPECT_EQ(Input::events()[1].pointer, 2);
+    EXPECT_EQ(pointer(), (Edges{true, false, false})) << "the other finger lifting does not release the primary";
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{100, 100}));
+
+    Input::injectFinger(right, {950, 120}, false, 1.04);  // a second lift of the same finger
+    Input::injectFinger(left, {110, 130}, true, 1.05);
+    Input::injectFinger(left, {110, 130}, false, 1.06);
+    step();
+    ASSERT_EQ(Input::events().size(), 2u);
+    EXPECT_EQ(pointer(), (Edges{false, false, true}));
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{110, 130}));
+
+    // Numbers are reused from the lowest free one, the mouse keeps 0.
+    Input::injectFinger(right, {500, 500}, true, 1.1);
+    Input::injectPointer({10, 10}, true, 1.11);
+    step();
+    ASSERT_EQ(Input::events().size(), 2u);
+    EXPECT_EQ(Input::events()[0].pointer, 1);
+    EXPECT_EQ(Input::events()[1].pointer, Input::mousePointer);
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{500, 500})) << "the finger went down first";
+}
+
+TEST_F(InputTest, FocusChangesAreEventsAndOnlyChangesAreQueued) {
+    std::vector<InputEvent::Kind> seen;
+    const auto id = Input::addListener([&](const InputEvent& e) { seen.push_back(e.kind); });
+    EXPECT_TRUE(Input::appFocused());
+    Input::injectFocus(false, 1.0);
+    Input::injectFocus(false, 1.1);  // minimised after losing the focus
+    EXPECT_TRUE(Input::appFocused()) << "applied only at the frame's input step";
+    step();
+    EXPECT_FALSE(Input::appFocused());
+    step();
+    EXPECT_FALSE(Input::appFocused());
+    Input::injectFocus(true, 2.0);
+    step();
+    EXPECT_TRUE(Input::appFocused());
+    EXPECT_EQ(seen, (std::vector<InputEvent::Kind>{InputEvent::Kind::FocusLost, InputEvent::Kind::FocusGained}));
+    Input::removeListener(id);
+}
+
 TEST(InputWithoutInstance, InjectionIsDroppedAndQueriesReadNothing) {
     Input::injectPointer({1, 1}, true, 1.0);
     Input::injectKey(Key::F, true, 1.0);
     EXPECT_FALSE(Input::pointerHeld());
     EXPECT_FALSE(Input::keyHeld(Key::F));
+    EXPECT_TRUE(Input::appFocused());
     EXPECT_TRUE(Input::events().empty());
     Input fresh;
     fresh.processInput();
