@@ -1,4 +1,5 @@
 // Pictures loaded as sprites: decoding, sharing, caching and release.
+#include <array>
 #include <fstream>
 #include <thread>
 
@@ -67,6 +68,22 @@ TEST_F(SpriteLoading, DecodesOnAWorkerThreadThenDrawsOnTheMainThread) {
     EXPECT_EQ(preloaded, sprite);
     drawWith([&](bp::Renderer& r) { r.drawSprite(*sprite, {0, 0, 90, 160}); });
     EXPECT_EQ(target.pixel(45, 80), (Color32{0, 0, 255, 255}));
+}
+
+// Once drawn, a picture from a file keeps only its upload; its pixels are
+// read again when asked for, and later draws (stretched, tinted) still show it.
+TEST_F(SpriteLoading, ADrawnPictureFromAFileStillReadsAndDrawsTheSame) {
+    writePng("green.png", 6, 4, bp::Color::fromBytes(0, 200, 0));
+    auto sprite = Resources::load<Sprite>("green");
+    ASSERT_NE(sprite, nullptr);
+    drawWith([&](bp::Renderer& r) { r.drawSprite(*sprite, {0, 0, 6, 4}); });
+    EXPECT_EQ(sprite->texture().pixels().size(), 6u * 4u * 4u);
+    EXPECT_EQ(sprite->texture().pixel(3, 2), (Color32{0, 200, 0, 255}));
+    for (int frame = 0; frame < 3; ++frame) {
+        drawWith([&](bp::Renderer& r) { r.drawSprite(*sprite, {10, 10, 60, 40}, bp::Color{1, 1, 1, 0.5f}); });
+        const Color32 seen = target.pixel(40, 160 - 30);
+        EXPECT_EQ((std::array<int, 3>{seen.r, seen.g, seen.b}), (std::array<int, 3>{0, 100, 0})) << frame;
+    }
 }
 
 TEST_F(SpriteLoading, UploadIsFreedAfterItsTextureIsReleased) {
