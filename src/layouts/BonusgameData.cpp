@@ -6,15 +6,8 @@
 namespace layouts::bonusgame {
 namespace {
 
-// Every path string anywhere below a value.
-void Collect(const Json& value, std::vector<std::string>& out) {
-    if (value.is_string()) out.push_back(value.get<std::string>());
-    else if (value.is_array() || value.is_object())
-        for (const auto& item : value) Collect(item, out);
-}
-
 constexpr const char* kCaptions[] = {"bonusStage", "bonusHint", "gameClear", "success", "failure", "avoid",
-                                     "maxCombo",   "earnings",  "toHome",    "retry"};
+                                     "maxCombo",   "earnings",  "toHome",    "music"};
 
 }  // namespace
 
@@ -29,7 +22,7 @@ std::vector<std::string> Assets() {
     for (auto keys : {std::initializer_list<const char*>{"coins"}, {"pickupEffects"}, {"bonusBackground"},
                       {"particles", "sparkle"}, {"particles", "coinSpark"}, {"character", "outfits"},
                       {"play", "resultPanel"}, {"ui", "dim"}, {"ui", "buttons", "pink"}, {"ui", "buttons", "blue"}})
-        Collect(At(sprites, keys), paths);
+        CollectPaths(At(sprites, keys), paths);
     for (const auto& folder : At(sprites, {"captions", "folders"}))
         if (folder.is_string())
             for (const char* name : kCaptions) paths.push_back(folder.get<std::string>() + name);

@@ -3,7 +3,9 @@
 // ranking and the settings.
 #include "layouts/HomeScene.h"
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/audio/ButtonSE.h"
 #include "game/audio/HomeBgmManager.h"
@@ -97,8 +99,24 @@ void BuildHome(bp::Scene&) {
     BuildMenu(*views.homeView, data);
 }
 
+
+// The pictures of the home screen, decoded in the background while the
+// loading picture shows: the interface, the girl's home looks, the song
+// covers and the shop tiles.
+std::vector<std::string> HomeAssets() {
+    auto text = bp::Resources::loadText("data/sprites");
+    const Json sprites = text ? Json::parse(*text, nullptr, false) : Json::object();
+    std::vector<std::string> paths;
+    for (auto keys : {std::initializer_list<const char*>{"ui"}, {"character", "homeGrades"}, {"covers"},
+                      {"ranking", "costumes"}, {"ranking", "houses"}})
+        CollectPaths(At(sprites, keys), paths);
+    const Json& extension = At(sprites, {"fileExtension"});
+    for (auto& path : paths) path += extension.is_string() ? extension.get<std::string>() : ".png";
+    return paths;
+}
+
 }  // namespace
 
-void RegisterHomeScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Home, {{}, BuildHome}); }
+void RegisterHomeScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Home, {HomeAssets(), BuildHome}); }
 
 }  // namespace layouts

@@ -42,6 +42,12 @@ const Json& At(const Json& data, std::initializer_list<const char*> keys) {
     return *at;
 }
 
+void CollectPaths(const Json& value, std::vector<std::string>& out) {
+    if (value.is_string()) out.push_back(value.get<std::string>());
+    else if (value.is_array() || value.is_object())
+        for (const auto& item : value) CollectPaths(item, out);
+}
+
 LayoutData LayoutData::Read(const char* layoutPath) {
     LayoutData data{ReadJson(layoutPath), ReadJson("data/sprites"), ReadJson("data/rates"), ReadJson("data/audio"), {}, {}};
     auto language = Language::LanguageConst::JAPAN;

@@ -20,6 +20,8 @@ using Json = nlohmann::json;
 
 // The value under a path of keys; null where any step is missing.
 const Json& At(const Json& data, std::initializer_list<const char*> keys);
+// Adds every path string anywhere below a value.
+void CollectPaths(const Json& value, std::vector<std::string>& out);
 
 struct LayoutData {
     Json layout;

@@ -14,15 +14,8 @@ using Common::SystemConst;
 
 namespace {
 
-// Every path string anywhere below a value.
-void Collect(const Json& value, std::vector<std::string>& out) {
-    if (value.is_string()) out.push_back(value.get<std::string>());
-    else if (value.is_array() || value.is_object())
-        for (const auto& item : value) Collect(item, out);
-}
-
 constexpr const char* kCaptions[] = {"tap", "dodge", "ready", "go", "pause", "resume", "giveUp", "gameOver",
-                                     "success", "failure", "avoid", "maxCombo", "earnings", "toHome", "retry",
+                                     "success", "failure", "avoid", "maxCombo", "earnings", "toHome", "music",
                                      "tutorialExplain", "tutorialStart"};
 
 }  // namespace
@@ -34,7 +27,7 @@ std::vector<std::string> Assets() {
     for (auto keys : {std::initializer_list<const char*>{"notes"}, {"playButtons", "note"}, {"playButtons", "ojamaByOutfitNumber"},
                       {"play"}, {"beatPoint"}, {"character", "outfits"}, {"particles"}, {"ui", "dim"},
                       {"ui", "icons", "pause"}, {"ui", "icons", "music"}, {"ui", "panels", "popup"}, {"ui", "buttons"}})
-        Collect(At(sprites, keys), paths);
+        CollectPaths(At(sprites, keys), paths);
     for (const auto& folder : At(sprites, {"captions", "folders"}))
         if (folder.is_string())
             for (const char* name : kCaptions) paths.push_back(folder.get<std::string>() + name);
