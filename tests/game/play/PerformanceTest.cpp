@@ -2,6 +2,12 @@
 // charts and scripted taps through the play keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
 #include "game/play/NoteController.h"
@@ -14,18 +20,52 @@ namespace {
 using MusicNum::MusicNumber;
 
 TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
-    struct Case { float offsetMs; int successes, failures; };
-    const Case cases[] = {{-240, 1, 0}, {-260, 0, 1}, {-1010, 0, 0}, {150, 1, 0}, {-990, 0, 1}};
+    // A tap more than 200 ms late comes after the note's miss; the note keeps
+    // its due time, so the tap is still judged against it while the button
+    // has a later note to judge.
+    struct Case { float offsetMs; int successes, failures; bool judged; };
+    const Case cases[] = {{-240, 1, 0, true},    {-260, 0, 1, true},     {-1010, 0, 0, false}, {150, 1, 0, true},
+                          {-990, 0, 1, true},    {-249.5f, 1, 0, true},  {-250.5f, 0, 1, true},
+                          {249.5f, 1, 1, true},  {250.5f, 0, 2, true}};
     for (const auto& c : cases) {
         PlayWorld world;
-        world.writeChart(0, "easy", {{"note", 10000}});
+        world.writeChart(0, "easy", {{"note", 10000}, {"note", 20000}});
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
         world.runToSongMs(10000 + c.offsetMs - 30);
         world.tapAt(10000 + c.offsetMs, bp::Key::F);
         EXPECT_EQ(play->successNum, c.successes) << c.offsetMs;
         EXPECT_EQ(play->failureNum, c.failures) << c.offsetMs;
-        EXPECT_EQ(play->NoteTimings[0] == -1, c.successes + c.failures == 1) << c.offsetMs;
+        EXPECT_EQ(play->NoteTimings[0] == -1, c.judged) << c.offsetMs;
+    }
+}
+
+TEST(PerformanceJudge, AFailureOrAMissEndsTheComboAndTheLongestOneIsKept) {
+    // Per note at 5000, 6000, ...: "hit" on time, "fail" 400 ms early, "miss" untouched.
+    struct Case { std::vector<const char*> taps; int combo, maxcombo; };
+    const Case cases[] = {{{"hit", "miss", "hit"}, 1, 1},
+                          {{"hit", "hit", "miss", "hit"}, 1, 2},
+                          {{"hit", "hit", "fail", "hit"}, 1, 2},
+                          {{"hit", "fail", "hit", "hit", "hit"}, 3, 3},
+                          {{"hit", "hit", "hit", "miss"}, 0, 3}};
+    for (const auto& c : cases) {
+        PlayWorld world;
+        std::vector<std::pair<std::string, int>> notes;
+        for (std::size_t i = 0; i < c.taps.size(); ++i) notes.emplace_back("note", 5000 + 1000 * int(i));
+        world.writeChart(0, "easy", notes, 14);
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr);
+        for (std::size_t i = 0; i < c.taps.size(); ++i) {
+            const float due = 5000.0f + 1000.0f * float(i);
+            const std::string tap = c.taps[i];
+            if (tap == "miss") continue;
+            const float at = tap == "hit" ? due : due - 400;
+            world.runToSongMs(at - 30);
+            world.tapAt(at, bp::Key::F);
+        }
+        world.runToSongMs(5000.0f + 1000.0f * float(c.taps.size()));
+        EXPECT_EQ(play->combo, c.combo) << c.taps.size();
+        EXPECT_EQ(play->maxcombo, c.maxcombo) << c.taps.size();
     }
 }
 
@@ -45,6 +85,22 @@ TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndMissesTwoHundredMsLate) {
     EXPECT_FLOAT_EQ(play->currentScore, 7.0f);
     EXPECT_EQ(play->NoteTimings[0], 10000.0f);  // a miss keeps its timing
     EXPECT_FALSE(play->Notes[0]->activeSelf());
+}
+
+TEST(PerformanceJudge, AnObstacleTakesFivePointsButNeverBelowZero) {
+    struct Case { float before, after; };
+    const Case cases[] = {{12, 7}, {5, 0}, {3, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        PlayWorld world;
+        world.writeChart(0, "easy", {{"ojama", 10000}});
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr);
+        world.runToSongMs(9000);
+        play->currentScore = c.before;
+        world.runWhile([&] { return play->failureNum == 0; });
+        world.frames(30);  // past the damage animation
+        EXPECT_FLOAT_EQ(play->currentScore, c.after) << c.before;
+    }
 }
 
 TEST(PerformanceJudge, TheNearestNoteIsSearchedOverTheWholeList) {
@@ -121,7 +177,10 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     world.runToSongMs(2500 - 30);
     world.tapAt(2500, bp::Key::F);
     world.runWhile([&] { return !play->endFlag; });
-    for (int i = 0; i < 2000 && server.records().empty(); ++i) world.frames(1);
+    for (int i = 0; i < 2000 && server.records().empty(); ++i) {
+        world.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the post travels in real time
+    }
     GameServer::SetBaseAddress({});
 
     const float finalScore = play->currentScore;
