@@ -16,6 +16,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -102,6 +103,16 @@ TEST_F(LanguageTest, ALanguageChosenInOneSceneShowsInEveryLaterOne) {
     fade.FadeStart(SceneNames::Home);
     EXPECT_EQ(fade.fadeImg->sprite->resourcePath(), "TextImage/English/loadingIllustration")
         << "the loading picture is the English one too";
+}
+
+TEST_F(LanguageTest, ADialogOpenedLaterFollowsTheSwitchToo) {
+    LanguageManager& home = Open(SceneNames::Home);
+    const std::size_t before = home.images.size();
+    game.engine.find("ranking")->get<bp::Button>()->onClick.invoke();
+    game.engine.frame(HeadlessGame::kFrame);
+    ASSERT_GT(home.images.size(), before) << "the ranking dialog's captions joined the home screen's";
+    home.ChangeLanguage(LanguageConst::SIMPLE_CHINESE);
+    for (const auto& shown : Folders(home)) EXPECT_EQ(shown, LanguageConst::SIMPLE_CHINESE_PATH);
 }
 
 TEST_F(LanguageTest, AButtonChoosesItsLanguageThroughTheScenesSwitcher) {
