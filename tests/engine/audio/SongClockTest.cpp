@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioDevice.h"
@@ -63,6 +65,11 @@ public:
     std::int64_t nextBufferFrame() const { return callbacks_ * cadence_.framesPerBuffer; }
     double rawStreamTime() const { return lastCallbackFrame_ / kRate; }
     bp::AudioSystem& audio() { return *audio_; }
+    // From now on the callbacks come off their due time by these amounts in turn.
+    void offsetCallbacksBy(std::vector<double> offsets) {
+        offsets_ = std::move(offsets);
+        scheduleNext();
+    }
 
     // Moves time forward, running every callback that falls due.
     void advance(double seconds) {
@@ -83,7 +90,8 @@ private:
 
     void scheduleNext() {
         const double due = kStart + nextBufferFrame() / kTrueRate - cadence_.latency;
-        nextCallbackAt_ = std::max(now_, due + jitter_(random_));
+        const double offset = offsets_.empty() ? jitter_(random_) : offsets_[callbacks_ % offsets_.size()];
+        nextCallbackAt_ = std::max(now_, due + offset);
     }
 
     Cadence cadence_;
@@ -96,6 +104,7 @@ private:
     std::int64_t lastCallbackFrame_ = 0;
     std::mt19937 random_{12345};
     std::uniform_real_distribution<double> jitter_{-cadence_.jitter, cadence_.jitter};
+    std::vector<double> offsets_;
 };
 
 class SongClock : public ::testing::TestWithParam<Cadence> {
@@ -131,6 +140,22 @@ TEST_P(SongClock, FollowsTheHeardSampleWithinAMillisecondAndNeverRunsBackwards) 
     }
     EXPECT_LT(worst, 0.001);
     EXPECT_GT(rawWorst, 10 * worst) << "the last reported buffer alone is far coarser";
+}
+
+TEST_P(SongClock, NeverRunsBackwardsWhenALateCallbackIsFollowedByAnEarlyOne) {
+    source.setClip(constant(60.0, 0.1f));
+    source.play();
+    sim.advance(0.5);
+    const double late = GetParam().latency * 0.6;
+    sim.offsetCallbacksBy({late, -late, late, late, -late, -late});
+    double previous = source.time();
+    for (int i = 0; i < 40000; ++i) {
+        sim.advance(0.00005);
+        const double position = source.time();
+        ASSERT_GE(position, previous) << "ran backwards at step " << i;
+        previous = position;
+    }
+    EXPECT_GT(previous, 2.0);
 }
 
 TEST_P(SongClock, PositionAtAnEarlierInstantMatchesWhatWasHeardThen) {
