@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game under X with real clicks: from the home screen the settings
 # button opens the settings panel, the English button switches the language
-# and stores it, and the captions are English on the home screen and on the
-# play screen, and still after a restart; with Japanese stored they differ.
+# and stores it, and the captions are English on the home screen, on the
+# play screen and on the home screen again after a whole (autoplayed)
+# tutorial song, and still after a restart; with Japanese stored they differ.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_in_display "$0" "$@"
@@ -42,7 +43,7 @@ log_count_above() { [ "$(grep -c -- "$1" "$E2E_TMP/data/beatpurse.log")" -gt "$2
 
 # From the title to the home screen, then the tutorial's play screen.
 to_home() {
-    e2e_launch --server "$SERVER"
+    e2e_launch --server "$SERVER" "${@:2}"
     e2e_wait_for 30 log_count_above "scene: Title" "$1" || e2e_fail "the title screen was not reached"
     e2e_wait_stable 20 || e2e_fail "the title did not settle"
     e2e_click_ref 540 260
@@ -54,7 +55,6 @@ to_play() {
     e2e_wait_for 20 log_count_above "scene: Playgame" "$1" ||
         e2e_fail "the tutorial button did not lead to the play screen"
     capture "$2"
-    e2e_quit || e2e_fail "the game exited with status $?"
 }
 
 # A Japanese save past the first tutorial, so the title leads home.
@@ -62,7 +62,7 @@ SDL_AUDIODRIVER=dummy "$E2E_GAME" --headless --seconds 1 --data-dir "$E2E_TMP/da
     e2e_fail "the first launch failed"
 sqlite3 "$E2E_TMP/data/settings.db" "UPDATE settings SET value = 0 WHERE key IN ('Init', 'Language')"
 
-to_home 0
+to_home 0 --autoplay
 capture home-ja
 e2e_click_ref 990 870
 capture panel
@@ -73,6 +73,12 @@ capture home-en
 [ "$(home_caption "$E2E_TMP/home-ja.png" "$E2E_TMP/home-en.png")" -gt 100 ] ||
     e2e_fail "the home screen's captions did not change to English"
 to_play 0 play-en
+e2e_click_ref 540 600  # the tutorial's start button; the song plays itself
+e2e_wait_for 200 log_count_above "scene: Home" 1 || e2e_fail "the song did not lead back home"
+capture home-after-song
+[ "$(home_caption "$E2E_TMP/home-en.png" "$E2E_TMP/home-after-song.png")" -lt 20 ] ||
+    e2e_fail "after the song the home captions are not the English ones"
+e2e_quit || e2e_fail "the game exited with status $?"
 
 # After a restart the same English captions.
 to_home 1
@@ -80,6 +86,7 @@ capture home-again
 [ "$(home_caption "$E2E_TMP/home-en.png" "$E2E_TMP/home-again.png")" -lt 20 ] ||
     e2e_fail "after a restart the home captions are not the English ones"
 to_play 1 play-again
+e2e_quit || e2e_fail "the game exited with status $?"
 [ "$(play_caption "$E2E_TMP/play-en.png" "$E2E_TMP/play-again.png")" -lt 200 ] ||
     e2e_fail "after a restart the play screen's captions are not the English ones"
 
@@ -87,6 +94,7 @@ to_play 1 play-again
 sqlite3 "$E2E_TMP/data/settings.db" "UPDATE settings SET value = 0 WHERE key = 'Language'"
 to_home 2
 to_play 2 play-ja
+e2e_quit || e2e_fail "the game exited with status $?"
 [ "$(play_caption "$E2E_TMP/play-en.png" "$E2E_TMP/play-ja.png")" -gt 2000 ] ||
     e2e_fail "the play screen's captions were not English"
 echo "settings test passed"
