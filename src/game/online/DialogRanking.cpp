@@ -13,6 +13,7 @@
 #include "game/online/RankingItem.h"
 #include "game/online/ServerConnection.h"
 #include "game/state/HousePurchased.h"
+#include "game/state/RequiredReference.h"
 #include "game/state/SystemConst.h"
 #include "game/widgets/InfiniteScroll.h"
 #include "platform/core/Engine.h"
@@ -61,24 +62,24 @@ template std::vector<RankingItemData> DialogRanking::ListFromJson<RankingItemDat
 
 bool DialogRanking::HasReferences() const {
     const std::pair<const char*, bool> required[] = {
-        {"scrollParent with InfiniteScroll", scrollParent && scrollParent->object().get<InfiniteScroll>()},
+        {"scrollParent", scrollParent && scrollParent->object().get<InfiniteScroll>()},
         {"myselfRannkingObj", static_cast<bool>(myselfRannkingObj)},
         {"titleText", static_cast<bool>(titleText)},
         {"errorObject", static_cast<bool>(errorObject)},
         {"itemControllerLimited", static_cast<bool>(itemControllerLimited)},
-        {"tab buttons", todayButton && yesterdayButton && alldayButton},
-        {"image lists", rankingIconList && rankingCostumeList && rankingBackgroundList},
+        {"todayButton", static_cast<bool>(todayButton)},
+        {"yesterdayButton", static_cast<bool>(yesterdayButton)},
+        {"alldayButton", static_cast<bool>(alldayButton)},
+        {"rankingIconList", static_cast<bool>(rankingIconList)},
+        {"rankingCostumeList", static_cast<bool>(rankingCostumeList)},
+        {"rankingBackgroundList", static_cast<bool>(rankingBackgroundList)},
         {"serverConnection", static_cast<bool>(serverConnection)},
         {"iconListDialog", static_cast<bool>(iconListDialog)},
         {"scrollRanking", static_cast<bool>(scrollRanking)},
         {"titleImage", static_cast<bool>(titleImage)},
     };
     bool complete = true;
-    for (const auto& [name, present] : required) {
-        if (present) continue;
-        bp::Log::error(std::string("DialogRanking: ") + name + " is nothing");
-        complete = false;
-    }
+    for (const auto& [field, present] : required) complete = RequiredReference::Check(present, "DialogRanking", field) && complete;
     return complete;
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/online/RankingItem.h"
+#include "game/state/RequiredReference.h"
 #include "game/widgets/InfiniteScroll.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -10,7 +11,7 @@
 
 void ItemControllerLimited::onCreate() {
     scroll_ = object().get<InfiniteScroll>();
-    if (!scroll_) bp::Log::error("ItemControllerLimited: InfiniteScroll is nothing on " + object().name);
+    RequiredReference::Check(static_cast<bool>(scroll_), "ItemControllerLimited", "InfiniteScroll");
 }
 
 InfiniteScroll& ItemControllerLimited::Scroll() {

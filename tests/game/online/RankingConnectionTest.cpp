@@ -7,6 +7,8 @@
 #include "game/online/DialogRanking.h"
 #include "game/online/RankingItem.h"
 #include "game/online/GameServer.h"
+#include "game/online/ItemControllerLimited.h"
+#include "game/state/RequiredReference.h"
 #include "game/support/GameFixture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -125,6 +127,23 @@ TEST_F(RankingConnectionTest, NothingIsCalledBackOnceTheOwnerIsDestroyed) {
     step();
     Settle();
     EXPECT_EQ(outcome().successes + outcome().failures, 0);
+}
+
+TEST_F(RankingConnectionTest, ADialogWithoutItsPartsReportsEachMissingOneAndAsksNothing) {
+    RankingStandIn server([](const RankingStandIn::Fields&) { return RankingStandIn::Reply{}; });
+    GameServer::SetBaseAddress(server.address());
+    const int before = RequiredReference::MissingCount();
+    bp::Object& bare = bp::Object::create("Bare");
+    bare.add<ServerConnection>();
+    bare.add<ItemControllerLimited>();
+    bare.add<DialogRanking>();
+    step();
+    EXPECT_EQ(RequiredReference::MissingCount() - before, 15) << "the list's InfiniteScroll and 14 of the dialog's 15 fields";
+    EXPECT_TRUE(bp::Log::contains("DialogRanking: titleText"));
+    EXPECT_TRUE(bp::Log::contains("ItemControllerLimited: InfiniteScroll"));
+    EXPECT_FALSE(bp::Log::contains("DialogRanking: serverConnection")) << "taken from the dialog's own object";
+    Settle();
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST(RankingRows, ReadFromTheReplyWithDefaultsForAbsentMembers) {

@@ -16,6 +16,7 @@
 #include "game/state/CommonManager.h"
 #include "game/state/SystemConst.h"
 #include "game/support/GameFixture.h"
+#include "game/support/NoMissingReferences.h"
 #include "game/widgets/InfiniteScroll.h"
 #include "game/widgets/PopUpButton.h"
 #include "layouts/RankingDialog.h"
@@ -114,6 +115,7 @@ protected:
         return count;
     }
 
+    NoMissingReferences references;
     bp::Input input;
     bp::EventSystem events;
     std::unique_ptr<bp::HttpClient> http;

@@ -52,6 +52,8 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() before the listening loop runs would leave it running.
+        while (!server_.is_running()) std::this_thread::yield();
     }
     ~RankingStandIn() {
         release();
