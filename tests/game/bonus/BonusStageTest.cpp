@@ -268,6 +268,29 @@ TEST_F(Payment, HappensOnceWithItsSoundsAndOneRecordHoweverLongTheResultShows) {
     EXPECT_TRUE(world.stage->RD->GameClear->activeSelf());
 }
 
+TEST_F(BonusStage, GoesOnWhileOnePieceIsUpAndEndsWhenTheLastIsCollected) {
+    world.storePerformance("easy", 100);
+    BonusManager& stage = world.openStage();
+    world.frames(1);
+    ASSERT_GT(stage.moneys.size(), 1u);
+    bp::Object& last = *stage.moneys.back();
+    for (const auto& piece : stage.moneys)
+        if (piece.get() != &last) pin(*piece, {0, 3});
+    pin(last, {1.5f, 2.0f});
+    world.frames(1);
+    world.press({0, 3});
+    world.frames(1);
+    world.release({0, 3});
+    world.frames(60);
+    EXPECT_EQ(piecesLeft(), 1);
+    EXPECT_FALSE(stage.endFlag) << "one piece is still up";
+
+    world.press({1.5f, 2.0f});
+    world.frames(1);
+    EXPECT_EQ(piecesLeft(), 0);
+    EXPECT_TRUE(stage.endFlag);
+}
+
 TEST_F(BonusStage, WhosePiecesAllFallUncaughtStillEndsAndPaysTheScore) {
     world.storePerformance("easy", 800);
     world.cm().ClothNum = 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "game/scenes/SceneNames.h"
@@ -68,15 +69,17 @@ public:
 
     // Builds the stage; its controller has not started yet, so its public
     // fields can still be set.
+    // Throws, failing the test that asked, when the scene made no stage.
     BonusManager& openStage() {
         engine.scenes().load("Bonusgame");
         engine.frame(kFrame);
         stage = engine.findOfType<BonusManager>();
+        if (!stage) throw std::runtime_error("the Bonusgame scene has no BonusManager");
         return *stage;
     }
 
-    CommonManager& cm() { return *engine.find("CommonManager")->get<CommonManager>(); }
-    SoundManager& sound() { return *engine.find("SoundManager")->get<SoundManager>(); }
+    CommonManager& cm() { return required<CommonManager>("CommonManager"); }
+    SoundManager& sound() { return required<SoundManager>("SoundManager"); }
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.frame(kFrame);
@@ -94,6 +97,14 @@ public:
     bp::Vec2 screenOf(bp::Vec2 world) { return bp::Camera::main()->worldToScreen(world); }
     void press(bp::Vec2 world) { bp::Input::injectPointer(screenOf(world), true, bp::MonotonicClock::now()); }
     void release(bp::Vec2 world) { bp::Input::injectPointer(screenOf(world), false, bp::MonotonicClock::now()); }
+
+    template <class T>
+    T& required(const char* name) {
+        bp::Object* holder = engine.find(name);
+        T* found = holder ? holder->get<T>() : nullptr;
+        if (!found) throw std::runtime_error(std::string("no ") + name + " in the game");
+        return *found;
+    }
 
     TempDir data;
     bp::SettingsStore store{data / "settings.db"};
