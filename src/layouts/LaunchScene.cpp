@@ -7,6 +7,7 @@
 #include "game/scenes/LogoScript.h"
 #include "game/state/CommonManager.h"
 #include "game/state/OffScreen.h"
+#include "game/state/SaveOnAway.h"
 #include "layouts/SceneData.h"
 #include "layouts/Scenes.h"
 #include "platform/core/Engine.h"
@@ -39,7 +40,9 @@ void BuildLaunch(bp::Scene&) {
     if (background.is_array() && background.size() == 3)
         camera.backgroundColor = {background[0].get<float>(), background[1].get<float>(), background[2].get<float>(), 1};
 
-    bp::Object::create("CommonManager").add<CommonManager>();
+    bp::Object& common = bp::Object::create("CommonManager");
+    common.add<CommonManager>();
+    common.add<SaveOnAway>();
     bp::Object::create("OffScreen").add<OffScreen>();
     CreateSoundManagerObject();
     BuildFadeManager(data.value("fade", nlohmann::json::object()));

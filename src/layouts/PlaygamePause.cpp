@@ -1,4 +1,6 @@
-// The pause pop-up over a dimmed screen: resume, or give up and go home.
+// The pause pop-up over a dimmed screen: resume, or give up and go home. It
+// also opens by itself when the game goes out of sight.
+#include "game/play/FocusPause.h"
 #include "game/play/PausePopup.h"
 #include "game/play/PlayManager.h"
 #include "game/play/SceneChange.h"
@@ -32,6 +34,7 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
     auto& follower = canvas.add<PausePopup>();
     follower.pause = play.Pause;
     follower.popup = popup.ref();
+    canvas.add<FocusPause>().play = &play;
 }
 
 }  // namespace layouts::playgame

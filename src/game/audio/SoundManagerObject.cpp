@@ -1,5 +1,6 @@
 #include "game/audio/SoundManagerObject.h"
 
+#include "game/audio/AwayMusic.h"
 #include "game/audio/SoundManager.h"
 #include "platform/core/Engine.h"
 
@@ -14,6 +15,7 @@ SoundManager& CreateSoundManagerObject() {
         manager = &root.add<SoundManager>();
         manager->bgmAudio = music.ref();
         manager->seAudio = effects.ref();
+        root.add<AwayMusic>().music = music.get<bp::AudioSource>();
     });
     return *manager;
 }

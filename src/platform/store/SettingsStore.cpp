@@ -350,6 +350,12 @@ void SettingsStore::removeOutgoing(std::int64_t id) {
     if (sqlite3_step(remove) != SQLITE_DONE) fail(db_->db(), "remove message");
 }
 
+void SettingsStore::checkpoint() {
+    const int result = sqlite3_wal_checkpoint_v2(db_->db(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // Busy: a reader holds the log; everything written is durable in it all the same.
+    if (result != SQLITE_OK && (result & 0xff) != SQLITE_BUSY) fail(db_->db(), "checkpoint");
+}
+
 const char* SettingsStore::typeName(Type type) {
     switch (type) {
     case Type::Int: return "int";

@@ -52,6 +52,11 @@ public:
     std::vector<Entry> entries() const;  // sorted by the bytes of the key
     static const char* typeName(Type);   // "int", "float", "string"
 
+    // Folds the write-ahead log into the file and empties the log, so the
+    // file alone holds every write, as when the app may be stopped at any
+    // moment in the background.
+    void checkpoint();
+
     // Messages waiting to be sent, in a table of their own beside the keys:
     // each stays until it is removed.
     struct Outgoing {

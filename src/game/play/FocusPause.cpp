@@ -1,0 +1,30 @@
+#include "game/play/FocusPause.h"
+
+#include "game/audio/AwayMusic.h"
+#include "game/play/PlayManager.h"
+#include "game/state/RequiredReference.h"
+#include "platform/core/Engine.h"
+
+void FocusPause::onCreate() {
+    bp::Ref<FocusPause> self(this);
+    listener_ = bp::Input::addListener([self](const bp::InputEvent& event) {
+        if (self && self->isRunning() && event.kind == bp::InputEvent::Kind::FocusLost) self->PauseIfAway();
+    });
+}
+
+void FocusPause::onStart() {
+    RequiredReference::Check(static_cast<bool>(play), "FocusPause", "play");
+    bp::Object* sound = bp::Engine::current().find("SoundManager");
+    music_ = sound ? sound->get<AwayMusic>() : nullptr;
+    RequiredReference::Check(static_cast<bool>(music_), "FocusPause", "SoundManager's AwayMusic");
+}
+
+void FocusPause::onUpdate() { PauseIfAway(); }
+
+void FocusPause::onDestroy() { bp::Input::removeListener(listener_); }
+
+void FocusPause::PauseIfAway() {
+    if (bp::Input::appFocused() || !play || !play->isPlaying || !play->enabled()) return;
+    play->PausePlay();
+    if (music_) music_->KeepStopped();
+}
