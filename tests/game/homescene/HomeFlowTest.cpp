@@ -8,7 +8,9 @@
 #include <string>
 
 #include "game/audio/HomeBgmManager.h"
+#include "game/home/HomeViewManager.h"
 #include "game/play/PlayManager.h"
+#include "game/play/Resultdisplay.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/SystemConst.h"
@@ -84,6 +86,33 @@ TEST(HomeFlow, TheEndOfTheTutorialLeadsHome) {
     play->Music->stop();  // the song ends
     ASSERT_TRUE(world.runUntil([&] { return world.fadingTo() == SceneNames::Home; }, 600));
     EXPECT_TRUE(world.arriveAt(SceneNames::Home));
+}
+
+TEST(HomeFlow, TheResultPanelsSongListButtonOpensHomeOnTheSongListOnce) {
+    HomeWorld world;
+    world.cm().MusicNum = MusicNum::MusicNumber::Shooting_Star;
+    world.open(SceneNames::Playgame);
+    auto* play = world.engine.findOfType<PlayManager>();
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(world.runUntil([&] { return play->isPlaying; }, 600));
+    play->Music->stop();  // the song ends with nothing hit
+    ASSERT_TRUE(world.runUntil([&] { return play->RD->gameClear->GetBool("display"); }, 600));
+    world.frames(30);
+    world.tapObject("ToSongList");
+    ASSERT_TRUE(world.arriveAt(SceneNames::Home));
+    world.frames(60);
+    auto* views = world.engine.findOfType<HomeViewManager>();
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(views->currentView.get(), views->musicView.get());
+    EXPECT_TRUE(views->musicView->activeInHierarchy());
+    EXPECT_FALSE(views->homeView->activeSelf()) << "the home frame and its menu hide with the song list";
+    EXPECT_FALSE(world.cm().musicFlag);
+
+    world.open(SceneNames::Home);  // the next visit opens on the outfits again
+    views = world.engine.findOfType<HomeViewManager>();
+    ASSERT_NE(views, nullptr);
+    EXPECT_EQ(views->currentView.get(), views->clothView.get());
+    EXPECT_TRUE(world.engine.find("tutorial") != nullptr);
 }
 
 }  // namespace
