@@ -151,21 +151,24 @@ TEST_P(Contract, TiesShareARankAndTheEarlierLatestRecordListsFirst) {
                   200);
         server.clock().advanceSeconds(1);
     };
+    // The later of the tied players comes first by name and by first record.
     post("tie2later1", "100");   // reaches 300 last
     post("top0000001", "400");   // 600
-    post("tie1earlie", "200");   // 300, reached before tie2later1
+    post("tieZearly1", "200");   // 300, reached before tie2later1
     post("bottom0001", "100");   // 150
     post("tie2later1", "100");
-    const json list = server.ranking("today");
-    ASSERT_EQ(list.size(), 4u);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"1", "top0000001"}, {"2", "tie1earlie"}, {"2", "tie2later1"}, {"4", "bottom0001"}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(list[i]["ranking"], expected[i].first) << i;
-        EXPECT_EQ(list[i]["user_name"], expected[i].second) << i;
+    for (const std::string date : {"today", "all"}) {
+        const json list = server.ranking(date);
+        ASSERT_EQ(list.size(), 4u) << date;
+        const std::vector<std::pair<std::string, std::string>> expected = {
+            {"1", "top0000001"}, {"2", "tieZearly1"}, {"2", "tie2later1"}, {"4", "bottom0001"}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(list[i]["ranking"], expected[i].first) << date << " " << i;
+            EXPECT_EQ(list[i]["user_name"], expected[i].second) << date << " " << i;
+        }
+        EXPECT_EQ(server.ranking(date, "tie2later1")[0]["ranking"], "2") << date;
+        EXPECT_EQ(server.ranking(date, "bottom0001")[0]["ranking"], "4") << date;
     }
-    EXPECT_EQ(server.ranking("today", "tie2later1")[0]["ranking"], "2");
-    EXPECT_EQ(server.ranking("today", "bottom0001")[0]["ranking"], "4");
 }
 
 TEST_P(Contract, AListHasAtMost500RowsInRankOrder) {
