@@ -11,6 +11,8 @@
 // each buffer) does not follow. Errors are in milliseconds; the "spread"
 // figures are the standard deviation of the change between readings taken
 // one 60 Hz frame apart, where a perfect clock would change by exactly 1/60 s.
+// This "true" position shares the clock's latency figure, so a wrong latency
+// cannot show here: audio_sink_clock_bench measures against the sound played.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
