@@ -15,13 +15,19 @@ namespace {
 
 using Common::SystemConst;
 
+// The game server address for one test, set back however the test ends.
+struct ServerAddress {
+    explicit ServerAddress(const std::string& address) { GameServer::SetBaseAddress(address); }
+    ~ServerAddress() { GameServer::SetBaseAddress({}); }
+};
+
 TEST(RankingFromHome, TapsOpenTheDialogSwitchTabsPickAnIconAndClose) {
     RankingStandIn server([](const RankingStandIn::Fields& form) {
         if (RankingStandIn::Field(form, "userId") != "(none)") return RankingStandIn::Reply{200, "[]"};
         const std::string date = RankingStandIn::Field(form, "date");
         return RankingStandIn::Reply{200, R"([{"ranking":"1","user_name":")" + date + R"(","total_score":"1000"}])"};
     });
-    GameServer::SetBaseAddress(server.address());
+    const ServerAddress address(server.address());
     HomeWorld world;
     world.store.setString(SystemConst::UserId, "player0001");
     world.open(SceneNames::Home);
@@ -61,7 +67,6 @@ TEST(RankingFromHome, TapsOpenTheDialogSwitchTabsPickAnIconAndClose) {
     EXPECT_EQ(world.engine.find("RankingDialog"), nullptr);
     EXPECT_EQ(world.engine.find("ServerLoading"), nullptr);
     EXPECT_EQ(world.sceneName(), SceneNames::Home);
-    GameServer::SetBaseAddress({});
 }
 
 }  // namespace
