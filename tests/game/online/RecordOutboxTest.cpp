@@ -1,6 +1,9 @@
 #include "game/online/RecordOutbox.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "game/online/Database.h"
 #include "game/online/GameServer.h"
+#include "game/online/RankingServerProcess.h"
 #include "game/online/RecordServer.h"
 #include "game/state/CommonManager.h"
 #include "game/support/GameFixture.h"
@@ -166,5 +170,38 @@ TEST_F(RecordOutboxTest, ARecordWhosePerformanceScreenIsGoneStillArrives) {
     EXPECT_EQ(scoresSent(), (std::vector<std::string>{"9"}));
     EXPECT_TRUE(store->outgoing().empty());
 }
+
+#ifdef BEATPURSE_SERVER_BIN
+// The own row of the all-time ranking on the real server: how many of the
+// player's records it holds.
+std::string StoredPlays(const RankingServerProcess& server, const std::string& userId) {
+    httplib::Client client("127.0.0.1", server.port());
+    const auto reply = client.Post("/rhythm/GetRanking.php", "date=all&userId=" + userId,
+                                   "application/x-www-form-urlencoded");
+    if (!reply || reply->status != 200) return "no reply";
+    const auto rows = nlohmann::json::parse(reply->body);
+    return rows.empty() ? "0" : rows[0]["play_count"].get<std::string>();
+}
+
+TEST_F(RecordOutboxTest, TheRealServerDownThenUpGetsTheRecordAtTheNextStartOnce) {
+    store->setString("playmusic", "Shooting Star");
+    store->setString("difficulty", "easy");
+    GameServer::SetBaseAddress(kNoServer);
+    perform(1200);
+    ASSERT_EQ(store->outgoing().size(), 1u);
+    const std::string userId = store->getString("userid");
+
+    RankingServerProcess real(BEATPURSE_SERVER_BIN, std::string(BEATPURSE_SOURCE_DIR) + "/assets");
+    GameServer::SetBaseAddress(real.address());
+    restart();
+    for (int i = 0; i < 3000 && !store->outgoing().empty(); ++i) frame();
+    EXPECT_TRUE(store->outgoing().empty());
+    EXPECT_EQ(StoredPlays(real, userId), "1");
+
+    restart();
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(StoredPlays(real, userId), "1") << "a third start sends nothing";
+}
+#endif
 
 }  // namespace
