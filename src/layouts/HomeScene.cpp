@@ -70,16 +70,19 @@ HomeBgmManager& BuildHomeMusic(const LayoutData& data) {
     auto& manager = bp::Object::create("HomeBgmManager").add<HomeBgmManager>();
     for (const Json& name : At(data.audio, {"homeBgmName"}))
         if (name.is_string())
-            manager.homeBgmName.push_back(bp::Resources::load<bp::AudioClip>(std::string(SystemConst::BGM_PATH) + name.get<std::string>()));
+            manager.homeBgmName.push_back(
+                bp::Resources::load<bp::AudioClip>(std::string(SystemConst::BGM_PATH) + name.get<std::string>()));
     manager.object().add<HomeBGM>().HomeBgmManager = &manager;
     return manager;
 }
 
 // The button that steps the home music's choice, with the text naming it.
 void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManager& manager) {
-    bp::Button& button = AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
+    bp::Button& button =
+        AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
     AddButtonCaption(button, data.box({"homeMusic", "caption", "size"}), data.caption("homeMusic"));
-    bp::Text& name = AddText("Name", button.object(), data.box({"homeMusic", "name"}), data.number({"homeMusic", "fontSize"}, 34), data);
+    bp::Text& name =
+        AddText("Name", button.object(), data.box({"homeMusic", "name"}), data.number({"homeMusic", "fontSize"}, 34), data);
     name.color = bp::Color::fromBytes(90, 50, 70);
     manager.homeBGMNameText = &name;
     button.onClick.add([ref = bp::Ref<HomeBgmManager>(&manager)] {
@@ -98,7 +101,6 @@ void BuildHome(bp::Scene&) {
     AddHomeMusicButton(*views.homeView, data, music);
     BuildMenu(*views.homeView, data);
 }
-
 
 // The pictures of the home screen, decoded in the background while the
 // loading picture shows: the interface, the girl's home looks, the song
