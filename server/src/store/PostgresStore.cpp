@@ -52,11 +52,8 @@ struct PostgresStore::Session {
     pqxx::connection& open(const std::string& uri) {
         if (connection && connection->is_open()) return *connection;
         connection = std::make_unique<pqxx::connection>(uri);
-        connection->prepare("insert_record", sql::insertRecord);
-        connection->prepare("upsert_daily", sql::upsertDaily);
-        connection->prepare("upsert_alltime", sql::upsertAllTime);
-        connection->prepare("recent_record", sql::recentRecord);
-        connection->prepare("find_record", sql::findRecord);
+        connection->prepare("check_record", sql::checkRecord);
+        connection->prepare("write_record", sql::writeRecordAtOnce);
         connection->prepare("lock_user", "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) +
                                              ", hashtext($1))");
         connection->prepare("top_day", sql::topOfDay);
@@ -73,23 +70,17 @@ InsertResult writeRecord(pqxx::work& work, const StoredRecord& stored, const Rec
     const PlayRecord& r = stored.record;
     // One user's records are checked and written one at a time, across every server process.
     work.exec_prepared("lock_user", r.userId);
-    if (!work.exec_prepared("find_record", r.userId, r.totalPlayStage).empty()) {
-        return {InsertResult::Outcome::AlreadyStored, 0, {}};
+    const pqxx::row check =
+        work.exec_prepared1("check_record", r.userId, r.totalPlayStage, std::max<std::int64_t>(0, limit.count - 1));
+    if (check[0].as<bool>()) return {InsertResult::Outcome::AlreadyStored, 0, {}};
+    if (limit.count > 0 && !check[1].is_null() && check[1].as<std::int64_t>() > stored.receivedAt - limit.window) {
+        return {InsertResult::Outcome::Limited, check[1].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
     }
-    if (limit.count > 0) {
-        const pqxx::result recent = work.exec_prepared("recent_record", r.userId, limit.count - 1);
-        if (!recent.empty() && recent[0][0].as<std::int64_t>() > stored.receivedAt - limit.window) {
-            return {InsertResult::Outcome::Limited, recent[0][0].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
-        }
-    }
-    work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
+    work.exec_prepared("write_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
                        r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
                        r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background, r.lastLogin,
-                       r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon, stored.earnings);
-    work.exec_prepared("upsert_daily", stored.day, r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon,
-                       r.costume, r.background);
-    work.exec_prepared("upsert_alltime", r.userId, stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume,
-                       r.background);
+                       r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon, stored.earnings,
+                       stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume, r.background);
     return {InsertResult::Outcome::Stored, 0, {}};
 }
 

@@ -158,6 +158,14 @@ const std::string findRecord = "SELECT 1 FROM records WHERE user_id = $1 AND tot
 const std::string recentRecord =
     "SELECT received_at FROM records WHERE user_id = $1 ORDER BY received_at DESC LIMIT 1 OFFSET $2";
 
+const std::string checkRecord =
+    "SELECT EXISTS (" + findRecord + "), (SELECT received_at FROM records WHERE user_id = $1 "
+    "ORDER BY received_at DESC LIMIT 1 OFFSET $3)";
+
+const std::string writeRecordAtOnce = "WITH stored AS (" + insertRecord + "), daily AS (" +
+                                      upsertTotals("daily_totals", "day, user_id", "$2, $3", 26) + ") " +
+                                      upsertTotals("alltime_totals", "user_id", "$3", 26);
+
 const std::string topOfDay = "SELECT " + kRowColumns +
                              " FROM daily_totals WHERE day = $1 ORDER BY total DESC, last_at, user_id LIMIT $2";
 const std::string topOfAllTime =

@@ -37,6 +37,11 @@ extern const std::string upsertAllTime;
 extern const std::string findRecord;
 // $1 user_id, $2 offset: the time of the user's (offset+1)-th newest record
 extern const std::string recentRecord;
+// $1 user_id, $2 total_play_stage, $3 offset: whether that play is stored, and recentRecord's time
+extern const std::string checkRecord;
+// The record and both totals in one statement (PostgreSQL): $1 .. $25 as insertRecord, then
+// $26 earnings, $27 received_at, $28 user_name, $29 icon, $30 costume, $31 background
+extern const std::string writeRecordAtOnce;
 // Rows: user_name, total, background, costume, play_count, icon [, rank]
 extern const std::string topOfDay;     // $1 day, $2 limit
 extern const std::string topOfAllTime;  // $1 limit
