@@ -1,5 +1,6 @@
 #include "game/audio/AwayMusic.h"
 
+#include "game/audio/SoundManager.h"
 #include "game/state/RequiredReference.h"
 
 void AwayMusic::onCreate() {
@@ -11,14 +12,14 @@ void AwayMusic::onCreate() {
     });
 }
 
-void AwayMusic::onStart() { RequiredReference::Check(static_cast<bool>(music), "AwayMusic", "music"); }
+void AwayMusic::onStart() { RequiredReference::Check(music && sound, "AwayMusic", "music, sound"); }
 
 void AwayMusic::onDestroy() { bp::Input::removeListener(listener_); }
 
 void AwayMusic::Away() {
     if (!music || !music->isPlaying()) return;
     music->stop();
-    stoppedWhileAway_ = true;
+    stoppedWhileAway_ = !(sound && sound->bgmOff);
 }
 
 void AwayMusic::Back() {

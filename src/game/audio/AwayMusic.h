@@ -1,15 +1,18 @@
 #pragma once
 // The music does not play on behind another window: it stops when the game
 // loses the focus or goes to the background and plays on from where it was
-// when the game is back in front.
+// when the game is back in front (unless it was fading out to stop).
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/input/Input.h"
 
+class SoundManager;
+
 class AwayMusic : public bp::Behaviour {
 public:
     bp::Ref<bp::AudioSource> music;
+    bp::Ref<SoundManager> sound;
 
     void onCreate() override;
     void onStart() override;

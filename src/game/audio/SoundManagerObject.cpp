@@ -15,7 +15,9 @@ SoundManager& CreateSoundManagerObject() {
         manager = &root.add<SoundManager>();
         manager->bgmAudio = music.ref();
         manager->seAudio = effects.ref();
-        root.add<AwayMusic>().music = music.get<bp::AudioSource>();
+        auto& away = root.add<AwayMusic>();
+        away.music = music.get<bp::AudioSource>();
+        away.sound = manager;
     });
     return *manager;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A play button takes its tap the moment the finger comes down, so the
-// judgement does not wait for the finger to lift.
+// A play button takes its tap the moment a finger comes down, so the
+// judgement does not wait for the finger to lift; any finger, so each thumb
+// counts while the other rests on the other button.
 #include <functional>
 
 #include "platform/core/Behaviour.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The pointers (the mouse, and each finger on the screen as a pointer of its
-// own), the keyboard, text input and the app's focus. Backends and tests feed events through the inject calls; at the input step
-// of each frame the queued events are applied in order, so pressed/released
-// hold for exactly the frame that follows them, and each is delivered to the
-// listeners inside an EventTimeScope with its timestamp.
+// own), the keyboard, text input and the app's focus. Backends and tests
+// feed events through the inject calls; at the input step of each frame the
+// queued events are applied in order, so pressed/released hold for exactly
+// the frame that follows them, and each is delivered to the listeners inside
+// an EventTimeScope with its timestamp.
 //
 // One Input is current at a time (the newest one alive); the static queries
 // read it and answer "nothing" when there is none.
@@ -41,7 +42,7 @@ public:
     // Screen pixels (origin bottom left) and the same in the reference space.
     static Vec2 pointerPosition();
     static Vec2 pointerReferencePosition();
-    // Timestamp of the last pointer event applied.
+    // Timestamp of the primary pointer's last event applied.
     static double pointerEventTime();
 
     // False from a FocusLost event until the FocusGained that follows it.

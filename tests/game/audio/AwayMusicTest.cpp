@@ -55,6 +55,16 @@ TEST_F(AwayMusicTest, MusicThatWasNotPlayingOrWasKeptStoppedStaysStoppedOnReturn
     focus(true);
     step(5);
     EXPECT_FALSE(bgm(sm).isPlaying()) << "kept stopped while away";
+
+    bgm(sm).play();
+    step();
+    sm.StopBgm();  // fading out to stop
+    step();
+    focus(false);
+    step(30);
+    focus(true);
+    step(5);
+    EXPECT_FALSE(bgm(sm).isPlaying()) << "fading out when the game went away";
 }
 
 }  // namespace
