@@ -100,7 +100,7 @@ bool startDirectPlay(const launcher::Options& options) {
 int main(int argc, char** argv) {
     // Pictures and sounds are large and come and go with the scenes: give
     // their memory back to the system when freed, whatever thread decoded them.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
     auto parsed = launcher::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "beatpurse: %s\n\n%s", parsed.error.c_str(), launcher::UsageText().c_str());
