@@ -1,14 +1,12 @@
 # What `cmake --install` puts where, and the Debian package made from it by
-# `cpack -G DEB`: the game and the server in bin/, the content in
-# share/beatpurse/assets (both programs look there from their own path), the
-# desktop entry, the icons and the server's systemd unit.
+# `cpack -G DEB`: the game in bin/, the content in share/beatpurse/assets (the
+# game looks there from its own path), the desktop entry and the icons. The
+# server installs itself, its data and its example unit (server/CMakeLists.txt).
 include(GNUInstallDirs)
 
-foreach(program IN ITEMS beatpurse beatpurse-server)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
+if(TARGET beatpurse)
+  install(TARGETS beatpurse RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/beatpurse/assets
         PATTERN contact-sheet.png EXCLUDE
@@ -20,9 +18,6 @@ foreach(icon ${app_icons})
   string(REGEX MATCH "[0-9]+$" size "${name}")
   install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME beatpurse.png)
 endforeach()
-if(TARGET beatpurse-server)
-  install(FILES ${PROJECT_SOURCE_DIR}/server/beatpurse-server.service DESTINATION lib/systemd/system)
-endif()
 
 set(CPACK_PACKAGE_NAME beatpurse)
 set(CPACK_PACKAGE_VERSION 1.0.0)

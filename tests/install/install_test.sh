@@ -12,7 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/beatpurse bin/beatpurse-server share/beatpurse/assets/Music/MusicList.json \
     share/beatpurse/assets/data/rates.json share/applications/beatpurse.desktop \
-    lib/systemd/system/beatpurse-server.service; do
+    share/beatpurse/beatpurse-server.service; do
   [ -e "$prefix/$file" ] || fail "missing $file"
 done
 for size in 48 64 128 256 512; do

@@ -16,7 +16,7 @@ deb="$(ls "$work"/*.deb 2>/dev/null | head -1)"
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
 for file in ./usr/bin/beatpurse ./usr/bin/beatpurse-server ./usr/share/beatpurse/assets/Music/MusicList.json \
     ./usr/share/applications/beatpurse.desktop ./usr/share/icons/hicolor/256x256/apps/beatpurse.png \
-    ./usr/lib/systemd/system/beatpurse-server.service; do
+    ./usr/share/beatpurse/beatpurse-server.service; do
   grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done
 depends="$(dpkg-deb -f "$deb" Depends)"
