@@ -4,6 +4,7 @@
 #include "game/play/PlayManager.h"
 #include "game/state/RequiredReference.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 void FocusPause::onCreate() {
     bp::Ref<FocusPause> self(this);
@@ -25,6 +26,7 @@ void FocusPause::onDestroy() { bp::Input::removeListener(listener_); }
 
 void FocusPause::PauseIfAway() {
     if (bp::Input::appFocused() || !play || !play->isPlaying || !play->enabled()) return;
+    bp::Log::info("the game is out of sight: the performance pauses");
     play->PausePlay();
     if (music_) music_->KeepStopped();
 }
