@@ -128,7 +128,8 @@ TEST_F(DatabaseTest, IndexValuesOutOfTheirRangeAreSentAsTheirDefaults) {
         const auto field = std::find_if(form.begin(), form.end(), [&](const auto& f) { return f.first == c.field; });
         ASSERT_NE(field, form.end()) << c.field;
         EXPECT_EQ(field->second, c.sent) << c.key << " " << c.stored;
-        EXPECT_EQ(bp::Log::contains("\"" + std::string(c.key) + "\""), c.logged) << c.key << " " << c.stored;
+        const std::string quotedKey = std::string("\"").append(c.key).append("\"");
+        EXPECT_EQ(bp::Log::contains(quotedKey), c.logged) << c.key << " " << c.stored;
     }
 }
 
