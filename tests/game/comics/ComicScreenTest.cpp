@@ -20,11 +20,11 @@
 #include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
+#include "support/ContentRoot.h"
 
 namespace {
 
 using M = ComicManager::MonthName;
-const std::filesystem::path kAssets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
 
 // The pictures of the panels, and the clips of the voice buttons, by path.
 std::vector<std::string> Panels(const ComicManager& comics) {
@@ -49,19 +49,11 @@ std::vector<std::string> Expected(const char* folder, const char* prefix) {
 
 class ComicScreenTest : public ::testing::Test {
 protected:
-    ComicScreenTest() : previousRoot(bp::Resources::root()) {
-        bp::Resources::setRoot(kAssets);
-        bp::Resources::clearCache();
-        bp::registerPictureDecoders();
+    ComicScreenTest() {
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
         game.launch();
     }
-    ~ComicScreenTest() override {
-        bp::Resources::clearCache();
-        bp::Resources::setRoot(previousRoot);
-    }
-
     ComicManager& Open() {
         game.engine.scenes().load(SceneNames::Comic);
         Step(2);
@@ -79,7 +71,7 @@ protected:
     }
     SoundManager& Sound() { return *game.engine.find("SoundManager")->get<SoundManager>(); }
 
-    std::filesystem::path previousRoot;
+    ContentRoot content;
     NoMissingReferences references;
     HeadlessGame game;
 };
@@ -145,16 +137,13 @@ TEST_F(ComicScreenTest, TheHomeComicButtonLeadsHereAndTheHomeButtonBack) {
 // A comic whose December lacks its third panel and three of its lines.
 class PartialComicTest : public ::testing::Test {
 protected:
-    PartialComicTest() : previousRoot(bp::Resources::root()) {
+    PartialComicTest() {
         for (const char* path : {"comic/Jan/1.png", "comic/Jan/2.png", "comic/Jan/3.png", "comic/Jan/4.png", "comic/Dec/1.png",
                                  "comic/Dec/2.png", "comic/Dec/4.png", "Voice/comic/Jan/Jan_1.ogg", "Voice/comic/Jan/Jan_2.ogg",
                                  "Voice/comic/Jan/Jan_3.ogg", "Voice/comic/Jan/Jan_4.ogg", "Voice/comic/Dec/Dec_1.ogg"}) {
             std::filesystem::create_directories((assets / path).parent_path());
-            std::filesystem::copy_file(kAssets / path, assets / path);
+            std::filesystem::copy_file(kGameAssets / path, assets / path);
         }
-        bp::Resources::setRoot(assets.path());
-        bp::Resources::clearCache();
-        bp::registerPictureDecoders();
         bp::AudioClip::registerDecoder();
         for (int k = 0; k < ComicManager::KOMA_NUM; ++k) {
             comics.ComicImages.push_back(&bp::Object::create("Koma").add<bp::Image>());
@@ -164,13 +153,8 @@ protected:
         }
         bp::Log::startCapture();
     }
-    ~PartialComicTest() override {
-        bp::Resources::clearCache();
-        bp::Resources::setRoot(previousRoot);
-    }
-
-    std::filesystem::path previousRoot;
     TempFolder assets;
+    ContentRoot content{assets.path()};
     bp::Engine engine;
     ComicManager& comics = bp::Object::create("ComicManager").add<ComicManager>();
 };

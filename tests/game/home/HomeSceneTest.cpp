@@ -15,15 +15,13 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ContentRoot.h"
 
 namespace {
 
 class HomeScene : public ::testing::Test, public HeadlessGame {
 protected:
     HomeScene() {
-        previousRoot = bp::Resources::root();
-        bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
-        bp::registerPictureDecoders();
         bp::Screen::setSize(1080, 1920);
         engine.addSystem(&target.renderer());
         bp::Log::startCapture();
@@ -35,7 +33,6 @@ protected:
     }
     ~HomeScene() override {
         engine.removeSystem(&target.renderer());
-        bp::Resources::setRoot(previousRoot);
     }
 
     void Frames(int count) {
@@ -72,7 +69,7 @@ protected:
     }
 
     bp::OffscreenTarget target{1080, 1920};
-    std::filesystem::path previousRoot;
+    ContentRoot content;
     double clock = 10;
 };
 

@@ -27,6 +27,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ContentRoot.h"
 
 namespace hometest {
 
@@ -47,15 +48,11 @@ inline std::ostream& operator<<(std::ostream& out, const Look& look) {
 class HomeWorld : public HeadlessGame {
 public:
     explicit HomeWorld(bp::Vec2 screen = {1080, 1920}) {
-        previousRoot = bp::Resources::root();
-        bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
-        bp::registerPictureDecoders();
         bp::Screen::setSize(int(screen.x), int(screen.y));
         bp::Log::startCapture();
         launch({SceneNames::Title, SceneNames::Playgame, SceneNames::Bonusgame});
         engine.scenes().registerScene(SceneNames::Home, {{}, [this](bp::Scene&) { Build(); }});
     }
-    ~HomeWorld() { bp::Resources::setRoot(previousRoot); }
 
     // Opens the home screen and runs its first frames.
     void OpenHome() {
@@ -143,7 +140,7 @@ private:
         throw std::runtime_error("no tile " + name);
     }
 
-    std::filesystem::path previousRoot;
+    ContentRoot content;
     double clock = 10;
 };
 

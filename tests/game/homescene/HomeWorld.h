@@ -19,16 +19,14 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ContentRoot.h"
 
 class HomeWorld : public HeadlessGame {
 public:
     static constexpr float kTapSeconds = 0.05f;
 
-    HomeWorld() : previousRoot(bp::Resources::root()) {
+    HomeWorld() {
         ::setenv("LANG", "en_US.UTF-8", 1);
-        bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
-        bp::Resources::clearCache();
-        bp::registerPictureDecoders();
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
         engine.addSystem(&physics);
@@ -36,8 +34,6 @@ public:
     }
     ~HomeWorld() {
         engine.removeSystem(&physics);
-        bp::Resources::clearCache();
-        bp::Resources::setRoot(previousRoot);
     }
 
     std::string sceneName() { return engine.scenes().active().name(); }
@@ -85,7 +81,7 @@ public:
         return object ? object->get<bp::Button>() : nullptr;
     }
 
-    std::filesystem::path previousRoot;
+    ContentRoot content;
     bp::PhysicsWorld physics;
     NoMissingReferences references;
 };

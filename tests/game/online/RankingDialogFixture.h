@@ -29,6 +29,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/EventSystem.h"
+#include "support/ContentRoot.h"
 
 namespace rankingtest {
 
@@ -49,9 +50,7 @@ inline std::string Rows(int count) {
 
 class RankingDialogTest : public gametest::GameTest {
 protected:
-    RankingDialogTest() : previousRoot_(bp::Resources::root()) {
-        bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
-        bp::registerPictureDecoders();
+    RankingDialogTest() {
         bp::Screen::setSize(1080, 1920);
         engine->addSystem(&input);
         engine->addSystem(&events);
@@ -67,7 +66,6 @@ protected:
         http.reset();
         engine->removeSystem(&events);
         engine->removeSystem(&input);
-        bp::Resources::setRoot(previousRoot_);
     }
 
     // Opens a dialog as the home screen's ranking button does, and runs its first frame.
@@ -121,7 +119,7 @@ protected:
     std::unique_ptr<bp::HttpClient> http;
 
 private:
-    std::filesystem::path previousRoot_;
+    ContentRoot content_;
 };
 
 }  // namespace rankingtest

@@ -18,29 +18,20 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "support/ContentRoot.h"
 
 namespace {
 
 using Language::LanguageConst;
 using L = LanguageConst::LanguageEnum;
 
-const std::filesystem::path kAssets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
-
 class LanguageTest : public ::testing::Test {
 protected:
-    LanguageTest() : previousRoot(bp::Resources::root()) {
-        bp::Resources::setRoot(kAssets);
-        bp::Resources::clearCache();
-        bp::registerPictureDecoders();
+    LanguageTest() {
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
         game.launch();
     }
-    ~LanguageTest() override {
-        bp::Resources::clearCache();
-        bp::Resources::setRoot(previousRoot);
-    }
-
     // Loads a scene and runs until its behaviours have started.
     LanguageManager& Open(const char* scene) {
         game.engine.scenes().load(scene);
@@ -62,7 +53,7 @@ protected:
         return folders;
     }
 
-    std::filesystem::path previousRoot;
+    ContentRoot content;
     HeadlessGame game;
 };
 
@@ -127,26 +118,18 @@ TEST_F(LanguageTest, AButtonChoosesItsLanguageThroughTheScenesSwitcher) {
 // A caption set with one picture the English folder lacks.
 class MissingCaptionTest : public ::testing::Test {
 protected:
-    MissingCaptionTest() : previousRoot(bp::Resources::root()) {
+    MissingCaptionTest() {
         auto copy = [&](const std::string& path) {
             std::filesystem::create_directories((assets / path).parent_path());
-            std::filesystem::copy_file(kAssets / path, assets / path);
+            std::filesystem::copy_file(kGameAssets / path, assets / path);
         };
         for (const char* path : {"TextImage/Japan/tap.png", "TextImage/Japan/go.png", "TextImage/English/go.png",
                                  "TextImage/SimpleChinese/tap.png", "TextImage/SimpleChinese/go.png"})
             copy(path);
-        bp::Resources::setRoot(assets.path());
-        bp::Resources::clearCache();
-        bp::registerPictureDecoders();
         engine.setSettings(&store);
         bp::Object::create("CommonManager").add<CommonManager>();
         bp::Log::startCapture();
     }
-    ~MissingCaptionTest() override {
-        bp::Resources::clearCache();
-        bp::Resources::setRoot(previousRoot);
-    }
-
     bp::Image& Caption(const char* path) {
         auto& image = bp::Object::create(path).add<bp::Image>();
         image.sprite = bp::Resources::load<bp::Sprite>(path);
@@ -154,8 +137,8 @@ protected:
         return image;
     }
 
-    std::filesystem::path previousRoot;
     TempFolder assets, data;
+    ContentRoot content{assets.path()};
     bp::SettingsStore store{data / "settings.db"};
     bp::Engine engine;
     LanguageManager& manager = bp::Object::create("LanguageManager").add<LanguageManager>();
