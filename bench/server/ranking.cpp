@@ -93,7 +93,7 @@ void registerSubject(Subject& subject) {
             std::mt19937 random(7);
             std::uniform_int_distribution<int> player(0, kPlayers - 1);
             timed(state, "ranking_own_row/" + suffix, [&] {
-                benchmark::DoNotOptimize(subject.store->own(periodOf(period), "u" + std::to_string(player(random))));
+                benchmark::DoNotOptimize(subject.store->own(periodOf(period), std::string("u").append(std::to_string(player(random)))));
             });
         })->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("ranking_over_http/" + suffix).c_str(), [&subject, period, suffix](benchmark::State& state) {

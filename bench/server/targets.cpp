@@ -126,7 +126,8 @@ RecordFigures measureRecords(const std::string& database, const bptest::TempDir&
                 client.set_keep_alive(true);
                 client.set_tcp_nodelay(true);
                 for (long i = 0; SteadyClock::now() - start < kRecordTime; ++i) {
-                    const std::string body = recordBody("w" + std::to_string(c) + "x" + std::to_string(i / 20), i);
+                    const std::string body = recordBody(
+                        std::string("w").append(std::to_string(c)).append("x").append(std::to_string(i / 20)), i);
                     const auto sent = SteadyClock::now();
                     const auto reply = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
                     latencies[c].push_back(millisecondsSince(sent));
@@ -164,8 +165,9 @@ CrowdFigures measureCrowd(const bptest::TempDir& dir) {
     httplib::Client client("127.0.0.1", server.port());
     client.set_keep_alive(true);
     client.set_tcp_nodelay(true);
-    for (int i = 0; i < 50; ++i) client.Post("/rhythm/rhythmRecord.php", recordBody("c" + std::to_string(i), i),
-                                             "application/x-www-form-urlencoded");
+    for (int i = 0; i < 50; ++i)
+        client.Post("/rhythm/rhythmRecord.php", recordBody(std::string("c").append(std::to_string(i)), i),
+                    "application/x-www-form-urlencoded");
     figures.memoryBefore = memoryOf(server.pid());
 
     std::vector<std::unique_ptr<bptest::RawConnection>> idle, slow;
@@ -233,8 +235,8 @@ RankingFigures measureRanking(const std::string& database, long count, bool sqli
     std::uniform_int_distribution<int> player(0, bpbench::kPlayers - 1);
     figures.topToday = timed([&] { store->top(today, 500); });
     figures.topAllTime = timed([&] { store->top(allTime, 500); });
-    figures.ownAllTime = timed([&] { store->own(allTime, "u" + std::to_string(player(random))); });
-    figures.ownToday = timed([&] { store->own(today, "u" + std::to_string(player(random))); });
+    figures.ownAllTime = timed([&] { store->own(allTime, std::string("u").append(std::to_string(player(random)))); });
+    figures.ownToday = timed([&] { store->own(today, std::string("u").append(std::to_string(player(random)))); });
     store->close();
     return figures;
 }
@@ -286,9 +288,9 @@ int main() {
     std::fflush(stdout);
 
     for (const long count : sizes()) {
-        const auto sqliteRanking = measureRanking("sqlite:" + (dir.path() / ("r" + std::to_string(count) + ".db")).string(),
-                                                  count, true);
-        std::filesystem::remove(dir.path() / ("r" + std::to_string(count) + ".db"));
+        const auto rankingFile = dir.path() / std::string("r").append(std::to_string(count)).append(".db");
+        const auto sqliteRanking = measureRanking("sqlite:" + rankingFile.string(), count, true);
+        std::filesystem::remove(rankingFile);
         const auto postgresRanking = measureRanking(cluster.createDatabase(), count, false);
         std::printf("\nranking at %ld records (%d players over %d days), p50 / p99 ms, target p99 <= 1 ms\n", count,
                     bpbench::kPlayers, bpbench::kDays);

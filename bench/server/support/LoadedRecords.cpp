@@ -32,7 +32,7 @@ void generateRecords(long count, Sink sink) {
         const std::int64_t day = kToday - dayBack(random);
         const std::int64_t points = score(random);
         sink(GeneratedRecord{day, (day * 86'400 + second(random)) * kMicrosPerSecond,
-                             "u" + std::to_string(player(random)), i, points, points * 3 / 2});
+                             std::string("u").append(std::to_string(player(random))), i, points, points * 3 / 2});
     }
 }
 
