@@ -143,3 +143,74 @@ e2e_quit() {
     E2E_PID=
     return $status
 }
+
+# e2e_capture_box FILE RX RY RW RH: prints "X Y W H", the window pixels of a
+# box of the reference screen (its centre and size) in a capture of the whole
+# window, letterboxed as the backend does it.
+e2e_capture_box() {
+    local size
+    size=$(e2e_size "$1")
+    awk -v s="$size" -v cx="$2" -v cy="$3" -v bw="$4" -v bh="$5" -v W="$E2E_REF_W" -v H="$E2E_REF_H" 'BEGIN {
+        split(s, d, "x"); w = d[1]; h = d[2]
+        vw = w; vh = int(w * 16 / 9 + 0.5)
+        if (vh > h) { vh = h; vw = int(h * 9 / 16 + 0.5) }
+        vx = int((w - vw) / 2); vy = int((h - vh) / 2)
+        print int(vx + (cx - bw / 2) * vw / W + 0.5), int(vy + (H - cy - bh / 2) * vh / H + 0.5),
+              int(bw * vw / W + 0.5), int(bh * vh / H + 0.5) }'
+}
+
+# e2e_sprite_mismatch FILE RX RY RW RH SPRITE: how far a box of a capture is
+# from showing the sprite (a PNG of assets/) fitted into it with its shape
+# kept, as the layouts draw captions and marks: the RMSE
+# (0 to 1) between the box and the box with the sprite laid on top, so only
+# the sprite's own pixels count. The least over shifts of up to 2 pixels, as
+# the renderer rounds the box its own way; both lightly blurred, so that
+# resampling differs less than one caption from another.
+e2e_sprite_mismatch() {
+    local x y w h dx dy best=1 rmse
+    read -r x y w h < <(e2e_capture_box "$1" "$2" "$3" "$4" "$5")
+    convert "$1" +repage -crop "$((w + 4))x$((h + 4))+$((x - 2))+$((y - 2))" +repage "$E2E_TMP/box-wide.png"
+    convert "$6" -resize "${w}x${h}" -background none -gravity center -extent "${w}x${h}" "$E2E_TMP/box-sprite.png"
+    for dx in 0 1 2 3 4; do
+        for dy in 0 1 2 3 4; do
+            convert "$E2E_TMP/box-wide.png" -crop "${w}x${h}+$dx+$dy" +repage -alpha off "$E2E_TMP/box-shown.png"
+            convert "$E2E_TMP/box-shown.png" "$E2E_TMP/box-sprite.png" -composite -alpha off -blur 0x0.8 "$E2E_TMP/box-expected.png"
+            convert "$E2E_TMP/box-shown.png" -blur 0x0.8 "$E2E_TMP/box-shown.png"
+            rmse=$(compare -metric RMSE "$E2E_TMP/box-shown.png" "$E2E_TMP/box-expected.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
+            best=$(awk -v a="$rmse" -v b="$best" 'BEGIN { print (a < b) ? a : b }')
+        done
+    done
+    echo "$best"
+}
+
+# e2e_expect_sprite FILE RX RY RW RH SPRITE WHAT [TOLERANCE]: fails unless the
+# box shows the sprite (mismatch at most TOLERANCE, 0.06 unless told).
+e2e_expect_sprite() {
+    local mismatch
+    mismatch=$(e2e_sprite_mismatch "$1" "$2" "$3" "$4" "$5" "$6")
+    awk -v m="$mismatch" -v t="${8:-0.06}" 'BEGIN { exit !(m <= t) }' ||
+        e2e_fail "$7: the box at ($2, $3) does not show $(basename "$6") (mismatch $mismatch in $(basename "$1"))"
+}
+
+# e2e_launch_with_sound FILE [game options...]: as e2e_launch, but the game's
+# sound goes to FILE (SDL's disk driver: 48 kHz stereo 32-bit float samples,
+# written as fast as they would play) instead of to nowhere.
+e2e_launch_with_sound() {
+    local file=$1
+    shift
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$file" "$E2E_GAME" --data-dir "$E2E_TMP/data" "$@" &
+    E2E_PID=$!
+    E2E_WID=$(timeout 30 xdotool search --sync --onlyvisible --name '^beatpurse$' | head -1)
+    [ -n "$E2E_WID" ] || e2e_fail "the game's window did not appear"
+    xdotool windowfocus --sync "$E2E_WID" 2>/dev/null || true
+}
+
+# e2e_sound_heard FILE FROM TO: prints the tenths of a second that are not
+# silent (a sample above 1 % of full scale) between two byte offsets of such
+# a sound file.
+e2e_sound_heard() {
+    tail -c +"$(($2 + 1))" "$1" | head -c "$(($3 - $2))" |
+        sox -t raw -r 48000 -e floating-point -b 32 -c 2 - -t dat - remix - 2>/dev/null |
+        awk '!/^;/ { n++; a = $2 < 0 ? -$2 : $2; if (a > 0.01) loud[int(n / 4800)] = 1 }
+             END { c = 0; for (k in loud) c++; print c }'
+}
