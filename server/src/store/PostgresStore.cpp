@@ -1,6 +1,7 @@
 #include "store/PostgresStore.h"
 
 #include <algorithm>
+#include <chrono>
 #include <span>
 
 #include <pqxx/pqxx>
@@ -43,6 +44,8 @@ RankingRow readRow(const pqxx::row& row) {
 
 // Records that arrive together share one transaction (and one wait for the disk).
 constexpr std::size_t kMaxBatch = 256;
+// How often one process folds the rows of band changes its writers add.
+constexpr auto kFoldInterval = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -58,8 +61,10 @@ struct PostgresStore::Session {
                                              ", hashtext($1))");
         connection->prepare("top_day", sql::topOfDay);
         connection->prepare("top_all", sql::topOfAllTime);
-        connection->prepare("own_day", sql::ownOfDay);
-        connection->prepare("own_all", sql::ownOfAllTime);
+        connection->prepare("fold_daily_bands", sql::foldDailyBands);
+        connection->prepare("fold_alltime_bands", sql::foldAllTimeBands);
+        connection->prepare("own_day", sql::ownOfDayByBands);
+        connection->prepare("own_all", sql::ownOfAllTimeByBands);
         return *connection;
     }
 };
@@ -167,6 +172,28 @@ void PostgresStore::writeLoop() {
             }
         }
         for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i]);
+        foldBands(session, batch);
+    }
+}
+
+void PostgresStore::foldBands(Session& session, std::span<const PendingInsert> batch) {
+    std::unique_lock folding(foldMutex_, std::try_to_lock);
+    if (!folding.owns_lock() || std::chrono::steady_clock::now() - lastFold_ < kFoldInterval) return;
+    lastFold_ = std::chrono::steady_clock::now();
+    const auto [first, last] = std::minmax_element(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+        return a.record.day < b.record.day;
+    });
+    try {
+        pqxx::work work(session.open(uri_));
+        // A fold lost in a crash is lost whole, which leaves the counts as exact as before it.
+        work.exec("SET LOCAL synchronous_commit = off");
+        work.exec_prepared("fold_daily_bands", first->record.day - 1, last->record.day);
+        work.exec_prepared("fold_alltime_bands");
+        work.commit();
+    } catch (const pqxx::broken_connection&) {
+        session.connection.reset();
+    } catch (const pqxx::failure&) {
+        // Nothing is lost: the rows wait for the next fold.
     }
 }
 

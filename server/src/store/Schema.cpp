@@ -9,6 +9,7 @@ struct Migration {
     int version;
     const char* description;
     std::vector<std::string> statements;  // "{id}" is the dialect's auto-numbered key
+    bool postgresOnly = false;             // the version is still recorded on SQLite
 };
 
 const std::string kTotalsColumns =
@@ -66,6 +67,31 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX daily_totals_by_total ON daily_totals (day, total)",
              "CREATE INDEX alltime_totals_by_total ON alltime_totals (total)",
          }},
+        {4,
+         "players per band of totals, to rank one without counting those above",
+         {
+             // Bands of 64 per doubling: a band holds totals that share their 7 leading bits.
+             "CREATE OR REPLACE FUNCTION total_shift(total BIGINT) RETURNS INTEGER LANGUAGE SQL IMMUTABLE "
+             "PARALLEL SAFE AS $$ SELECT GREATEST(0, length(ltrim(total::bit(64)::text, '0')) - 7) $$",
+             "CREATE OR REPLACE FUNCTION total_band(total BIGINT) RETURNS BIGINT LANGUAGE SQL IMMUTABLE "
+             "PARALLEL SAFE AS $$ SELECT 64 * total_shift(total) + (total >> total_shift(total)) $$",
+             "CREATE OR REPLACE FUNCTION total_band_end(total BIGINT) RETURNS BIGINT LANGUAGE SQL IMMUTABLE "
+             "PARALLEL SAFE AS $$ SELECT ((total >> total_shift(total)) + 1) << total_shift(total) $$",
+             // Writers only add rows of changes, so that they never wait on each other; folds sum them up.
+             "CREATE TABLE IF NOT EXISTS daily_total_bands (day INTEGER NOT NULL, band BIGINT NOT NULL, "
+             "players BIGINT NOT NULL)",
+             "CREATE INDEX IF NOT EXISTS daily_total_bands_by_band ON daily_total_bands (day, band)",
+             "CREATE TABLE IF NOT EXISTS alltime_total_bands (band BIGINT NOT NULL, players BIGINT NOT NULL)",
+             "CREATE INDEX IF NOT EXISTS alltime_total_bands_by_band ON alltime_total_bands (band)",
+             // Counted afresh from the totals, whatever an earlier run of the migrations left.
+             "DELETE FROM daily_total_bands",
+             "DELETE FROM alltime_total_bands",
+             "INSERT INTO daily_total_bands (day, band, players) SELECT day, total_band(total), COUNT(*) "
+             "FROM daily_totals GROUP BY 1, 2",
+             "INSERT INTO alltime_total_bands (band, players) SELECT total_band(total), COUNT(*) FROM alltime_totals "
+             "GROUP BY 1",
+         },
+         true},
     };
     return list;
 }
@@ -112,8 +138,10 @@ std::string prepareSchema(SchemaSession& session, Dialect dialect, const std::st
         dialect == Dialect::Sqlite ? "INTEGER PRIMARY KEY" : "BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
     for (const Migration& migration : migrations()) {
         if (migration.version <= applied) continue;
-        for (const std::string& statement : migration.statements) {
-            session.execute(replaceAll(statement, "{id}", idColumn), {});
+        if (!migration.postgresOnly || dialect == Dialect::Postgres) {
+            for (const std::string& statement : migration.statements) {
+                session.execute(replaceAll(statement, "{id}", idColumn), {});
+            }
         }
         session.execute(sql::forDialect("INSERT INTO schema_migrations (version, description) VALUES ($1, $2)", dialect),
                         {std::to_string(migration.version), migration.description});
@@ -162,9 +190,36 @@ const std::string checkRecord =
     "SELECT EXISTS (" + findRecord + "), (SELECT received_at FROM records WHERE user_id = $1 "
     "ORDER BY received_at DESC LIMIT 1 OFFSET $3)";
 
-const std::string writeRecordAtOnce = "WITH stored AS (" + insertRecord + "), daily AS (" +
-                                      upsertTotals("daily_totals", "day, user_id", "$2, $3", 26) + ") " +
-                                      upsertTotals("alltime_totals", "user_id", "$3", 26);
+namespace {
+
+// A player enters the band of the new total, leaving that of the total before unless it is the same or none.
+std::string moveBand(const std::string& table, const std::string& key, const std::string& totals,
+                     const std::string& earnings) {
+    return "INSERT INTO " + table + " (" + key + "band, players) SELECT " + key + "m.band, m.change FROM " + totals +
+           ", LATERAL (VALUES (total_band(total), 1), (total_band(total - " + earnings + "), -1)) AS m(band, change) "
+           "WHERE (play_count = 1 AND m.change = 1) OR (play_count > 1 AND total_band(total) <> total_band(total - " +
+           earnings + "))";
+}
+
+}  // namespace
+
+const std::string writeRecordAtOnce =
+    "WITH stored AS (" + insertRecord + "), daily AS (" + upsertTotals("daily_totals", "day, user_id", "$2, $3", 26) +
+    " RETURNING day, total, play_count), alltime AS (" + upsertTotals("alltime_totals", "user_id", "$3", 26) +
+    " RETURNING total, play_count), daily_band AS (" + moveBand("daily_total_bands", "day, ", "daily", "$26") + ") " +
+    moveBand("alltime_total_bands", "", "alltime", "$26");
+
+// Each row is deleted by one fold only, which adds its sum back: the counts hold through any number of folds.
+const std::string foldDailyBands =
+    "WITH crowded AS (SELECT day, band FROM daily_total_bands WHERE day BETWEEN $1 AND $2 GROUP BY day, band "
+    "HAVING COUNT(*) > 1), gone AS (DELETE FROM daily_total_bands b USING crowded c WHERE b.day = c.day AND "
+    "b.band = c.band RETURNING b.day, b.band, b.players) INSERT INTO daily_total_bands (day, band, players) "
+    "SELECT day, band, SUM(players) FROM gone GROUP BY day, band HAVING SUM(players) <> 0";
+const std::string foldAllTimeBands =
+    "WITH crowded AS (SELECT band FROM alltime_total_bands GROUP BY band HAVING COUNT(*) > 1), "
+    "gone AS (DELETE FROM alltime_total_bands b USING crowded c WHERE b.band = c.band RETURNING b.band, b.players) "
+    "INSERT INTO alltime_total_bands (band, players) SELECT band, SUM(players) FROM gone GROUP BY band "
+    "HAVING SUM(players) <> 0";
 
 const std::string topOfDay = "SELECT " + kRowColumns +
                              " FROM daily_totals WHERE day = $1 ORDER BY total DESC, last_at, user_id LIMIT $2";
@@ -177,6 +232,17 @@ const std::string ownOfDay =
 const std::string ownOfAllTime =
     "SELECT " + kRowColumns +
     ", (SELECT COUNT(*) FROM alltime_totals o WHERE o.total > t.total) + 1 FROM alltime_totals t WHERE t.user_id = $1";
+
+const std::string ownOfDayByBands =
+    "SELECT " + kRowColumns +
+    ", 1 + COALESCE((SELECT SUM(players) FROM daily_total_bands b WHERE b.day = t.day AND "
+    "b.band > total_band(t.total)), 0)::BIGINT + (SELECT COUNT(*) FROM daily_totals o WHERE o.day = t.day AND "
+    "o.total > t.total AND o.total < total_band_end(t.total)) FROM daily_totals t WHERE t.day = $1 AND t.user_id = $2";
+const std::string ownOfAllTimeByBands =
+    "SELECT " + kRowColumns +
+    ", 1 + COALESCE((SELECT SUM(players) FROM alltime_total_bands b WHERE b.band > total_band(t.total)), 0)::BIGINT + "
+    "(SELECT COUNT(*) FROM alltime_totals o WHERE o.total > t.total AND o.total < total_band_end(t.total)) "
+    "FROM alltime_totals t WHERE t.user_id = $1";
 
 }  // namespace sql
 }  // namespace bpserver

@@ -39,14 +39,20 @@ extern const std::string findRecord;
 extern const std::string recentRecord;
 // $1 user_id, $2 total_play_stage, $3 offset: whether that play is stored, and recentRecord's time
 extern const std::string checkRecord;
-// The record and both totals in one statement (PostgreSQL): $1 .. $25 as insertRecord, then
-// $26 earnings, $27 received_at, $28 user_name, $29 icon, $30 costume, $31 background
+// The record, both totals and their bands in one statement (PostgreSQL): $1 .. $25 as insertRecord,
+// then $26 earnings, $27 received_at, $28 user_name, $29 icon, $30 costume, $31 background
 extern const std::string writeRecordAtOnce;
+// Sum each band's rows of changes into one (PostgreSQL).
+extern const std::string foldDailyBands;    // $1 first day, $2 last day
+extern const std::string foldAllTimeBands;
 // Rows: user_name, total, background, costume, play_count, icon [, rank]
 extern const std::string topOfDay;     // $1 day, $2 limit
 extern const std::string topOfAllTime;  // $1 limit
 extern const std::string ownOfDay;     // $1 day, $2 user_id
 extern const std::string ownOfAllTime;  // $1 user_id
+// The same rank from the players of the bands above plus those above in the player's band (PostgreSQL).
+extern const std::string ownOfDayByBands;
+extern const std::string ownOfAllTimeByBands;
 
 }  // namespace sql
 }  // namespace bpserver
