@@ -204,7 +204,28 @@ CrowdFigures measureCrowd(const bptest::TempDir& dir) {
 struct RankingFigures {
     double loadSeconds = 0;
     Percentiles topToday, topAllTime, ownAllTime, ownToday;
+    int ranksChecked = 0, ranksAgreeing = 0;
 };
+
+// Own rows' ranks next to a plain count of the players above, on PostgreSQL.
+void checkRanks(const std::string& database, bpserver::Store& store, RankingFigures& figures) {
+    pqxx::connection connection(database);
+    pqxx::nontransaction read(connection);
+    for (int player = 0; player < bpbench::kPlayers; player += 997) {
+        const std::string user = std::string("u").append(std::to_string(player));
+        for (const bool today : {true, false}) {
+            const auto own = store.own(today ? bpserver::Period::ofDay(bpbench::kToday) : bpserver::Period::allTime(),
+                                       user);
+            if (!own) continue;
+            const pqxx::row counted =
+                today ? read.exec_params1("SELECT COUNT(*) + 1 FROM daily_totals WHERE day = $1 AND total > $2",
+                                          bpbench::kToday, own->total)
+                      : read.exec_params1("SELECT COUNT(*) + 1 FROM alltime_totals WHERE total > $1", own->total);
+            ++figures.ranksChecked;
+            if (counted[0].as<std::int64_t>() == own->rank) ++figures.ranksAgreeing;
+        }
+    }
+}
 
 template <typename Operation>
 Percentiles timed(Operation operation) {
@@ -237,6 +258,7 @@ RankingFigures measureRanking(const std::string& database, long count, bool sqli
     figures.topAllTime = timed([&] { store->top(allTime, 500); });
     figures.ownAllTime = timed([&] { store->own(allTime, std::string("u").append(std::to_string(player(random)))); });
     figures.ownToday = timed([&] { store->own(today, std::string("u").append(std::to_string(player(random)))); });
+    if (!sqlite) checkRanks(database, *store, figures);
     store->close();
     return figures;
 }
@@ -303,6 +325,8 @@ int main() {
         row("own row today", sqliteRanking.ownToday, postgresRanking.ownToday);
         row("own row all time", sqliteRanking.ownAllTime, postgresRanking.ownAllTime);
         std::printf("%-34s %18.0f s %18.0f s\n", "loaded in", sqliteRanking.loadSeconds, postgresRanking.loadSeconds);
+        std::printf("%-34s %41d / %d\n", "own ranks equal to a count", postgresRanking.ranksAgreeing,
+                    postgresRanking.ranksChecked);
         std::fflush(stdout);
     }
     return 0;

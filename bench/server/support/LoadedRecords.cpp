@@ -7,6 +7,8 @@
 
 #include <pqxx/pqxx>
 
+#include "store/Schema.h"
+
 namespace bpbench {
 namespace {
 
@@ -106,6 +108,8 @@ void loadPostgres(const std::string& uri, long count) {
         stream.complete();
     }
     for (const char* statement : kBuildTotals) work.exec(statement);
+    work.exec(bpserver::sql::countDailyBands);
+    work.exec(bpserver::sql::countAllTimeBands);
     work.commit();
     pqxx::nontransaction maintenance(connection);
     maintenance.exec("VACUUM ANALYZE");

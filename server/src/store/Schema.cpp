@@ -86,10 +86,8 @@ const std::vector<Migration>& migrations() {
              // Counted afresh from the totals, whatever an earlier run of the migrations left.
              "DELETE FROM daily_total_bands",
              "DELETE FROM alltime_total_bands",
-             "INSERT INTO daily_total_bands (day, band, players) SELECT day, total_band(total), COUNT(*) "
-             "FROM daily_totals GROUP BY 1, 2",
-             "INSERT INTO alltime_total_bands (band, players) SELECT total_band(total), COUNT(*) FROM alltime_totals "
-             "GROUP BY 1",
+             sql::countDailyBands,
+             sql::countAllTimeBands,
          },
          true},
     };
@@ -208,6 +206,12 @@ const std::string writeRecordAtOnce =
     " RETURNING day, total, play_count), alltime AS (" + upsertTotals("alltime_totals", "user_id", "$3", 26) +
     " RETURNING total, play_count), daily_band AS (" + moveBand("daily_total_bands", "day, ", "daily", "$26") + ") " +
     moveBand("alltime_total_bands", "", "alltime", "$26");
+
+const std::string countDailyBands =
+    "INSERT INTO daily_total_bands (day, band, players) SELECT day, total_band(total), COUNT(*) FROM daily_totals "
+    "GROUP BY 1, 2";
+const std::string countAllTimeBands =
+    "INSERT INTO alltime_total_bands (band, players) SELECT total_band(total), COUNT(*) FROM alltime_totals GROUP BY 1";
 
 // Each row is deleted by one fold only, which adds its sum back: the counts hold through any number of folds.
 const std::string foldDailyBands =
