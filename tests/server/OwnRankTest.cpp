@@ -94,7 +94,8 @@ TEST_P(OwnRank, StaysExactWhileManyClientsPostAtOnce) {
             httplib::Client client = loopbackClient(server.port());
             Totals mine;
             for (int i = 0; i < kRecords; ++i) {
-                const std::string user = "r" + std::to_string(c) + "u" + std::to_string(i % kUsersPerClient);
+                const std::string user =
+                    std::string("r").append(std::to_string(c)).append("u").append(std::to_string(i % kUsersPerClient));
                 // From nothing to a few million, so that players pass each other often.
                 const long long earnings = (static_cast<long long>(c * 131 + i * 977) % 61) * ((i % 3) * 40'000 + 7);
                 const auto result = client.Post("/rhythm/rhythmRecord.php", earning(user, earnings).encoded(),
@@ -126,7 +127,7 @@ TEST(OwnRankUpgrade, ADatabaseWithoutCountsPerTotalIsCountedOnStart) {
     {
         TestServer first(settings);
         for (int i = 0; i < 40; ++i) {
-            const std::string user = "old" + std::to_string(i % 25);
+            const std::string user = std::string("old").append(std::to_string(i % 25));
             const long long earnings = (i * 7919) % 3000;
             ASSERT_EQ(first.postRecord(earning(user, earnings)).status, 200);
             totals[user] += earnings;
@@ -146,7 +147,7 @@ TEST(OwnRankUpgrade, ADatabaseWithoutCountsPerTotalIsCountedOnStart) {
     expectRanks(again, "today", totals);
     expectRanks(again, "all", totals);
     for (int i = 0; i < 30; ++i) {
-        const std::string user = "old" + std::to_string((i * 3) % 30);
+        const std::string user = std::string("old").append(std::to_string((i * 3) % 30));
         const long long earnings = (i * 104'729) % 5000;
         ASSERT_EQ(again.postRecord(earning(user, earnings)).status, 200);
         totals[user] += earnings;
