@@ -25,13 +25,7 @@ void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas)
 }
 
 void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
-    const ResultSheet sheet = AddResultSheet(canvas, data, "gameClear");
-    stage.Success = &sheet.success;
-    stage.Failure = &sheet.failure;
-    stage.Avoid = &sheet.avoid;
-    stage.maxCombo = &sheet.maxCombo;
-    stage.Coin = &sheet.earnings;
-    stage.RD = &sheet.display;
+    ShowResultsOn(AddResultSheet(canvas, data, "gameClear"), stage);
 }
 
 }  // namespace

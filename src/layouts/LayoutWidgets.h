@@ -43,4 +43,15 @@ struct ResultSheet {
 };
 ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& data, const char* titleCaption);
 
+// Points the result fields of a performance or of the bonus stage at the sheet.
+template <class Results>
+void ShowResultsOn(const ResultSheet& sheet, Results& results) {
+    results.Success = &sheet.success;
+    results.Failure = &sheet.failure;
+    results.Avoid = &sheet.avoid;
+    results.maxCombo = &sheet.maxCombo;
+    results.Coin = &sheet.earnings;
+    results.RD = &sheet.display;
+}
+
 }  // namespace layouts

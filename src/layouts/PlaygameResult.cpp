@@ -8,13 +8,7 @@
 namespace layouts::playgame {
 
 void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas) {
-    const ResultSheet sheet = AddResultSheet(canvas, data, "gameOver");
-    play.Success = &sheet.success;
-    play.Failure = &sheet.failure;
-    play.Avoid = &sheet.avoid;
-    play.maxCombo = &sheet.maxCombo;
-    play.Coin = &sheet.earnings;
-    play.RD = &sheet.display;
+    ShowResultsOn(AddResultSheet(canvas, data, "gameOver"), play);
 }
 
 }  // namespace layouts::playgame
