@@ -3,6 +3,7 @@
 // shows the money paid.
 #include "layouts/BonusgameScene.h"
 
+#include "game/bonus/AwayHold.h"
 #include "game/bonus/BonusManager.h"
 #include "game/bonus/DragEffects.h"
 #include "game/online/Database.h"
@@ -34,6 +35,7 @@ void BuildBonusgame(bp::Scene&) {
     bp::Object& controller = bp::Object::create("BonusManager");
     auto& stage = controller.add<BonusManager>();
     controller.add<Database>();
+    controller.add<AwayHold>();
     stage.ms = &money;
     stage.DE = &trail;
     stage.clothRate = data.rateList("clothRate");

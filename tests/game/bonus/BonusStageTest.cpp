@@ -11,10 +11,14 @@
 #include "game/bonus/MoveCoin.h"
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
+#include "game/scenes/SceneNames.h"
 #include "game/play/Resultdisplay.h"
 #include "game/state/HousePurchased.h"
 #include "layouts/BonusgameParts.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Time.h"
 #include "platform/device/Random.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -323,6 +327,42 @@ TEST_F(BonusStage, FlyingPiecesRiseOnLayerTenAndFallOnLayerEight) {
     EXPECT_FALSE(first) << "a piece is removed once it leaves the band";
     EXPECT_EQ(rising, std::set<int>{10});
     EXPECT_EQ(falling, std::set<int>{8});
+}
+
+TEST_F(BonusStage, WaitsWhileTheGameIsOutOfSightAndGoesOnWhenItIsBack) {
+    world.storePerformance("easy", 300);
+    BonusManager& stage = world.openStage();
+    world.runToRelease();
+    world.frames(10);
+    bp::Ref<bp::Object> first = stage.moneys[0];
+    ASSERT_TRUE(first);
+
+    bp::Input::injectFocus(false, bp::MonotonicClock::now());
+    world.frames(1);
+    const bp::Vec2 held = first->worldPosition();
+    world.frames(60 * 30);
+    ASSERT_TRUE(first) << "a piece fell while the game was away";
+    EXPECT_EQ(first->worldPosition().x, held.x);
+    EXPECT_EQ(first->worldPosition().y, held.y);
+    EXPECT_FALSE(stage.endFlag);
+
+    bp::Input::injectFocus(true, bp::MonotonicClock::now());
+    world.frames(5);
+    EXPECT_NE(first->worldPosition().y, held.y);
+    EXPECT_EQ(bp::Time::timeScale(), 1.0f);
+}
+
+TEST_F(BonusStage, LeavingWhileAwayLeavesGameTimeRunning) {
+    world.storePerformance("easy", 300);
+    world.openStage();
+    bp::Input::injectFocus(false, bp::MonotonicClock::now());
+    world.frames(2);
+    ASSERT_EQ(bp::Time::timeScale(), 0.0f);
+    world.engine.scenes().load(SceneNames::Home);
+    world.frames(2);
+    EXPECT_EQ(bp::Time::timeScale(), 1.0f);
+    bp::Input::injectFocus(true, bp::MonotonicClock::now());
+    world.frames(1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ public:
         engine.addSystem(audio.get());
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(true);
-        for (const char* name : {"Title", "Home", "Playgame"}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
+        for (const char* name : {SceneNames::Title, SceneNames::Home, SceneNames::Playgame}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
         engine.scenes().load(SceneNames::Launch);
         engine.frame(kFrame);
         if (!engine.find("SoundManager")) CreateSoundManagerObject();
@@ -71,7 +71,7 @@ public:
     // fields can still be set.
     // Throws, failing the test that asked, when the scene made no stage.
     BonusManager& openStage() {
-        engine.scenes().load("Bonusgame");
+        engine.scenes().load(SceneNames::Bonusgame);
         engine.frame(kFrame);
         stage = engine.findOfType<BonusManager>();
         if (!stage) throw std::runtime_error("the Bonusgame scene has no BonusManager");
