@@ -29,6 +29,14 @@ e2e_in_display() {
     exec xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1200x1100x24" "$@"
 }
 
+# e2e_require TOOL...: skips the test (exit 77) when a tool it needs is missing.
+e2e_require() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
+    done
+}
+
 # e2e_init GAME_BINARY: a fresh folder for the save and pictures.
 e2e_init() {
     E2E_GAME=$1

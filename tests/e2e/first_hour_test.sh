@@ -13,9 +13,7 @@
 # usage: first_hour_test.sh GAME SERVER
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-for tool in xdotool sqlite3 curl jq compare sox; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
-done
+e2e_require xdotool sqlite3 curl jq compare sox
 e2e_in_display "$0" "$@"
 e2e_init "$1"
 SERVER_BIN=$2

@@ -7,8 +7,7 @@
 # in $E2E_KEEP (the build folder names one), or in the test's own folder.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-command -v xdotool >/dev/null || { echo "SKIP: xdotool is not installed" >&2; exit 77; }
-command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed" >&2; exit 77; }
+e2e_require xdotool sqlite3
 e2e_in_display "$0" "$@"
 e2e_init "$1"
 KEEP=${E2E_KEEP:-$E2E_TMP/views}

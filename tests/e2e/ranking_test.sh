@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_in_display "$0" "$@"
 e2e_init "$1"
-command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed" >&2; exit 77; }
+e2e_require sqlite3
 
 # Nothing listens there, so every ranking request fails at once.
 SERVER=http://127.0.0.1:9

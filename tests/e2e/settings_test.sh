@@ -8,7 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_in_display "$0" "$@"
 e2e_init "$1"
-command -v sqlite3 >/dev/null || { echo "SKIP: sqlite3 is not installed" >&2; exit 77; }
+e2e_require sqlite3
 
 SERVER=http://127.0.0.1:9
 stored() { "$E2E_GAME" settings --data-dir "$E2E_TMP/data" | awk -F '\t' -v k="$1" '$1 == k { print $3 }'; }

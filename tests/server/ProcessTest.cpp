@@ -31,6 +31,22 @@ nlohmann::json allTimeRow(int port, const std::string& userId) {
     return rows.empty() ? nlohmann::json() : rows[0];
 }
 
+// A zero-score record of the data's first chart is taken by the server.
+void ExpectAcceptsARecordOfTheFirstChart(const ServerProcess& server, const std::filesystem::path& assets) {
+    std::ifstream chartFile(assets / "Charts" / "Chart_0.json");
+    const auto chart = nlohmann::json::parse(chartFile);
+    const auto form = RecordForm::game()
+                          .set("playmusic", chart["title"].get<std::string>())
+                          .set("difficulty", chart["level"].get<std::string>())
+                          .set("score", "0")
+                          .set("numberofsuccesses", "0")
+                          .set("numberofavoidances", "0");
+    httplib::Client client = loopbackClient(server.port());
+    const auto result = client.Post("/rhythm/rhythmRecord.php", form.encoded(), "application/x-www-form-urlencoded");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200) << result->body;
+}
+
 class Process : public ::testing::TestWithParam<Backend> {};
 INSTANTIATE_TEST_SUITE_P(Backends, Process, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return backendName(info.param); });
@@ -181,18 +197,7 @@ TEST(ProcessAssets, InstalledItFindsTheGamesDataBesideItselfWithoutAFlag) {
     const auto installedData = std::filesystem::canonical(prefix.path() / "share" / "beatpurse" / "assets");
     EXPECT_NE(server.standardError().find("charts from " + installedData.string() + ","), std::string::npos)
         << server.standardError();
-    std::ifstream chartFile(installedData / "Charts" / "Chart_0.json");
-    const auto chart = nlohmann::json::parse(chartFile);
-    const auto form = RecordForm::game()
-                          .set("playmusic", chart["title"].get<std::string>())
-                          .set("difficulty", chart["level"].get<std::string>())
-                          .set("score", "0")
-                          .set("numberofsuccesses", "0")
-                          .set("numberofavoidances", "0");
-    httplib::Client client = loopbackClient(server.port());
-    const auto result = client.Post("/rhythm/rhythmRecord.php", form.encoded(), "application/x-www-form-urlencoded");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 200) << result->body;
+    ExpectAcceptsARecordOfTheFirstChart(server, installedData);
 }
 
 TEST(ProcessAssets, StartsOnTheRepositorysAssets) {
@@ -204,18 +209,7 @@ TEST(ProcessAssets, StartsOnTheRepositorysAssets) {
 
     const TempDir dir;
     ServerProcess server({"--db", "sqlite:" + (dir.path() / "r.db").string(), "--assets", assets.string()});
-    std::ifstream chartFile(assets / "Charts" / "Chart_0.json");
-    const auto chart = nlohmann::json::parse(chartFile);
-    const auto form = RecordForm::game()
-                          .set("playmusic", chart["title"].get<std::string>())
-                          .set("difficulty", chart["level"].get<std::string>())
-                          .set("score", "0")
-                          .set("numberofsuccesses", "0")
-                          .set("numberofavoidances", "0");
-    httplib::Client client = loopbackClient(server.port());
-    const auto result = client.Post("/rhythm/rhythmRecord.php", form.encoded(), "application/x-www-form-urlencoded");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 200) << result->body;
+    ExpectAcceptsARecordOfTheFirstChart(server, assets);
 }
 
 }  // namespace

@@ -135,12 +135,8 @@ struct Blob {
     std::string text;
 };
 
-TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
-    TempFolder folder;
-    const auto& root = folder.path();
-    std::filesystem::create_directories(root / "Data");
-    std::ofstream(root / "Data/a.blob") << "alpha";
-    std::ofstream(root / "Data/b.blob") << "beta";
+// Makes the folder the resource root, where a ".blob" file decodes to its first line.
+void UseBlobFolder(const std::filesystem::path& root) {
     bp::Resources::setRoot(root);
     bp::Resources::registerDecoder<Blob>({".blob"}, [](const std::filesystem::path& f) {
         std::ifstream in(f);
@@ -148,6 +144,15 @@ TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
         std::getline(in, blob->text);
         return std::shared_ptr<const Blob>(blob);
     });
+}
+
+TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
+    TempFolder folder;
+    const auto& root = folder.path();
+    std::filesystem::create_directories(root / "Data");
+    std::ofstream(root / "Data/a.blob") << "alpha";
+    std::ofstream(root / "Data/b.blob") << "beta";
+    UseBlobFolder(root);
     std::string chosen = "Data/b.blob";
     engine->scenes().registerScene("WithAssets", {{"Data/a.blob"}, [](bp::Scene&) {}, [&chosen] {
         return std::vector<std::string>{chosen};  // asked when the load starts
@@ -173,13 +178,7 @@ TEST_F(SceneLoading, TheNextLoadLetsGoOfListedAssetsThatNothingOfTheSceneTook) {
     std::filesystem::create_directories(root / "Data");
     std::ofstream(root / "Data/used.blob") << "used";
     std::ofstream(root / "Data/unused.blob") << "unused";
-    bp::Resources::setRoot(root);
-    bp::Resources::registerDecoder<Blob>({".blob"}, [](const std::filesystem::path& f) {
-        std::ifstream in(f);
-        auto blob = std::make_shared<Blob>();
-        std::getline(in, blob->text);
-        return std::shared_ptr<const Blob>(blob);
-    });
+    UseBlobFolder(root);
     engine->scenes().registerScene("Listing", {{"Data/used.blob", "Data/unused.blob"}, [](bp::Scene&) {}});
     engine->scenes().registerScene("Next", {{}, [](bp::Scene&) {}});
     auto load = engine->scenes().loadAsync("Listing");
