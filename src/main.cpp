@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <iostream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "launcher/Options.h"
 #include "launcher/SettingsCommand.h"
 #include "layouts/Scenes.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/OffscreenTarget.h"
@@ -52,19 +54,19 @@ std::filesystem::path defaultAssets() {
 
 // Headless runs draw only when a screenshot is asked for, and then only the
 // last frame: the picture exists throughout, so the screens lay out for it.
-int runHeadless(bp::Engine& engine, const launcher::Options& options) {
+int runHeadless(bp::Engine& engine, const launcher::Options& options, bp::FrameLog* frameLog) {
     bp::HeadlessBackend backend;
-    if (options.screenshot.empty()) return bp::runGameLoop(engine, backend, options.seconds);
+    if (options.screenshot.empty()) return bp::runGameLoop(engine, backend, options.seconds, frameLog);
     bp::OffscreenTarget target(options.windowWidth, options.windowHeight);
-    const int status = bp::runGameLoop(engine, backend, options.seconds);
+    const int status = bp::runGameLoop(engine, backend, options.seconds, frameLog);
     target.renderer().draw();
     return target.savePng(options.screenshot) ? status : 1;
 }
 
-int runWindowed(bp::Engine& engine, const launcher::Options& options) {
+int runWindowed(bp::Engine& engine, const launcher::Options& options, bp::FrameLog* frameLog) {
     bp::SdlBackend backend({.width = options.windowWidth, .height = options.windowHeight, .renderer = options.renderer});
     engine.addSystem(&backend.renderer());
-    const int status = bp::runGameLoop(engine, backend, options.seconds);
+    const int status = bp::runGameLoop(engine, backend, options.seconds, frameLog);
     const bool saved = options.screenshot.empty() || backend.saveScreenshot(options.screenshot);
     engine.removeSystem(&backend.renderer());
     return saved ? status : 1;
@@ -144,7 +146,10 @@ int main(int argc, char** argv) {
         engine.scenes().load(SceneNames::Launch);
         if ((options.playSong || options.autoplay) && !startDirectPlay(options)) return 2;
 
-        const int status = options.headless ? runHeadless(engine, options) : runWindowed(engine, options);
+        std::optional<bp::FrameLog> frameLog;
+        if (!options.frameLog.empty()) frameLog.emplace(options.frameLog);
+        bp::FrameLog* log = frameLog ? &*frameLog : nullptr;
+        const int status = options.headless ? runHeadless(engine, options, log) : runWindowed(engine, options, log);
         http.finish(5.0);  // a play record posted at the end still goes out
         engine.removeSystem(audio.get());
         return status;

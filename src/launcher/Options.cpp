@@ -88,6 +88,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
+        } else if (arg == "--frame-log") {
+            if (!value(v)) break;
+            o.frameLog = v;
         } else if (arg == "--window-size") {
             if (!value(v)) break;
             const auto x = v.find('x');
@@ -116,6 +119,8 @@ std::string UsageText() {
            "  --seconds N       quit after N seconds of running time (0: quit at once)\n"
            "  --seed N          seed the game's random draws, so a headless run repeats exactly\n"
            "  --screenshot FILE write a PNG of the last frame before exit (headless runs draw off-screen)\n"
+           "  --frame-log FILE  write a line a frame to FILE: its interval, work and present times and\n"
+           "                    the delta given to the game in milliseconds, and the scene on screen\n"
            "  --window-size WxH size of the window, or of the headless picture (default 540x960)\n"
            "  --audio-latency MS    milliseconds to add to the latency the sound device reports, where it\n"
            "                    is wrong (as measured with bench-engine-audio_sink_clock_bench)\n"

@@ -19,6 +19,7 @@ struct Options {
     std::optional<double> seconds;  // none: run until quit; 0: quit at once
     std::optional<std::uint64_t> seed;
     std::filesystem::path screenshot;  // PNG of the last frame, written before exit
+    std::filesystem::path frameLog;    // a line of timings a frame
     int windowWidth = 540;             // the window, or the headless picture when drawn
     int windowHeight = 960;
     // A performance straight away: "--play SONG:DIFFICULTY".

@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptions,
                                            RefusedCase{"latencyBeyondASecond", {"--audio-latency", "2000"}},
                                            RefusedCase{"offsetNotANumber", {"--input-offset", "late"}},
                                            RefusedCase{"offsetBeyondASecond", {"--input-offset", "-1500"}},
-                                           RefusedCase{"offsetWithoutValue", {"--input-offset"}}),
+                                           RefusedCase{"offsetWithoutValue", {"--input-offset"}},
+                                           RefusedCase{"frameLogWithoutValue", {"--frame-log"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
