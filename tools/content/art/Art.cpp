@@ -1,13 +1,11 @@
 #include "art/Art.h"
 
-#include <algorithm>
-#include <atomic>
+#include <functional>
 #include <stdexcept>
-#include <thread>
 
 #include "art/ContactSheet.h"
 #include "art/Jobs.h"
-#include "common/Progress.h"
+#include "common/TaskPool.h"
 
 namespace content {
 
@@ -41,27 +39,12 @@ art::Jobs allJobs() {
 
 }  // namespace
 
-void writeArt(Output& out) {
+void writeArt(Output& out, unsigned threads) {
     const art::Jobs jobs = allJobs();
+    std::vector<std::function<void()>> work;
+    for (const auto& job : jobs) work.push_back([&job, &out] { run(job, out); });
     Progress progress("pictures", jobs.size());
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> failed{false};
-    std::string failure;
-    auto worker = [&] {
-        for (std::size_t i; !failed && (i = next++) < jobs.size();) {
-            try {
-                run(jobs[i], out);
-                progress.step();
-            } catch (const std::exception& e) {
-                if (!failed.exchange(true)) failure = e.what();
-            }
-        }
-    };
-    unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
-    if (failed) throw std::runtime_error(failure);
+    runInParallel(work, progress, threads);
 
     std::vector<std::string> paths;
     for (const auto& job : jobs) paths.push_back(job.path);

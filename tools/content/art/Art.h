@@ -3,5 +3,5 @@
 
 namespace content {
 // Pictures, captions, comics and the contact sheet.
-void writeArt(Output& out);
+void writeArt(Output& out, unsigned threads);
 }

@@ -3,5 +3,5 @@
 
 namespace content {
 // Music, charts, the song list, effects and voices.
-void writeAudio(Output& out);
+void writeAudio(Output& out, unsigned threads);
 }

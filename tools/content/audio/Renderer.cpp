@@ -57,16 +57,24 @@ struct Synth {
     }
 };
 
-void silenceLogs() {
+// FluidSynth fills its shared default modulators (velocity and channel
+// volume to attenuation, pan, reverb send…) while it makes its first synth,
+// and a synth made meanwhile on another thread copies them half-filled: its
+// parts come out at other gains. So the first synth is made alone, once,
+// before any render.
+void prepareFluidSynth() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
+    fluid_settings_t* settings = new_fluid_settings();
+    if (fluid_synth_t* first = new_fluid_synth(settings)) delete_fluid_synth(first);
+    delete_fluid_settings(settings);
 }
 
 }  // namespace
 
 Pcm render(const Score& score) {
-    static std::once_flag logsSilenced;
-    std::call_once(logsSilenced, silenceLogs);
+    static std::once_flag prepared;
+    std::call_once(prepared, prepareFluidSynth);
     Synth s;
     for (int ch = 0; ch < 16; ++ch) {
         const ChannelSetup& setup = score.channels[ch];

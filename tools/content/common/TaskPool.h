@@ -1,5 +1,7 @@
 #pragma once
-// Runs independent jobs on a few threads; the first failure is rethrown.
+// Runs independent jobs on a given number of threads; the first failure is
+// rethrown. What a job writes must not depend on which thread runs it or
+// when, so the files are the same for any thread count.
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -12,24 +14,25 @@
 
 namespace content {
 
-inline void runInParallel(const std::vector<std::function<void()>>& jobs, Progress& progress) {
+inline void runInParallel(const std::vector<std::function<void()>>& jobs, Progress& progress, unsigned threadCount) {
     std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
     std::exception_ptr failure;
     std::mutex failureLock;
     auto worker = [&] {
-        for (std::size_t i; (i = next++) < jobs.size();) {
+        for (std::size_t i; !failed && (i = next++) < jobs.size();) {
             try {
                 jobs[i]();
                 progress.step();
             } catch (...) {
                 std::lock_guard lock(failureLock);
                 if (!failure) failure = std::current_exception();
+                failed = true;
             }
         }
     };
-    unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
     std::vector<std::thread> threads;
-    for (unsigned t = 0; t < count; ++t) threads.emplace_back(worker);
+    for (unsigned t = 0; t < std::max(threadCount, 1u); ++t) threads.emplace_back(worker);
     for (auto& t : threads) t.join();
     if (failure) std::rethrow_exception(failure);
 }
