@@ -1,6 +1,7 @@
 // beatpurse: command line, backend choice, first scene.
 #include <malloc.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
     // Pictures and sounds are large and come and go with the scenes: give
     // their memory back to the system when freed, whatever thread decoded them.
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    // A file that reaches the size limit fails its write like a full disk, instead of ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     auto parsed = launcher::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "beatpurse: %s\n\n%s", parsed.error.c_str(), launcher::UsageText().c_str());
@@ -124,7 +127,8 @@ int main(int argc, char** argv) {
         bp::Resources::setRoot(assets);
         if (options.seed) bp::Random::seed(*options.seed);
 
-        const auto store = bp::openWithBackup(dataDir / "settings.db");
+        const auto opened = bp::openWithBackup(dataDir / "settings.db");
+        const auto& store = opened.store;
         bp::registerPictureDecoders();
         bp::Engine engine;
         engine.setSettings(store.get());

@@ -9,7 +9,11 @@ namespace launcher {
 
 int PrintSettings(const std::filesystem::path& dataDir, std::ostream& out, std::ostream& errors) {
     const auto file = dataDir / "settings.db";
-    if (!std::filesystem::exists(file)) return 0;
+    if (!std::filesystem::is_directory(dataDir)) {
+        errors << "beatpurse settings: there is no data folder " << dataDir.string() << '\n';
+        return 1;
+    }
+    if (!std::filesystem::exists(file)) return 0;  // a folder the game has not saved in yet
     try {
         const bp::SettingsStore store(file);
         store.verify();

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,38 +45,95 @@ std::unique_ptr<SettingsStore> openClean(const fs::path& file) {
     return store;
 }
 
+bool holdsProgress(const SettingsStore& store) { return !store.entries().empty() || !store.outgoing().empty(); }
+
+// A copy that opens cleanly and holds progress; it is only read.
+bool usableCopy(const fs::path& copy) {
+    if (!fs::exists(copy)) return false;
+    try {
+        return holdsProgress(*openClean(copy));
+    } catch (const std::exception& error) {
+        Log::warning(std::string("settings store: the copy ") + copy.string() + " cannot be used: " + error.what());
+        return false;
+    }
+}
+
+std::optional<fs::path> newestUsableCopy(const fs::path& file) {
+    for (const fs::path& copy : {backupOf(file), olderBackupOf(file)})
+        if (usableCopy(copy)) return copy;
+    return std::nullopt;
+}
+
+// Keeps the last copy as the older one and takes a new one. A failure (a full
+// disk) leaves the copies as they were and only costs this run's copy.
+void refreshCopies(const SettingsStore& store, const fs::path& file) {
+    try {
+        if (usableCopy(backupOf(file))) fs::rename(backupOf(file), olderBackupOf(file));
+        store.backupTo(backupOf(file));
+    } catch (const std::exception& error) {
+        Log::warning(std::string("settings store: no copy of the save was taken this time: ") + error.what());
+    }
+}
+
+// Zero bytes, with no write-ahead log holding its values either.
+bool emptyFile(const fs::path& file) {
+    auto sizeOf = [](const fs::path& path) {
+        std::error_code missing;
+        const auto size = fs::file_size(path, missing);
+        return missing ? 0 : size;
+    };
+    return fs::is_regular_file(file) && sizeOf(file) == 0 && sizeOf(file.string() + "-wal") == 0;
+}
+
+std::string afresh(const fs::path& file) {
+    return "To start afresh with a new save, move " + file.string() + " and its copies (" + backupOf(file).string() +
+           ", " + olderBackupOf(file).string() + ") out of their folder and start the game again.";
+}
+
+// Puts the newest good copy in place of a save that is damaged or lost its progress.
+OpenedSettings restore(const fs::path& file, const std::string& problem) {
+    const auto copy = newestUsableCopy(file);
+    if (!copy) throw std::runtime_error(problem + ". There is no copy of an earlier save to restore. " + afresh(file));
+    const fs::path aside = moveAside(file);
+    fs::copy_file(*copy, file);
+    std::unique_ptr<SettingsStore> restored;
+    try {
+        restored = openClean(file);
+    } catch (const std::exception& again) {
+        throw std::runtime_error(problem + ". The save is kept as " + aside.string() + ", but its copy " +
+                                 copy->string() + " cannot be opened in its place (" + again.what() + "). " +
+                                 afresh(file));
+    }
+    const std::string repair = problem + ". The save is kept as " + aside.string() + "; the copy taken at " +
+                               modifiedAt(*copy) + " (" + copy->string() + ") was restored in its place.";
+    Log::warning(repair);
+    return {std::move(restored), repair};
+}
+
 }  // namespace
 
 fs::path backupOf(const fs::path& file) { return file.string() + ".backup"; }
+fs::path olderBackupOf(const fs::path& file) { return file.string() + ".backup.1"; }
 
-std::unique_ptr<SettingsStore> openWithBackup(const fs::path& file) {
-    const fs::path copy = backupOf(file);
+OpenedSettings openWithBackup(const fs::path& file) {
+    // Checked before SQLite opens it, which would write its tables into the empty file.
+    if (emptyFile(file) && newestUsableCopy(file))
+        return restore(file, "settings store " + file.string() + ": the save is an empty file, all its progress is gone");
+    std::unique_ptr<SettingsStore> store;
     try {
-        auto store = openClean(file);
-        store->backupTo(copy);
-        return store;
+        store = openClean(file);
     } catch (const SettingsStore::Damaged& damage) {
-        if (!fs::exists(copy)) {
-            throw std::runtime_error(std::string(damage.what()) + ". There is no copy of an earlier save to restore. " +
-                                     "To start afresh with a new save, move " + file.string() +
-                                     " out of its folder and start the game again.");
-        }
-        const fs::path aside = moveAside(file);
-        const std::string copiedAt = modifiedAt(copy);
-        fs::copy_file(copy, file);
-        std::unique_ptr<SettingsStore> restored;
-        try {
-            restored = openClean(file);
-        } catch (const SettingsStore::Damaged& again) {
-            throw std::runtime_error(std::string(damage.what()) + ". The damaged save is kept as " + aside.string() +
-                                     ", but its copy " + copy.string() + " is damaged too (" + again.what() +
-                                     "). To start afresh with a new save, move " + file.string() +
-                                     " out of its folder and start the game again.");
-        }
-        Log::warning(std::string(damage.what()) + ". The damaged save is kept as " + aside.string() +
-                     "; the copy taken at " + copiedAt + " (" + copy.string() + ") was restored in its place.");
-        return restored;
+        return restore(file, damage.what());
     }
+    if (holdsProgress(*store)) {
+        refreshCopies(*store, file);
+        return {std::move(store), {}};
+    }
+    // An empty save (a file cut to 0 bytes opens as an empty database) is a new
+    // player only when no copy holds progress.
+    if (!newestUsableCopy(file)) return {std::move(store), {}};
+    store.reset();
+    return restore(file, "settings store " + file.string() + ": the save holds no values, all its progress is gone");
 }
 
 }  // namespace bp

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -31,13 +33,25 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 // SQLite keeps each value's own type when the column declares none: INTEGER
 // for ints, REAL for floats, TEXT for strings. A NaN float is stored as NULL.
-using Stored = std::variant<int, float, std::string>;
+using Stored = std::variant<std::int64_t, float, std::string>;
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
     const std::string message = "settings store: " + what + ": " + sqlite3_errmsg(db);
     const int code = sqlite3_errcode(db) & 0xff;
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw SettingsStore::Damaged(message);
     throw std::runtime_error(message);
+}
+
+// A write that did not reach the file: what the player can do about it comes first.
+[[noreturn]] void failWrite(sqlite3* db, const std::string& what) {
+    const int code = sqlite3_errcode(db) & 0xff;
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) fail(db, what);
+    std::string cause = sqlite3_errmsg(db);
+    if (code == SQLITE_FULL) cause = "the disk is full";
+    else if (code == SQLITE_READONLY) cause = "the file or its folder is read-only";
+    else if (sqlite3_extended_errcode(db) == SQLITE_IOERR_WRITE)
+        cause = "the disk refused the write (it is full, or the file has reached the size limit of this process)";
+    throw SettingsStore::WriteFailed("settings store: " + what + ": " + cause);
 }
 
 // The same error with the file it is about.
@@ -91,7 +105,7 @@ std::string columnText(sqlite3* db, sqlite3_stmt* statement, int column) {
 
 Stored columnValue(sqlite3* db, sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
     case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
     case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
     default: return columnText(db, statement, column);
@@ -105,16 +119,35 @@ std::string floatText(float value) {
 }
 
 std::string text(const Stored& value) {
-    if (const int* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return std::to_string(*i);
     if (const float* f = std::get_if<float>(&value)) return floatText(*f);
     return std::get<std::string>(value);
 }
 
-int truncated(float value, int defaultValue) {
+std::int64_t truncated(float value, std::int64_t defaultValue) {
+    constexpr float limit = 9223372036854775808.0f;  // 2^63
     if (std::isnan(value)) return defaultValue;
-    if (value >= 2147483648.0f) return INT_MAX;
-    if (value <= -2147483648.0f) return INT_MIN;
-    return static_cast<int>(value);
+    if (value >= limit) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -limit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+// Why the store cannot write in its folder, or nothing when it can.
+std::string unwritable(const std::filesystem::path& file) {
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    for (const auto& path : {file, folder}) {
+        if (access(path.c_str(), F_OK) != 0) continue;
+        if (access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+            return (path == file ? "the file " : "the folder ") + path.string() + " is read-only";
+    }
+    return {};
+}
+
+long killAfterFromEnvironment() {
+    const char* text = std::getenv(SettingsStore::KillAfterWriteVariable);
+    long value = 0;
+    if (text == nullptr || std::from_chars(text, text + std::strlen(text), value).ec != std::errc()) return 0;
+    return value;
 }
 
 // The folders that do not exist yet on the way to the given one, outermost first.
@@ -137,7 +170,7 @@ void syncFolder(const std::filesystem::path& folder) {
 }
 
 SettingsStore::Type typeOf(const Stored& value) {
-    if (std::holds_alternative<int>(value)) return SettingsStore::Type::Int;
+    if (std::holds_alternative<std::int64_t>(value)) return SettingsStore::Type::Int;
     if (std::holds_alternative<float>(value)) return SettingsStore::Type::Float;
     return SettingsStore::Type::String;
 }
@@ -152,6 +185,11 @@ struct SettingsStore::Database {
     Statement addOutgoing;
     Statement listOutgoing;
     Statement removeOutgoing;
+    Statement begin;
+    Statement commit;
+    int transactionDepth = 0;
+    long writeSteps = 0;
+    long killAfter = killAfterFromEnvironment();
 
     mutable std::set<std::string, std::less<>> misreadKeys;  // each logged once
 
@@ -175,12 +213,19 @@ struct SettingsStore::Database {
         return columnValue(db(), select.get(), 0);
     }
 
+    // Runs a prepared write to its end; counts the step for the crash tests.
+    void stepWrite(sqlite3_stmt* statement, const std::string& what) {
+        const int result = sqlite3_step(statement);
+        if (killAfter > 0 && ++writeSteps == killAfter) raise(SIGKILL);
+        if (result != SQLITE_DONE) failWrite(db(), what);
+    }
+
     template <typename BindValue>
     void write(std::string_view key, BindValue bindValue) {
         StatementUse use(upsert.get());
         check(db(), bindText(upsert.get(), 1, key), "bind key");
         check(db(), bindValue(upsert.get(), 2), "bind value");
-        if (sqlite3_step(upsert.get()) != SQLITE_DONE) fail(db(), "write");
+        stepWrite(upsert.get(), "write \"" + std::string(key) + "\"");
     }
 };
 
@@ -190,6 +235,8 @@ SettingsStore::SettingsStore(const std::filesystem::path& file) : db_(std::make_
     } catch (const Damaged& error) {
         throw Damaged(naming(file, error));
     } catch (const std::runtime_error& error) {
+        if (const std::string why = unwritable(file); !why.empty())
+            throw std::runtime_error("settings store " + file.string() + ": cannot be written: " + why);
         throw std::runtime_error(naming(file, error));
     }
 }
@@ -236,6 +283,8 @@ void SettingsStore::open(const std::filesystem::path& file) {
     db_->addOutgoing = prepare(raw, "INSERT INTO outgoing(body) VALUES(?1)");
     db_->listOutgoing = prepare(raw, "SELECT id, body FROM outgoing ORDER BY id");
     db_->removeOutgoing = prepare(raw, "DELETE FROM outgoing WHERE id = ?1");
+    db_->begin = prepare(raw, "BEGIN IMMEDIATE");
+    db_->commit = prepare(raw, "COMMIT");
 
     // SQLite syncs the contents of its files, not the folder entries that name them.
     if (!made.empty()) syncFolder(made.front().parent_path());
@@ -245,10 +294,10 @@ void SettingsStore::open(const std::filesystem::path& file) {
 
 SettingsStore::~SettingsStore() = default;
 
-int SettingsStore::getInt(std::string_view key, int defaultValue) const {
+std::int64_t SettingsStore::getInt(std::string_view key, std::int64_t defaultValue) const {
     const auto value = db_->read(key);
     if (!value) return defaultValue;
-    if (const int* i = std::get_if<int>(&*value)) return *i;
+    if (const auto* i = std::get_if<std::int64_t>(&*value)) return *i;
     if (const float* f = std::get_if<float>(&*value); f && !std::isnan(*f)) return truncated(*f, defaultValue);
     db_->logMisread(key, *value, std::to_string(defaultValue));
     return defaultValue;
@@ -258,7 +307,7 @@ float SettingsStore::getFloat(std::string_view key, float defaultValue) const {
     const auto value = db_->read(key);
     if (!value) return defaultValue;
     if (const float* f = std::get_if<float>(&*value)) return *f;
-    if (const int* i = std::get_if<int>(&*value)) return static_cast<float>(*i);
+    if (const auto* i = std::get_if<std::int64_t>(&*value)) return static_cast<float>(*i);
     db_->logMisread(key, *value, floatText(defaultValue));
     return defaultValue;
 }
@@ -272,8 +321,8 @@ bool SettingsStore::hasKey(std::string_view key) const {
     return db_->read(key).has_value();
 }
 
-void SettingsStore::setInt(std::string_view key, int value) {
-    db_->write(key, [value](sqlite3_stmt* s, int index) { return sqlite3_bind_int(s, index, value); });
+void SettingsStore::setInt(std::string_view key, std::int64_t value) {
+    db_->write(key, [value](sqlite3_stmt* s, int index) { return sqlite3_bind_int64(s, index, value); });
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
@@ -319,7 +368,13 @@ void SettingsStore::backupTo(const std::filesystem::path& copy) const {
     if (backup == nullptr) fail(raw, "copy");
     const int stepped = sqlite3_backup_step(backup, -1);
     const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) fail(raw, "copy");
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        std::string why = sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished);
+        destination.reset();
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw WriteFailed("settings store: copy to " + copy.string() + ": " + why);
+    }
     destination.reset();
     std::filesystem::rename(partial, copy);
 }
@@ -328,7 +383,7 @@ std::int64_t SettingsStore::addOutgoing(std::string_view body) {
     sqlite3_stmt* add = db_->addOutgoing.get();
     StatementUse use(add);
     check(db_->db(), bindText(add, 1, body), "bind message");
-    if (sqlite3_step(add) != SQLITE_DONE) fail(db_->db(), "add message");
+    db_->stepWrite(add, "add message");
     return sqlite3_last_insert_rowid(db_->db());
 }
 
@@ -347,7 +402,31 @@ void SettingsStore::removeOutgoing(std::int64_t id) {
     sqlite3_stmt* remove = db_->removeOutgoing.get();
     StatementUse use(remove);
     check(db_->db(), sqlite3_bind_int64(remove, 1, id), "bind message id");
-    if (sqlite3_step(remove) != SQLITE_DONE) fail(db_->db(), "remove message");
+    db_->stepWrite(remove, "remove message");
+}
+
+SettingsStore::Transaction::Transaction(SettingsStore& store)
+    : store_(store), outermost_(store.db_->transactionDepth == 0) {
+    if (outermost_) {
+        StatementUse use(store_.db_->begin.get());
+        store_.db_->stepWrite(store_.db_->begin.get(), "begin");
+    }
+    ++store_.db_->transactionDepth;
+}
+
+void SettingsStore::Transaction::commit() {
+    if (outermost_) {
+        StatementUse use(store_.db_->commit.get());
+        store_.db_->stepWrite(store_.db_->commit.get(), "commit");
+    }
+    done_ = true;
+}
+
+SettingsStore::Transaction::~Transaction() {
+    --store_.db_->transactionDepth;
+    sqlite3* db = store_.db_->db();
+    // SQLite may have rolled back already after a failed write.
+    if (outermost_ && !done_ && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SettingsStore::checkpoint() {

@@ -10,12 +10,13 @@
 
 namespace bp {
 
-// A persistent map from keys to 32-bit integers, floats and strings, kept in
-// one SQLite file. Every write is durable when the call returns. Errors reported
-// by SQLite are thrown as std::runtime_error. Use from one thread at a time.
+// A persistent map from keys to 64-bit integers, floats and strings, kept in
+// one SQLite file. Every write is durable when the call returns, or when the
+// transaction it belongs to commits. Errors reported by SQLite are thrown as
+// std::runtime_error (WriteFailed for a write). Use from one thread at a time.
 //
 // Reads of a key holding another type:
-// - int read of a float: truncated toward zero, saturated to the int range; NaN gives the default.
+// - int read of a float: truncated toward zero, saturated to the 64-bit range; NaN gives the default.
 // - float read of an int: the nearest float.
 // - string read of an int or a float: its text, as in entries().
 // - int or float read of a string: the default.
@@ -23,6 +24,11 @@ class SettingsStore {
 public:
     // SQLite finds the file damaged, or no database at all.
     struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    // A write did not reach the disk (full, read-only, too large, input/output
+    // error); the transaction it belongs to is rolled back.
+    struct WriteFailed : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
     enum class Type { Int, Float, String };
@@ -39,15 +45,32 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    int getInt(std::string_view key, int defaultValue = 0) const;
+    std::int64_t getInt(std::string_view key, std::int64_t defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     bool hasKey(std::string_view key) const;
 
     // A write replaces the key's value and its type.
-    void setInt(std::string_view key, int value);
+    void setInt(std::string_view key, std::int64_t value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+
+    // Every write made while one is alive belongs to it: all of them are kept
+    // when it commits, none when it ends without a commit (a throw, a kill).
+    // One made while another is alive joins it; only the outermost commits.
+    class Transaction {
+    public:
+        explicit Transaction(SettingsStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void commit();
+
+    private:
+        SettingsStore& store_;
+        bool outermost_;
+        bool done_ = false;
+    };
 
     std::vector<Entry> entries() const;  // sorted by the bytes of the key
     static const char* typeName(Type);   // "int", "float", "string"
@@ -71,6 +94,11 @@ public:
     void verify() const;
     // Writes a consistent copy of the file to `copy`, replacing it whole.
     void backupTo(const std::filesystem::path& copy) const;
+
+    // For crash tests: with BEATPURSE_KILL_AFTER_WRITE=N in the environment the
+    // process kills itself (SIGKILL) right after the store's N-th write step
+    // (a key or message written or removed, a transaction begun or committed).
+    static constexpr const char* KillAfterWriteVariable = "BEATPURSE_KILL_AFTER_WRITE";
 
 private:
     void open(const std::filesystem::path& file);

@@ -20,13 +20,13 @@ namespace {
 
 using bp::SettingsStore;
 using Type = SettingsStore::Type;
-using Value = std::variant<int, float, std::string>;
+using Value = std::variant<std::int64_t, float, std::string>;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 void write(SettingsStore& store, const std::string& key, const Value& value) {
-    if (const int* i = std::get_if<int>(&value)) {
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
         store.setInt(key, *i);
     } else if (const float* f = std::get_if<float>(&value)) {
         store.setFloat(key, *f);
@@ -60,10 +60,13 @@ struct RoundTrip {
 };
 
 const RoundTrip kRoundTrips[] = {
-    {"zero", 0, "int", "0"},
-    {"negative", -1, "int", "-1"},
-    {"max", INT_MAX, "int", "2147483647"},
-    {"min", INT_MIN, "int", "-2147483648"},
+    {"zero", std::int64_t{0}, "int", "0"},
+    {"negative", std::int64_t{-1}, "int", "-1"},
+    {"int max", std::int64_t{INT_MAX}, "int", "2147483647"},
+    {"int min", std::int64_t{INT_MIN}, "int", "-2147483648"},
+    {"Money", std::int64_t{3'000'000'000}, "int", "3000000000"},
+    {"max", INT64_MAX, "int", "9223372036854775807"},
+    {"min", INT64_MIN, "int", "-9223372036854775808"},
     {"one", 1.0f, "float", "1"},
     {"half", 0.5f, "float", "0.5"},
     {"score", 1234.5f, "float", "1234.5"},
@@ -85,7 +88,7 @@ const RoundTrip kRoundTrips[] = {
 void expectStored(const SettingsStore& store, const RoundTrip& c) {
     SCOPED_TRACE("key '" + c.key + "'");
     EXPECT_TRUE(store.hasKey(c.key));
-    if (const int* i = std::get_if<int>(&c.value)) {
+    if (const auto* i = std::get_if<std::int64_t>(&c.value)) {
         EXPECT_EQ(store.getInt(c.key, 12345), *i);
     } else if (const float* f = std::get_if<float>(&c.value)) {
         const float read = store.getFloat(c.key, 12345.0f);
@@ -181,7 +184,7 @@ TEST_F(SettingsStoreTest, AWriteReplacesValueAndType) {
 
 struct CrossRead {
     Value stored;
-    int asInt;  // read with default 99
+    std::int64_t asInt;  // read with default 99
     float asFloat;  // read with default 9.5
     std::string asString;  // read with default "d"
 };
@@ -193,9 +196,10 @@ TEST_F(SettingsStoreTest, ReadsOfAnotherTypeConvertOrFallBack) {
         {0.99f, 0, 0.99f, "0.99"},
         {-0.99f, 0, -0.99f, "-0.99"},
         {1234.5f, 1234, 1234.5f, "1234.5"},
-        {3e9f, INT_MAX, 3e9f, "3e+09"},
-        {-3e9f, INT_MIN, -3e9f, "-3e+09"},
-        {kInf, INT_MAX, kInf, "inf"},
+        {3e9f, 3'000'000'000, 3e9f, "3e+09"},
+        {-3e9f, -3'000'000'000, -3e9f, "-3e+09"},
+        {kInf, INT64_MAX, kInf, "inf"},
+        {-kInf, INT64_MIN, -kInf, "-inf"},
         {-2147483648.0f, INT_MIN, -2147483648.0f, "-2147483648"},
         {7, 7, 7.0f, "7"},
         {-16777217, -16777217, -16777216.0f, "-16777217"},

@@ -70,7 +70,8 @@ TEST_F(DamagedSave, WithoutACopyTheGameStopsNamingTheFileAndTheWayOn) {
 }
 
 TEST_F(DamagedSave, TheSettingsCommandReportsAnUnreadableSaveAndExitsWithOne) {
-    bp::openWithBackup(file)->setInt("Money", 12);
+    bp::openWithBackup(file).store->setInt("Money", 12);
+    bp::openWithBackup(file);  // a save with progress is copied
     std::string out, errors;
     ASSERT_EQ(settings(out, errors), 0);
     EXPECT_EQ(out, "Money\tint\t12\n");
@@ -85,6 +86,16 @@ TEST_F(DamagedSave, TheSettingsCommandReportsAnUnreadableSaveAndExitsWithOne) {
     fs::create_directory(file);
     EXPECT_EQ(settings(out, errors), 1);
     EXPECT_NE(errors.find(file.string()), std::string::npos) << errors;
+}
+
+TEST_F(DamagedSave, TheSettingsCommandOnAMissingFolderExitsWithOneNamingIt) {
+    const fs::path missing = dir / "no such folder";
+    std::ostringstream printed, reported;
+    EXPECT_EQ(launcher::PrintSettings(missing, printed, reported), 1);
+    EXPECT_NE(reported.str().find(missing.string()), std::string::npos) << reported.str();
+    EXPECT_FALSE(fs::exists(missing)) << "looking does not create it";
+    const std::string command = std::string(BEATPURSE_GAME_BIN) + " settings --data-dir '" + missing.string() + "'";
+    EXPECT_EQ(exitCode(command + " >/dev/null 2>&1"), 1);
 }
 
 }  // namespace
