@@ -1,10 +1,8 @@
 #include "data/Data.h"
 
 #include <nlohmann/json.hpp>
-#include <string>
 
 #include "data/Economy.h"
-#include "data/LayoutData.h"
 #include "data/SpriteIndex.h"
 
 namespace content {
@@ -14,8 +12,6 @@ void writeData(Output& out) {
     out.write("data/rates.json", json{{"clothRate", economy::kClothRate}, {"backgroundRate", economy::kBackgroundRate}}.dump(2) + "\n");
     out.write("data/prices.json", json{{"clothPrice", economy::kClothPrice}, {"housePrice", economy::kHousePrice}}.dump(2) + "\n");
     out.write("data/sprites.json", spriteIndex().dump(2) + "\n");
-    for (const auto& document : layoutDocuments())
-        out.write("data/" + std::string(document.name), std::string(document.text));
 }
 
 }  // namespace content

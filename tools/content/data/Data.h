@@ -2,7 +2,7 @@
 #include "common/Output.h"
 
 namespace content {
-// Authored values under "data/": reward rates, shop prices, the sprite index
-// and the layouts' documents.
+// Generated values under "data/": reward rates, shop prices and the sprite
+// index (the layouts' documents beside them are edited in place).
 void writeData(Output& out);
 }
