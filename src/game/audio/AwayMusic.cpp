@@ -16,13 +16,20 @@ void AwayMusic::onStart() { RequiredReference::Check(music && sound, "AwayMusic"
 
 void AwayMusic::onDestroy() { bp::Input::removeListener(listener_); }
 
+void AwayMusic::Play() {
+    if (away_) stoppedWhileAway_ = true;
+    else if (music) music->play();
+}
+
 void AwayMusic::Away() {
+    away_ = true;
     if (!music || !music->isPlaying()) return;
     music->stop();
     stoppedWhileAway_ = !(sound && sound->bgmOff);
 }
 
 void AwayMusic::Back() {
+    away_ = false;
     if (!stoppedWhileAway_) return;
     stoppedWhileAway_ = false;
     if (music) music->play();

@@ -1,6 +1,8 @@
 #include "game/audio/SoundManager.h"
 
+#include "game/audio/AwayMusic.h"
 #include "game/state/CommonManager.h"
+#include "game/state/RequiredReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -13,6 +15,7 @@ void SoundManager::onCreate() {
 }
 
 void SoundManager::onStart() {
+    RequiredReference::Check(static_cast<bool>(away), "SoundManager", "away");
     bp::Object* holder = bp::Engine::current().find("CommonManager");
     cm = holder ? holder->get<CommonManager>() : nullptr;
     if (cm) {
@@ -40,11 +43,16 @@ void SoundManager::onUpdate() {
     }
 }
 
+void SoundManager::PlayAtSetVolume() {
+    bgmSpeaker->setVolume(bgmVoloume);
+    if (away) away->Play();
+}
+
 void SoundManager::StartBgm(Clip name) {
     if (!bgmSpeaker) return;
     bgmSpeaker->setLoop(true);
     bgmSpeaker->setClip(std::move(name));
-    bgmSpeaker->play();
+    PlayAtSetVolume();
 }
 
 void SoundManager::StartBgm(Clip name, float startTime) {
@@ -56,15 +64,14 @@ void SoundManager::Bgm(Clip n, float startTime) {
     if (!bgmSpeaker) return;
     bgmSpeaker->setClip(std::move(n));
     bgmSpeaker->setTime(startTime);
-    bgmSpeaker->setVolume(bgmVoloume);
-    bgmSpeaker->play();
+    PlayAtSetVolume();
 }
 
 void SoundManager::GameMusic(Clip name) {
     if (!bgmSpeaker) return;
     bgmSpeaker->setLoop(false);
     bgmSpeaker->setClip(std::move(name));
-    bgmSpeaker->play();
+    PlayAtSetVolume();
 }
 
 void SoundManager::StopBgm() {
@@ -76,6 +83,7 @@ void SoundManager::StopBgmSuddenly() {
     if (!bgmSpeaker) return;
     bgmSpeaker->setLoop(false);
     bgmSpeaker->stop();
+    bgmSpeaker->setVolume(bgmVoloume);
 }
 
 float SoundManager::GetBgmTime() { return bgmSpeaker ? static_cast<float>(bgmSpeaker->time()) : 0.0f; }

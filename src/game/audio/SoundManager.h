@@ -2,6 +2,8 @@
 // The one sound object of the game: a music player on its child "BGMSpeaker"
 // and an effects player, effect clips of the folder "SE" by name, volumes,
 // the fade-and-stop of the music and the climax loop of the home screen.
+// Every music it starts plays at the player's volume, whatever fade ran
+// before, and waits for the game's return while the game is away.
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 
+class AwayMusic;
 class CommonManager;
 
 class SoundManager : public SingletonBehaviour<SoundManager> {
@@ -28,6 +31,7 @@ public:
     static constexpr float FADEOUT_TIME_BGM = 3.0f;
     float DownVolume = 0;
     bp::Ref<CommonManager> cm;
+    bp::Ref<AwayMusic> away;
     std::map<std::string, Clip, std::less<>> seList;
     const std::string PASH = "SE";
 
@@ -55,4 +59,8 @@ public:
     bp::Task FadeOutBgmTask(float downVolume);
 
     void SEListSet();
+
+private:
+    // Plays the current clip at bgmVoloume (a fade-and-stop under way goes on).
+    void PlayAtSetVolume();
 };

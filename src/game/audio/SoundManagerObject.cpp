@@ -18,6 +18,7 @@ SoundManager& CreateSoundManagerObject() {
         auto& away = root.add<AwayMusic>();
         away.music = music.get<bp::AudioSource>();
         away.sound = manager;
+        manager->away = &away;
     });
     return *manager;
 }

@@ -106,6 +106,8 @@ void PlayManager::play() {
     if (Music) {
         Music->stop();
         Music->setTime(0);
+        // At the player's volume, whatever fade the music before it left behind.
+        if (SM) Music->setVolume(SM->bgmVoloume);
         Music->play();
     }
     isPlaying = true;
