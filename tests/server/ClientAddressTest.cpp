@@ -62,6 +62,40 @@ TEST(ClientAddress, BehindATrustedProxyEachClientHasItsOwnAllowance) {
     EXPECT_EQ(server.postRecord(RecordForm::game("client0003"), forwardedFor("2001:db8::2")).status, 200);
 }
 
+TEST(ClientAddress, AddressesThatNameOneClientShareItsAllowance) {
+    using Lines = httplib::Headers;
+    const struct {
+        std::string what;
+        std::vector<Lines> sameClient;  // five records, then a sixth that is refused
+        Lines otherClient;
+    } cases[] = {
+        {"several header lines are one list, the last line's last entry nearest",
+         {{{"X-Forwarded-For", "203.0.113.1"}, {"X-Forwarded-For", "198.51.100.1"}},
+          {{"X-Forwarded-For", "203.0.113.2"}, {"X-Forwarded-For", "198.51.100.1"}},
+          {{"X-Forwarded-For", "203.0.113.3, 198.51.100.1"}}},
+         {{"X-Forwarded-For", "198.51.100.1"}, {"X-Forwarded-For", "198.51.100.2"}}},
+        {"an IPv4 address and its mapped IPv6 form",
+         {forwardedFor("198.51.100.9"), forwardedFor("::ffff:198.51.100.9"), forwardedFor("::FFFF:c633:6409")},
+         forwardedFor("::ffff:198.51.100.10")},
+        {"IPv6 by its /64, whatever the case and the zeros",
+         {forwardedFor("2001:db8:1:2::1"), forwardedFor("2001:DB8:1:2::2"), forwardedFor("2001:0db8:0001:0002:0:0:0:3"),
+          forwardedFor("2001:db8:1:2:ffff:ffff:ffff:ffff")},
+         forwardedFor("2001:db8:1:3::1")},
+    };
+    for (const auto& c : cases) {
+        TestServer server(fiveRecordsPerAddress({"127.0.0.1"}));
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(server.postRecord(RecordForm::game("shared0001"), c.sameClient[i % c.sameClient.size()]).status,
+                      200)
+                << c.what << " " << i;
+        }
+        for (const auto& lines : c.sameClient) {
+            EXPECT_EQ(server.postRecord(RecordForm::game("shared0002"), lines).status, 429) << c.what;
+        }
+        EXPECT_EQ(server.postRecord(RecordForm::game("shared0003"), c.otherClient).status, 200) << c.what;
+    }
+}
+
 TEST(ClientAddress, JunkInTheHeaderIsNeitherTheAddressNorLoggedWhole) {
     const TempDir dir;
     writeFixtureAssets(dir.path() / "assets");

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace bpserver {
@@ -11,6 +12,11 @@ std::string_view trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool isMappedV4(const IpAddress& address) {
+    return std::all_of(address.begin(), address.begin() + 10, [](std::uint8_t b) { return b == 0; }) &&
+           address[10] == 0xFF && address[11] == 0xFF;
 }
 
 }  // namespace
@@ -29,6 +35,23 @@ std::optional<IpAddress> parseIpAddress(std::string_view text) {
     }
     if (::inet_pton(AF_INET6, zeroEnded.c_str(), address.data()) == 1) return address;
     return std::nullopt;
+}
+
+std::string addressText(const IpAddress& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (isMappedV4(address)) {
+        ::inet_ntop(AF_INET, address.data() + 12, text, sizeof text);
+    } else {
+        ::inet_ntop(AF_INET6, address.data(), text, sizeof text);
+    }
+    return text;
+}
+
+std::string limitKey(const std::string& address) {
+    auto parsed = parseIpAddress(address);
+    if (!parsed || isMappedV4(*parsed)) return address;
+    std::fill(parsed->begin() + 8, parsed->end(), 0);
+    return addressText(*parsed) + "/64";
 }
 
 std::optional<AddressRange> AddressRange::parse(std::string_view text) {
@@ -69,7 +92,8 @@ bool TrustedProxies::trusts(std::string_view address) const {
 }
 
 std::string TrustedProxies::clientOf(const std::string& peer, std::string_view forwarded, std::string& ignored) const {
-    if (!trusts(peer)) return peer;
+    const auto peerAddress = parseIpAddress(peer);
+    if (!peerAddress || !trusts(*peerAddress)) return peer;
     std::vector<std::string_view> entries;
     for (std::size_t from = 0;;) {
         const auto comma = forwarded.find(',', from);
@@ -77,17 +101,19 @@ std::string TrustedProxies::clientOf(const std::string& peer, std::string_view f
         if (comma == std::string_view::npos) break;
         from = comma + 1;
     }
-    std::string client = peer;  // when every entry is a trusted proxy: the left-most of them
+    // From the right, each entry was written by the proxy after it, as long as that one is trusted.
+    IpAddress client = *peerAddress;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         const auto address = parseIpAddress(*entry);
         if (!address) {
-            if (ignored.empty() && !entry->empty()) ignored = std::string(*entry);
-            continue;
+            // What is left of it cannot be placed: the nearest trusted proxy is the client.
+            ignored = std::string(*entry);
+            break;
         }
-        client = std::string(*entry);
+        client = *address;
         if (!trusts(*address)) break;
     }
-    return client;
+    return addressText(client);
 }
 
 }  // namespace bpserver

@@ -52,6 +52,39 @@ std::string addressText(const asio::ip::address& address) {
 
 bool isParseError(const beast::error_code& error) { return error.category() == http::make_error_code(http::error::bad_target).category(); }
 
+// Every line of a header as one comma-separated list, in the order of the lines.
+std::string joinedField(const http::request<http::string_body>& request, std::string_view name) {
+    std::string joined;
+    auto [field, end] = request.equal_range(beast::string_view(name.data(), name.size()));
+    for (; field != end; ++field) {
+        if (!joined.empty()) joined += ", ";
+        joined.append(field->value().data(), field->value().size());
+    }
+    return joined;
+}
+
+// Why a request's Transfer-Encoding leaves its framing unknown or its body unreadable, with the status;
+// nothing for a request without one or with only "chunked".
+std::optional<std::pair<int, std::string>> transferEncodingProblem(const std::string& codings, unsigned version) {
+    if (codings.empty()) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::size_t from = 0; from <= codings.size();) {
+        const auto comma = std::min(codings.find(',', from), codings.size());
+        std::string name = codings.substr(from, comma - from);
+        name = name.substr(0, name.find(';'));
+        const auto first = name.find_first_not_of(" \t");
+        name = first == std::string::npos ? "" : name.substr(first, name.find_last_not_of(" \t") - first + 1);
+        if (!name.empty()) names.push_back(name);
+        from = comma + 1;
+    }
+    // Without "chunked" last the body's end cannot be known, and what follows would be read as another request.
+    if (version < 11 || names.empty() || !beast::iequals(names.back(), "chunked")) {
+        return std::pair{400, "the body's length cannot be told from its Transfer-Encoding"};
+    }
+    if (names.size() > 1) return std::pair{501, "no transfer coding but chunked is understood"};
+    return std::nullopt;
+}
+
 }  // namespace
 
 class Session;
@@ -245,8 +278,10 @@ private:
         method_ = std::string(request.method_string());
         const auto target = request.target();
         path_ = std::string(target.substr(0, target.find('?')));
-        const auto forwarded = request[server_.settings.clientAddressHeader];
-        client_ = server_.clientAddress(peer_, std::string_view(forwarded.data(), forwarded.size()));
+        client_ = server_.clientAddress(peer_, joinedField(request, server_.settings.clientAddressHeader));
+        if (const auto problem = transferEncodingProblem(joinedField(request, "Transfer-Encoding"), request.version())) {
+            return fail(problem->first, problem->second);
+        }
         const auto length = parser_->content_length();
         if (length && *length > server_.settings.maxBodyBytes) return fail(413, "the body is larger than 64 KiB");
         arm(server_.settings.bodyTime);
@@ -396,7 +431,7 @@ void HttpServer::Impl::accept() {
         const std::string address = addressText(peer.address());
         auto session = std::make_shared<Session>(std::move(socket), *this, address);
         std::shared_ptr<Session> evicted;
-        if (connections.admit(session, address, !settings.trustedProxies.trusts(address), evicted)) {
+        if (connections.admit(session, limitKey(address), !settings.trustedProxies.trusts(address), evicted)) {
             asio::post(session->executor(), [session] { session->start(); });
         } else {
             session->closeNow();

@@ -90,7 +90,7 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
     if (const auto error = gameData_.checkPlausible(record)) return respond(errorReply(400, error->message()));
 
     const Micros now = clock_.now();
-    if (const auto wait = addressRecordLimiter_.acquire(request.clientAddress, now)) {
+    if (const auto wait = addressRecordLimiter_.acquire(limitKey(request.clientAddress), now)) {
         return respond(tooMany(*wait, "too many records from this address"));
     }
     const std::int64_t earnings = gameData_.earnings(record);
@@ -114,7 +114,7 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
 }
 
 void Service::getRanking(const HttpRequest& request, Respond respond) {
-    if (const auto wait = rankingLimiter_.acquire(request.clientAddress, clock_.now())) {
+    if (const auto wait = rankingLimiter_.acquire(limitKey(request.clientAddress), clock_.now())) {
         return respond(tooMany(*wait, "too many ranking requests"));
     }
     auto parsed = readForm(request);

@@ -44,4 +44,20 @@ bool RawConnection::closedWithin(std::chrono::milliseconds wait) {
     }
 }
 
+std::string RawConnection::receiveUntilClosed(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::string received;
+    while (true) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{fd_, POLLIN, 0};
+        if (::poll(&readable, 1, static_cast<int>(std::max<long>(0, left.count()))) <= 0) {
+            throw std::runtime_error("the server kept the connection open; received: " + received);
+        }
+        char buffer[4096];
+        const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
+        if (got <= 0) return received;
+        received.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 }  // namespace bptest

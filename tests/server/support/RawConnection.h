@@ -2,6 +2,7 @@
 // A plain TCP connection to a server on 127.0.0.1, for clients that misbehave: sending a
 // byte at a time, or nothing at all.
 #include <chrono>
+#include <string>
 #include <string_view>
 
 namespace bptest {
@@ -18,6 +19,8 @@ public:
     bool send(std::string_view data);
     // Reads what the server sends until it closes the connection (true) or `wait` passes (false).
     bool closedWithin(std::chrono::milliseconds wait);
+    // What the server sends until it closes the connection; throws when `wait` passes first.
+    std::string receiveUntilClosed(std::chrono::milliseconds wait);
 
 private:
     int fd_ = -1;

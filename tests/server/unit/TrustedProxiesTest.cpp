@@ -48,18 +48,40 @@ TEST(TrustedProxies, TheClientIsTheRightMostEntryThatIsNoTrustedProxy) {
         {"a chain of trusted proxies is walked through", "10.0.0.2", "198.51.100.1, 10.9.9.9,10.1.1.1",
          "198.51.100.1", ""},
         {"IPv6 clients and proxies", "2001:db8::7", "2001:db8:1::1, 2a00::5", "2a00::5", ""},
-        {"a value that is no address is skipped", "10.0.0.2", "198.51.100.1, unknown", "198.51.100.1", "unknown"},
-        {"only the first skipped value is kept", "10.0.0.2", "bad1, bad2", "10.0.0.2", "bad2"},
+        {"a value that is no address ends the walk at the nearest proxy", "10.0.0.2", "198.51.100.1, unknown",
+         "10.0.0.2", "unknown"},
+        {"the walk ends at the first value from the right that is no address", "10.0.0.2",
+         "198.51.100.1, junk, 10.1.1.1", "10.1.1.1", "junk"},
+        {"an obfuscated name ends it too", "10.0.0.2", "198.51.100.1, _hidden", "10.0.0.2", "_hidden"},
         {"a port is no address", "10.0.0.2", "198.51.100.1:4444", "10.0.0.2", "198.51.100.1:4444"},
         {"no header: the proxy itself", "10.0.0.2", "", "10.0.0.2", ""},
         {"only trusted proxies: the left-most of them", "10.0.0.2", "10.3.3.3, 10.4.4.4", "10.3.3.3", ""},
-        {"spaces and empty entries", "10.0.0.2", " ,  198.51.100.1 ,", "198.51.100.1", ""},
+        {"an empty entry ends the walk", "10.0.0.2", "198.51.100.1, ,10.4.4.4", "10.4.4.4", ""},
+        {"spaces around entries", "10.0.0.2", " 203.0.113.1 ,  198.51.100.1 ", "198.51.100.1", ""},
+        {"a mapped IPv4 address is that address", "10.0.0.2", "::ffff:198.51.100.1", "198.51.100.1", ""},
+        {"a mapped trusted proxy is trusted", "10.0.0.2", "198.51.100.1, ::FFFF:10.5.5.5", "198.51.100.1", ""},
+        {"IPv6 in capitals and with zeros written out", "2001:db8::7", "2A00:0000:0000:0000:0000:0000:0000:0005",
+         "2a00::5", ""},
+        {"a trusted IPv6 proxy written out in full", "10.0.0.2", "2a00::5, 2001:0DB8:0:0::1", "2a00::5", ""},
+        {"a mapped peer is trusted as its IPv4 address", "::ffff:10.0.0.2", "198.51.100.1", "198.51.100.1", ""},
     };
     for (const auto& c : cases) {
         std::string ignored;
         EXPECT_EQ(proxies.clientOf(c.peer, c.header, ignored), c.client) << c.what;
         EXPECT_EQ(ignored, c.ignored) << c.what;
     }
+}
+
+TEST(TrustedProxies, PerAddressLimitsCountAnIpv6ClientByItsSlash64) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"198.51.100.7", "198.51.100.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::/64"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::/64"},
+        {"::1", "::/64"},
+        {"not an address", "not an address"},
+    };
+    for (const auto& [address, key] : cases) EXPECT_EQ(limitKey(address), key) << address;
 }
 
 TEST(TrustedProxies, WithoutProxiesNothingIsTrusted) {
