@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace launcher {
 namespace {
@@ -31,8 +33,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        // "--name=value" reads as "--name value".
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (const auto equals = arg.find('='); arg.starts_with("--") && equals != std::string::npos) {
+            inlineValue = arg.substr(equals + 1);
+            arg.resize(equals);
+        }
         auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *std::exchange(inlineValue, std::nullopt);
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 result.error = arg + " needs a value";
                 return false;
@@ -101,6 +113,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             }
         } else {
             result.error = "unknown option: " + arg;
+            break;
+        }
+        if (inlineValue) {
+            result.error = arg + " takes no value";
             break;
         }
     }

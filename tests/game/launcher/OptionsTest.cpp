@@ -37,6 +37,13 @@ TEST(Options, InputOffsetOnlyWhenGiven) {
     EXPECT_EQ(ParseOptions({"--input-offset", "-12.5"}).options.inputOffsetMs, std::optional(-12.5f));
 }
 
+TEST(Options, AValueAfterAnEqualsSignReadsAsTheNextWord) {
+    EXPECT_EQ(ParseOptions({"--data-dir=saves/one"}).options.dataDir, "saves/one");
+    EXPECT_EQ(ParseOptions({"--seconds=2.5", "--headless"}).options.seconds, std::optional(2.5));
+    EXPECT_EQ(ParseOptions({"--server=http://127.0.0.1:9/a=b"}).options.server, "http://127.0.0.1:9/a=b");
+    EXPECT_EQ(ParseOptions({"--data-dir="}).options.dataDir, "");
+}
+
 struct RefusedCase {
     const char* name;
     std::vector<std::string> args;
@@ -58,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptions,
                                            RefusedCase{"offsetNotANumber", {"--input-offset", "late"}},
                                            RefusedCase{"offsetBeyondASecond", {"--input-offset", "-1500"}},
                                            RefusedCase{"offsetWithoutValue", {"--input-offset"}},
-                                           RefusedCase{"frameLogWithoutValue", {"--frame-log"}}),
+                                           RefusedCase{"frameLogWithoutValue", {"--frame-log"}},
+                                           RefusedCase{"valueForAFlag", {"--headless=yes"}},
+                                           RefusedCase{"badValueAfterEquals", {"--seconds=soon"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
