@@ -153,7 +153,11 @@ int main(int argc, char** argv) {
         std::optional<bp::FrameLog> frameLog;
         if (!options.frameLog.empty()) frameLog.emplace(options.frameLog);
         bp::FrameLog* log = frameLog ? &*frameLog : nullptr;
-        const int status = options.headless ? runHeadless(engine, options, log) : runWindowed(engine, options, log);
+        int status = options.headless ? runHeadless(engine, options, log) : runWindowed(engine, options, log);
+        if (auto* direct = engine.findOfType<DirectPlay>(); status == 0 && direct && direct->settings.exitAfterResult && !direct->ResultShown()) {
+            bp::Log::error("the run ended before the result of the performance showed");
+            status = 1;
+        }
         http.finish(5.0);  // a play record posted at the end still goes out
         engine.removeSystem(audio.get());
         return status;

@@ -150,6 +150,8 @@ std::string UsageText() {
            "                    (one tap a line: milliseconds, a space, note or ojama)\n"
            "  --record-replay FILE  with --play: write the performance's taps to FILE in that format\n"
            "  --exit-after-result   quit once the result of the performance (or its bonus stage) has shown\n"
+           "                    (exit status 1, and the reason, when the performance cannot start or\n"
+           "                    the run ends before its result)\n"
            "  --server URL      the game server (default: $BEATPURSE_SERVER or http://127.0.0.1:8077)\n"
            "  --help            show this text\n";
 }

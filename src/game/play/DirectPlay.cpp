@@ -96,6 +96,11 @@ void DirectPlay::onUpdate() {
     auto* play = engine.findOfType<PlayManager>();
     if (play) Drive(*play);
     if (!settings.exitAfterResult || resultShown_) return;
+    if (play && !play->startFailure.empty()) {
+        bp::Log::error("no result to wait for, the performance cannot start: " + play->startFailure);
+        engine.requestQuit(1);
+        return;
+    }
     // A cleared song goes on to the bonus stage; without one there is no result to wait for.
     const bool cleared = play && play->endFlag && play->dbcheck;
     if (cleared) {

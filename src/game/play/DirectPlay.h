@@ -41,6 +41,7 @@ public:
 
     Settings settings;
     std::vector<Tap> recorded;
+    bool ResultShown() const { return resultShown_; }
 
     void onCreate() override;
     void onUpdate() override;

@@ -40,7 +40,8 @@ void PlayManager::onStart() {
     try {
         StartSequence();
     } catch (const std::exception& e) {
-        bp::Log::error(std::string("PlayManager: the performance cannot start: ") + e.what());
+        startFailure = e.what();
+        bp::Log::error("PlayManager: the performance cannot start: " + startFailure);
         startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart(SceneNames::Title); }));
     }
 }

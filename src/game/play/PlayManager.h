@@ -57,6 +57,7 @@ public:
     bool endFlag = false;
     bool cleared = false;  // reached the clear line; the bonus stage shows the result
     bool dbcheck = true;
+    std::string startFailure;  // why the performance could not start; empty otherwise
     float time = 0;
 
     // Score.

@@ -20,7 +20,7 @@ int runGameLoop(Engine& engine, Backend& backend, std::optional<double> maxSecon
         covered += delta;
         if (maxSeconds && covered >= *maxSeconds - 1e-9) break;
     }
-    return 0;
+    return engine.exitStatus();
 }
 
 }  // namespace bp

@@ -75,8 +75,13 @@ public:
     SettingsStore& settings() const;
     void setSettings(SettingsStore* store) { settings_ = store; }
 
-    void requestQuit() { quit_ = true; }
+    // A non-zero status (a failure) stays, whatever is asked after it.
+    void requestQuit(int exitStatus = 0) {
+        quit_ = true;
+        if (exitStatus != 0) exitStatus_ = exitStatus;
+    }
     bool quitRequested() const { return quit_; }
+    int exitStatus() const { return exitStatus_; }
 
     std::size_t behaviourCount() const { return behaviours_.size(); }
 
@@ -112,6 +117,7 @@ private:
     SettingsStore* settings_ = nullptr;
     int buildDepth_ = 0;
     bool quit_ = false;
+    int exitStatus_ = 0;
     bool behavioursRemoved_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The game loop stops after the span of time it was given, runs no frame for
-// a span of 0, and runs on without one.
+// a span of 0, and runs on without one; it returns the status the engine was
+// asked to quit with.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -43,6 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLoopSpan,
                          ::testing::Values(SpanCase{"zeroQuitsAtOnce", 0.0, 0}, SpanCase{"oneFrame", 1.0 / 60, 1},
                                            SpanCase{"halfASecond", 0.5, 30}, SpanCase{"noLimitRunsUntilClosed", std::nullopt, 1000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GameLoop, ReturnsTheFailureTheEngineQuitWith) {
+    bp::Engine engine;
+    CountingBackend backend(1000);
+    engine.requestQuit(3);
+    engine.requestQuit();  // a later plain quit keeps the failure
+    EXPECT_EQ(bp::runGameLoop(engine, backend), 3);
+}
 
 }  // namespace
 }  // namespace apptest

@@ -2,22 +2,13 @@
 // bonus stage, which pays and posts exactly one play record.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "engine/store/TempDir.h"
 #include "game/online/RecordServer.h"
+#include "support/RunCommand.h"
 
 namespace {
-
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    status = pclose(pipe);
-    return out;
-}
 
 // The value of a key in the output of "beatpurse settings".
 std::string Setting(const std::string& settings, const std::string& key) {

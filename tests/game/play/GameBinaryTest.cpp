@@ -1,23 +1,14 @@
 // The real game binary plays a whole song headless by itself.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "game/online/RecordServer.h"
+#include "support/RunCommand.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    status = pclose(pipe);
-    return out;
-}
 
 TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
     TempFolder data;
