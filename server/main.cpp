@@ -1,7 +1,11 @@
 // beatpurse-server: the game's ranking server. See server/README.md.
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include <pthread.h>
@@ -38,10 +42,34 @@ int main(int argc, char** argv) {
         ::setrlimit(RLIMIT_NOFILE, &files);
     }
 
-    Log log(stdout, stderr);
+    std::FILE* access = stdout;
+    if (options.accessLog == "off") {
+        access = nullptr;
+    } else if (options.accessLog != "stdout") {
+        access = std::fopen(options.accessLog.c_str(), "a");
+        if (!access) {
+            std::cerr << "beatpurse-server: cannot open the access log " << options.accessLog << ": "
+                      << std::strerror(errno) << "\n";
+            return 1;
+        }
+    }
+    // Tests set the clock of every server process they start to one instant, such as just before midnight.
+    std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+    if (const char* shift = std::getenv("BEATPURSE_TEST_CLOCK_SHIFT")) {
+        const auto micros = parseClockShift(shift);
+        if (!micros) {
+            std::cerr << "beatpurse-server: BEATPURSE_TEST_CLOCK_SHIFT expects seconds, not " << shift << "\n";
+            return 2;
+        }
+        clock = std::make_unique<ShiftedClock>(*micros);
+    }
+
+    Log log(access, stderr);
+    if (std::getenv("BEATPURSE_TEST_CLOCK_SHIFT")) {
+        log.warning("beatpurse-server: the clock is shifted by BEATPURSE_TEST_CLOCK_SHIFT, for tests only");
+    }
     try {
-        SystemClock clock;
-        RankingServer server(options, clock, log);
+        RankingServer server(options, *clock, log);
         log.info("beatpurse-server: listening on " + options.host + ":" + std::to_string(server.port()));
         std::thread waiter([&server, stopSignals] {
             int signal = 0;

@@ -95,6 +95,12 @@ std::vector<Case> badCases() {
     for (const char* time : {"1:2:3", "10:60:00", "10:00:60", "ab:00:00", ":00:00", "00:00", "-1:00:00", ""}) {
         cases.push_back(setting("totalplaytime", time));
     }
+    // Launch times that make no sense: the last before the first, or either beyond tomorrow.
+    cases.push_back(setting("firstlogin", "2026-03-10 20:00:01"));
+    cases.push_back(setting("lastlogin", "2026-03-11 03:00:01"));
+    cases.push_back({"both launches beyond tomorrow", [](RecordForm& form) {
+        form.set("firstlogin", "9999-12-31 23:59:59").set("lastlogin", "9999-12-31 23:59:59");
+    }});
     // The song and difficulty must be a chart the game ships.
     cases.push_back(setting("playmusic", "Unknown Song"));
     cases.push_back(setting("playmusic", "shooting star"));
@@ -171,10 +177,11 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
         setting("langeuagesetting", "3"),
         setting("numberofsuccesses", "20"),
         setting("numberoffailures", "40"),
-        setting("firstlogin", "2028-02-29 23:59:59"),
-        setting("lastlogin", "2000-02-29 00:00:00"),
-        setting("lastlogin", "0001-01-01 00:00:00"),
-        setting("lastlogin", "9999-12-31 23:59:59"),
+        setting("firstlogin", "2024-02-29 23:59:59"),
+        setting("firstlogin", "0001-01-01 00:00:00"),
+        setting("firstlogin", "2026-03-10 20:00:00"),  // the same as the last
+        // The server's clock stands at 2026-03-10 03:00:00 UTC: a day ahead at most.
+        setting("lastlogin", "2026-03-11 03:00:00"),
         {"normal: 30 x 39 x 1.1 + 30 x 1000 + 10000",
          [](RecordForm& form) { form.set("difficulty", "normal").set("score", "41287"); }},
         {"hard: 40 x 39 x 1.2 + 40 x 1000 + 10000",

@@ -136,7 +136,7 @@ TEST_P(Contract, YesterdayIsThePreviousCalendarDayAcrossADaylightSavingChange) {
     TestServer server(settings);
     // 2026-03-08 is 23 hours long in New York: 00:00 EST is 05:00 UTC, the next midnight (EDT) 04:00 UTC.
     server.clock().set(utc(2026, 3, 8, 5, 0, 0));
-    ASSERT_EQ(server.postRecord(RecordForm::game()).status, 200);
+    ASSERT_EQ(server.postRecord(RecordForm::game().set("lastlogin", "2026-03-08 00:00:00")).status, 200);
     server.clock().set(utc(2026, 3, 9, 4, 0, 0));  // 00:00:00 on the 9th, 23 hours later
     EXPECT_EQ(server.ranking("today"), json::array());
     EXPECT_EQ(server.ranking("yesterday").size(), 1u);

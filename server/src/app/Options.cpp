@@ -76,6 +76,9 @@ std::string optionsHelp() {
            "                              never read)\n"
            "  --client-address-header H   the header in which a trusted proxy names the client (default\n"
            "                              X-Forwarded-For); its right-most entry that is no trusted proxy\n"
+           "  --access-log off|stdout|FILE\n"
+           "                              where the line of each request goes (default stdout; a FILE is\n"
+           "                              appended to)\n"
            "  --help                      print this text\n";
 }
 
@@ -117,6 +120,7 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         {"--records-per-minute-per-address",
          count("--records-per-minute-per-address", 0, 1'000'000, options.recordsPerMinutePerAddress)},
         {"--client-address-header", text(options.clientAddressHeader)},
+        {"--access-log", text(options.accessLog)},
         {"--trusted-proxy", [&](const std::string& value) -> std::optional<OptionError> {
              const auto range = AddressRange::parse(value);
              if (!range) return OptionError{"--trusted-proxy expects an address or ADDRESS/BITS, not " + value};
@@ -143,6 +147,7 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
     }
     if (options.database.empty()) return OptionError{"--db needs a value"};
     if (options.clientAddressHeader.empty()) return OptionError{"--client-address-header needs a header name"};
+    if (options.accessLog.empty()) return OptionError{"--access-log expects off, stdout or a file"};
     return options;
 }
 

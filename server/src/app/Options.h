@@ -26,6 +26,7 @@ struct ServerOptions {
     std::int64_t iconCount = 12;
     std::string clientAddressHeader = "X-Forwarded-For";  // read only from a trusted proxy
     std::vector<AddressRange> trustedProxies;
+    std::string accessLog = "stdout";  // "off", "stdout" or a file to append to
 };
 
 struct ShowHelp {};

@@ -43,9 +43,11 @@ void Log::request(const std::string& address, const std::string& method, const s
     line(access_, utcTimestamp() + " " + printable(address) + " \"" + printable(method) + " " + printable(path) + tail);
 }
 
-void Log::error(const std::string& message) { line(errors_, utcTimestamp() + " error: " + message); }
+void Log::error(const std::string& message) { line(errors_, "<3>" + utcTimestamp() + " error: " + message); }
 
-void Log::info(const std::string& message) { line(errors_, utcTimestamp() + " " + message); }
+void Log::warning(const std::string& message) { line(errors_, "<4>" + utcTimestamp() + " warning: " + message); }
+
+void Log::info(const std::string& message) { line(errors_, "<6>" + utcTimestamp() + " " + message); }
 
 void Log::line(std::FILE* stream, const std::string& text) {
     if (!stream) return;

@@ -8,6 +8,7 @@
 
 #include "core/FormBody.h"
 #include "core/PlayRecord.h"
+#include "core/RecordDates.h"
 
 namespace bpserver {
 namespace {
@@ -15,8 +16,8 @@ namespace {
 constexpr Micros kMinute = 60 * kMicrosPerSecond;
 // A burst of failures is logged once per this interval.
 constexpr Micros kFailureLogInterval = 5 * kMicrosPerSecond;
-// After a failed write the health check reports failure this long, unless a write succeeds meanwhile.
-constexpr Micros kFailedWriteMemory = 10 * kMicrosPerSecond;
+// When no write has shown for this long whether writes work, the health check writes a row to learn it.
+constexpr Micros kHealthProbeInterval = 3 * kMicrosPerSecond;
 // Enough of a header value to recognise it in the log.
 constexpr std::size_t kLoggedValueChars = 64;
 
@@ -64,7 +65,7 @@ Service::Service(const GameData& gameData, Store& store, DatabaseThreads& databa
       log_(log),
       rankingLimiter_(limits.rankingsPerMinute, kMinute),
       addressRecordLimiter_(limits.recordsPerMinutePerAddress, kMinute),
-      failedWrites_(log, "storing a record", kFailureLogInterval),
+      failedWrites_(log, "writing to the database", kFailureLogInterval),
       ignoredAddresses_(log, "client address header", kFailureLogInterval) {}
 
 void Service::handle(HttpRequest request, Respond respond) {
@@ -88,8 +89,9 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
     if (const auto* error = std::get_if<FieldError>(&read)) return respond(errorReply(400, error->message()));
     auto& record = std::get<PlayRecord>(read);
     if (const auto error = gameData_.checkPlausible(record)) return respond(errorReply(400, error->message()));
-
     const Micros now = clock_.now();
+    if (const auto error = checkRecordDates(record, now)) return respond(errorReply(400, error->message()));
+
     if (const auto wait = addressRecordLimiter_.acquire(limitKey(request.clientAddress), now)) {
         return respond(tooMany(*wait, "too many records from this address"));
     }
@@ -99,15 +101,13 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
                   [this, now, respond = std::move(respond)](const InsertResult& result) {
                       switch (result.outcome) {
                           case InsertResult::Outcome::Failed:
-                              lastFailedWrite_ = now;
-                              failedWrites_.failed(now, result.failure);
+                              wrote(now, result.failure);
                               return respond(errorReply(503, "storage unavailable"));
                           case InsertResult::Outcome::Limited:
                               return respond(tooMany(result.retryAfter, "too many records from this user"));
                           case InsertResult::Outcome::Stored:
                           case InsertResult::Outcome::AlreadyStored:
-                              lastFailedWrite_ = 0;
-                              failedWrites_.recovered();
+                              wrote(now, {});
                               return respond({200, R"({"status":"stored"})", {}});
                       }
                   });
@@ -158,14 +158,30 @@ void Service::health(Respond respond) {
             log_.error(std::string("health check: ") + e.what());
             return respond(errorReply(503, "storage unavailable"));
         }
-        if (writesFailing(clock_.now())) return respond(errorReply(503, "records cannot be stored"));
+        // However long no record comes, a health row tells whether writes work; one check at a time writes it.
+        const Micros now = clock_.now();
+        if (now - lastWrite_ >= kHealthProbeInterval && !probing_.exchange(true)) {
+            try {
+                store_.probeWrite(now);
+                wrote(now, {});
+            } catch (const StoreError& e) {
+                wrote(now, e.what());
+            }
+            probing_ = false;
+        }
+        if (writesFailing_) return respond(errorReply(503, "records cannot be stored"));
         respond({200, R"({"status":"ok"})", {}});
     });
 }
 
-bool Service::writesFailing(Micros now) const {
-    const Micros failed = lastFailedWrite_;
-    return failed != 0 && now - failed < kFailedWriteMemory;
+void Service::wrote(Micros now, const std::string& failure) {
+    lastWrite_ = now;
+    writesFailing_ = !failure.empty();
+    if (failure.empty()) {
+        failedWrites_.recovered();
+    } else {
+        failedWrites_.failed(now, failure);
+    }
 }
 
 std::string Service::clientAddress(const std::string& peer, std::string_view forwarded) {

@@ -43,8 +43,8 @@ private:
     void postRecord(const HttpRequest& request, Respond respond);
     void getRanking(const HttpRequest& request, Respond respond);
     void health(Respond respond);
-    // Records cannot be written while the latest write failed, for a while after it.
-    bool writesFailing(Micros now) const;
+    // What the latest write (a record or a health row) showed.
+    void wrote(Micros now, const std::string& failure);
 
     const GameData& gameData_;
     Store& store_;
@@ -57,7 +57,9 @@ private:
     SlidingWindowLimiter addressRecordLimiter_;
     BurstLog failedWrites_;
     BurstLog ignoredAddresses_;
-    std::atomic<Micros> lastFailedWrite_{0};  // 0 once a write succeeds
+    std::atomic<bool> writesFailing_{false};
+    std::atomic<Micros> lastWrite_{0};  // when a write last showed whether writes work
+    std::atomic<bool> probing_{false};
 };
 
 }  // namespace bpserver

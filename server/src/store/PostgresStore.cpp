@@ -65,6 +65,7 @@ struct PostgresStore::Session {
         connection->prepare("fold_alltime_bands", sql::foldAllTimeBands);
         connection->prepare("own_day", sql::ownOfDayByBands);
         connection->prepare("own_all", sql::ownOfAllTimeByBands);
+        connection->prepare("write_health_row", sql::writeHealthRow);
         return *connection;
     }
 };
@@ -228,6 +229,14 @@ void PostgresStore::ping() {
     withSession([](pqxx::connection& connection) {
         pqxx::nontransaction read(connection);
         read.exec("SELECT 1");
+    });
+}
+
+void PostgresStore::probeWrite(Micros now) {
+    withSession([now](pqxx::connection& connection) {
+        pqxx::work work(connection);
+        work.exec_prepared("write_health_row", std::to_string(now));
+        work.commit();
     });
 }
 

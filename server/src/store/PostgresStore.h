@@ -25,6 +25,7 @@ public:
     std::vector<RankingRow> top(const Period& period, int limit) override;
     std::optional<RankingRow> own(const Period& period, const std::string& userId) override;
     void ping() override;
+    void probeWrite(Micros now) override;
     void close() override;
 
     struct Session;

@@ -225,6 +225,10 @@ const std::string foldAllTimeBands =
     "INSERT INTO alltime_total_bands (band, players) SELECT band, SUM(players) FROM gone GROUP BY band "
     "HAVING SUM(players) <> 0";
 
+const std::string writeHealthRow =
+    "INSERT INTO server_settings (name, value) VALUES ('health_probe', CAST($1 AS TEXT)) "
+    "ON CONFLICT (name) DO UPDATE SET value = excluded.value";
+
 const std::string topOfDay = "SELECT " + kRowColumns +
                              " FROM daily_totals WHERE day = $1 ORDER BY total DESC, last_at, user_id LIMIT $2";
 const std::string topOfAllTime =

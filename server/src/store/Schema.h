@@ -48,6 +48,8 @@ extern const std::string countAllTimeBands;
 // Sum each band's rows of changes into one (PostgreSQL).
 extern const std::string foldDailyBands;    // $1 first day, $2 last day
 extern const std::string foldAllTimeBands;
+// $1 the time of the write: the row a health check writes to learn whether writes work
+extern const std::string writeHealthRow;
 // Rows: user_name, total, background, costume, play_count, icon [, rank]
 extern const std::string topOfDay;     // $1 day, $2 limit
 extern const std::string topOfAllTime;  // $1 limit

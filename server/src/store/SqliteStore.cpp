@@ -172,6 +172,7 @@ struct SqliteStore::Writer {
         upsertAllTime = std::make_unique<Stmt>(db, sql::upsertAllTime);
         recentRecord = std::make_unique<Stmt>(db, sql::recentRecord);
         findRecord = std::make_unique<Stmt>(db, sql::findRecord);
+        writeHealthRow = std::make_unique<Stmt>(db, sql::writeHealthRow);
     }
 
     InsertResult write(const StoredRecord& stored, const RecordLimit& limit) {
@@ -219,15 +220,23 @@ struct SqliteStore::Writer {
         use->step();
     }
 
-    // Writes every pending record in one transaction and answers each one after the commit.
-    void commitBatch(std::vector<PendingInsert>& batch) {
+    InsertResult write(const PendingWrite& pending) {
+        if (const auto* insert = std::get_if<PendingInsert>(&pending)) return write(insert->record, insert->limit);
+        Use health(*writeHealthRow);
+        health->bind(1, std::get<PendingProbe>(pending).at);
+        health->step();
+        return {InsertResult::Outcome::Stored, 0, {}};
+    }
+
+    // Writes everything pending in one transaction and answers each one after the commit.
+    void commitBatch(std::vector<PendingWrite>& batch) {
         std::vector<InsertResult> results(batch.size());
         try {
             run(begin);
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 run(savepoint);
                 try {
-                    results[i] = write(batch[i].record, batch[i].limit);
+                    results[i] = write(batch[i]);
                 } catch (const StoreError& e) {
                     if (!db.inTransaction()) throw;
                     results[i] = failedInsert(e.what());
@@ -240,12 +249,18 @@ struct SqliteStore::Writer {
             if (db.inTransaction()) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             for (auto& result : results) result = failedInsert(e.what());
         }
-        for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i]);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (auto* insert = std::get_if<PendingInsert>(&batch[i])) {
+                insert->done(results[i]);
+            } else {
+                std::get<PendingProbe>(batch[i]).failure.set_value(results[i].failure);
+            }
+        }
     }
 
     Db db;
     Stmt begin, commit, savepoint, release, rollbackToSavepoint;
-    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, recentRecord, findRecord;
+    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, recentRecord, findRecord, writeHealthRow;
 };
 
 struct SqliteStore::Reader {
@@ -293,8 +308,15 @@ void SqliteStore::writeLoop() {
 }
 
 void SqliteStore::insert(StoredRecord record, RecordLimit limit, InsertDone done) {
-    PendingInsert pending{std::move(record), limit, std::move(done)};
-    if (!queue_.push(std::move(pending))) pending.done(failedInsert("the store is closing"));
+    PendingWrite pending = PendingInsert{std::move(record), limit, std::move(done)};
+    if (!queue_.push(std::move(pending))) std::get<PendingInsert>(pending).done(failedInsert("the store is closing"));
+}
+
+void SqliteStore::probeWrite(Micros now) {
+    PendingProbe probe{now, {}};
+    auto failure = probe.failure.get_future();
+    if (!queue_.push(PendingWrite(std::move(probe)))) throw StoreError("the store is closing");
+    if (const std::string why = failure.get(); !why.empty()) throw StoreError(why);
 }
 
 std::vector<RankingRow> SqliteStore::top(const Period& period, int limit) {

@@ -61,6 +61,8 @@ public:
     virtual std::optional<RankingRow> own(const Period& period, const std::string& userId) = 0;
     // Throws StoreError when the storage cannot answer.
     virtual void ping() = 0;
+    // Writes a small health row durably, as a record would be; throws StoreError when it cannot.
+    virtual void probeWrite(Micros now) = 0;
     // Finishes the writes already accepted; later inserts fail.
     virtual void close() = 0;
 
