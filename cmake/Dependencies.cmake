@@ -19,3 +19,5 @@ pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
+# Only the benchmark that presses keys through XTest needs these.
+pkg_check_modules(XTST IMPORTED_TARGET xtst x11)

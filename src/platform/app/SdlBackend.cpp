@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include "platform/app/Letterbox.h"
 #include "platform/app/PixelCapture.h"
-#include "platform/app/SdlEventClock.h"
+#include "platform/app/MillisecondEventClock.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/app/SoftwareGl.h"
+#include "platform/app/WindowSystemInputTime.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -55,7 +57,11 @@ struct SdlBackend::Impl {
     std::unique_ptr<Renderer> renderer;
     Input* hookedInput = nullptr;
     bool mouseHeld = false;
-    SdlEventClock eventClock;
+    bool open = true;
+    MillisecondEventClock sdlClock;     // SDL's event stamps
+    MillisecondEventClock systemClock;  // the window system's event times
+    // The window system's time of the event SDL is turning into its own events.
+    std::optional<WindowSystemInputTime> systemInput;
     SteadyClock::time_point lastFrame{};
     SteadyClock::time_point nextFrame{};
 
@@ -89,7 +95,37 @@ struct SdlBackend::Impl {
         return fromOutput(normX * float(ow), normY * float(oh));
     }
 
-    double timestamp(Uint32 sdlMilliseconds) const { return eventClock.toMonotonic(sdlMilliseconds); }
+    double timestamp(Uint32 sdlMilliseconds) { return sdlClock.toMonotonic(sdlMilliseconds); }
+    // A key or pointer event's time: the window system's where it gave one.
+    double inputTimestamp(WindowSystemInputTime::Source source, Uint32 sdlMilliseconds) {
+        if (!systemInput || systemInput->source != source) return timestamp(sdlMilliseconds);
+        const double t = systemClock.toMonotonic(systemInput->milliseconds);
+        systemInput.reset();
+        return t;
+    }
+
+    // One event, the moment it is taken from SDL.
+    void take(const SDL_Event& e) {
+        const double now = MonotonicClock::now();
+        sdlClock.sample(now, std::uint32_t(SDL_GetTicks64()));
+        if (e.type != SDL_SYSWMEVENT) {
+            handle(e);
+            return;
+        }
+        systemInput = windowSystemInputTime(e);
+        if (systemInput) systemClock.sample(now, systemInput->milliseconds);
+    }
+
+    // Sleeps until the deadline, but takes each event as it arrives, so its
+    // time is known to the millisecond whatever the window system says.
+    void waitUntil(SteadyClock::time_point deadline) {
+        for (auto now = SteadyClock::now(); now < deadline; now = SteadyClock::now()) {
+            const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+            SDL_Event e;
+            if (whole < 1) std::this_thread::sleep_until(deadline);
+            else if (SDL_WaitEventTimeout(&e, int(whole))) take(e);
+        }
+    }
 
     void hookTextInput() {
         if (Input::current() == hookedInput) return;
@@ -110,7 +146,7 @@ struct SdlBackend::Impl {
         });
     }
 
-    void handle(const SDL_Event& e, bool& open) {
+    void handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT:
                 open = false;
@@ -132,11 +168,13 @@ struct SdlBackend::Impl {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 mouseHeld = e.type == SDL_MOUSEBUTTONDOWN;
-                Input::injectPointer(toScreen(float(e.button.x), float(e.button.y)), mouseHeld, timestamp(e.button.timestamp));
+                Input::injectPointer(toScreen(float(e.button.x), float(e.button.y)), mouseHeld,
+                                     inputTimestamp(WindowSystemInputTime::Source::Pointer, e.button.timestamp));
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                Input::injectPointer(toScreen(float(e.motion.x), float(e.motion.y)), mouseHeld, timestamp(e.motion.timestamp));
+                Input::injectPointer(toScreen(float(e.motion.x), float(e.motion.y)), mouseHeld,
+                                     inputTimestamp(WindowSystemInputTime::Source::Pointer, e.motion.timestamp));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -149,7 +187,8 @@ struct SdlBackend::Impl {
                 const Key key = keyFromScancode(e.key.keysym.scancode);
                 const bool down = e.type == SDL_KEYDOWN;
                 if (key == Key::F11 && down && !e.key.repeat) setFullscreen(!isFullscreen());
-                if (key != Key::Unknown) Input::injectKey(key, down, timestamp(e.key.timestamp), e.key.repeat != 0);
+                const double at = inputTimestamp(WindowSystemInputTime::Source::Key, e.key.timestamp);
+                if (key != Key::Unknown) Input::injectKey(key, down, at, e.key.repeat != 0);
                 break;
             }
             case SDL_TEXTINPUT:
@@ -188,6 +227,7 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>(
     impl_->renderer = std::make_unique<Renderer>(impl_->sdl);
     impl_->updateViewport();
     SDL_StopTextInput();
+    enableWindowSystemMessages();
     impl_->lastFrame = impl_->nextFrame = SteadyClock::now();
 }
 
@@ -195,11 +235,9 @@ SdlBackend::~SdlBackend() = default;
 
 bool SdlBackend::pumpEvents() {
     impl_->hookTextInput();
-    impl_->eventClock.sample(MonotonicClock::now(), SDL_GetTicks64());
-    bool open = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) impl_->handle(e, open);
-    return open;
+    while (SDL_PollEvent(&e)) impl_->take(e);
+    return impl_->open;
 }
 
 float SdlBackend::nextFrameDelta() {
@@ -208,8 +246,7 @@ float SdlBackend::nextFrameDelta() {
     impl_->nextFrame += period;
     auto now = SteadyClock::now();
     if (impl_->nextFrame < now) impl_->nextFrame = now;  // fell behind: do not rush to catch up
-    if (impl_->nextFrame - now > std::chrono::milliseconds(2)) std::this_thread::sleep_until(impl_->nextFrame - std::chrono::milliseconds(1));
-    while (SteadyClock::now() < impl_->nextFrame) std::this_thread::yield();
+    impl_->waitUntil(impl_->nextFrame);
     now = SteadyClock::now();
     const float delta = std::chrono::duration<float>(now - impl_->lastFrame).count();
     impl_->lastFrame = now;
