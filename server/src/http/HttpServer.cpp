@@ -12,6 +12,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/http/span_body.hpp>
 
 #include "http/BurstLog.h"
 
@@ -327,12 +328,13 @@ private:
         if (method_ == "-") headersAt_ = SteadyClock::now();
         keepAlive_ = false;
         parser_.reset();
-        send({status, "{\"error\":\"" + message + "\"}", {}});
+        send({status, "{\"error\":\"" + message + "\"}", {}, {}});
     }
 
     void send(HttpResponse reply) {
         const double milliseconds = std::chrono::duration<double, std::milli>(SteadyClock::now() - headersAt_).count();
-        server_.log.request(client_.empty() ? peer_ : client_, method_, path_, reply.status, reply.body.size(),
+        body_ = reply.sharedBody ? std::move(reply.sharedBody) : std::make_shared<const std::string>(std::move(reply.body));
+        server_.log.request(client_.empty() ? peer_ : client_, method_, path_, reply.status, body_->size(),
                             milliseconds);
         const bool keep = keepAlive_ && !stopping_;
         response_ = {};
@@ -340,15 +342,16 @@ private:
         response_.result(static_cast<unsigned>(reply.status));
         response_.set(http::field::content_type, kJson);
         for (const auto& [name, value] : reply.headers) response_.set(name, value);
-        response_.body() = std::move(reply.body);
+        response_.body() = {body_->data(), body_->size()};
         response_.keep_alive(keep);
         response_.prepare_payload();
         phase_ = Phase::Writing;
         arm(server_.settings.bodyTime);
         http::async_write(socket_, response_, [self = shared_from_this(), keep](const beast::error_code& error, std::size_t) {
             if (error) return self->closeNow();
-            if (!keep) return self->drainThenClose();
             self->response_ = {};
+            self->body_.reset();
+            if (!keep) return self->drainThenClose();
             self->awaitRequest();
         });
     }
@@ -377,7 +380,8 @@ private:
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     std::optional<http::response<http::empty_body>> continue_;
-    http::response<http::string_body> response_;
+    http::response<http::span_body<const char>> response_;
+    std::shared_ptr<const std::string> body_;  // what response_ points into
     HttpServer::Impl& server_;
     const std::string peer_;
     std::string client_;

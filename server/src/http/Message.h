@@ -1,6 +1,7 @@
 #pragma once
 // A request as the endpoints see it, and the reply they give, apart from any socket.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@ struct HttpResponse {
     int status = 200;
     std::string body;  // JSON
     std::vector<std::pair<std::string, std::string>> headers;
+    // When set, the body, shared with other replies and sent in place of `body`.
+    std::shared_ptr<const std::string> sharedBody;
 };
 
 // Called once per request, from any thread.

@@ -18,11 +18,13 @@ constexpr Micros kMinute = 60 * kMicrosPerSecond;
 constexpr Micros kFailureLogInterval = 5 * kMicrosPerSecond;
 // When no write has shown for this long whether writes work, the health check writes a row to learn it.
 constexpr Micros kHealthProbeInterval = 3 * kMicrosPerSecond;
+// A period's list is made again after a write of this process at once, after one of another process within this.
+constexpr Micros kSharedRankingAge = kMicrosPerSecond;
 // Enough of a header value to recognise it in the log.
 constexpr std::size_t kLoggedValueChars = 64;
 
 HttpResponse errorReply(int status, const std::string& message) {
-    return {status, nlohmann::json{{"error", message}}.dump(), {}};
+    return {status, nlohmann::json{{"error", message}}.dump(), {}, {}};
 }
 
 HttpResponse tooMany(Micros wait, const std::string& message) {
@@ -65,6 +67,7 @@ Service::Service(const GameData& gameData, Store& store, DatabaseThreads& databa
       log_(log),
       rankingLimiter_(limits.rankingsPerMinute, kMinute),
       addressRecordLimiter_(limits.recordsPerMinutePerAddress, kMinute),
+      rankings_(kSharedRankingAge),
       failedWrites_(log, "writing to the database", kFailureLogInterval),
       ignoredAddresses_(log, "client address header", kFailureLogInterval) {}
 
@@ -106,9 +109,12 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
                           case InsertResult::Outcome::Limited:
                               return respond(tooMany(result.retryAfter, "too many records from this user"));
                           case InsertResult::Outcome::Stored:
+                              rankings_.changed();
+                              wrote(now, {});
+                              return respond({200, R"({"status":"stored"})", {}, {}});
                           case InsertResult::Outcome::AlreadyStored:
                               wrote(now, {});
-                              return respond({200, R"({"status":"stored"})", {}});
+                              return respond({200, R"({"status":"stored"})", {}, {}});
                       }
                   });
 }
@@ -131,22 +137,35 @@ void Service::getRanking(const HttpRequest& request, Respond respond) {
         return respond(errorReply(400, "userId: not a user id"));
     }
 
-    const std::int64_t today = calendar_.dayOf(clock_.now());
+    const Micros now = clock_.now();
+    const std::int64_t today = calendar_.dayOf(now);
     const Period period = date == "all" ? Period::allTime() : Period::ofDay(date == "today" ? today : today - 1);
-    const bool own = userLookup == FormBody::Lookup::Found;
-    database_.post([this, period, own, userId, respond = std::move(respond)] {
-        std::vector<RankingRow> rows;
-        try {
-            if (own) {
+    if (userLookup == FormBody::Lookup::Found) {
+        return database_.post([this, period, userId, respond = std::move(respond)] {
+            std::vector<RankingRow> rows;
+            try {
                 if (auto row = store_.own(period, userId)) rows.push_back(std::move(*row));
-            } else {
-                rows = store_.top(period, limits_.rankingRows);
+            } catch (const StoreError& e) {
+                log_.error(std::string("reading a ranking: ") + e.what());
+                return respond(errorReply(503, "storage unavailable"));
             }
+            respond({200, rankingJson(rows), {}, {}});
+        });
+    }
+    // Every client asking for a period's list gets the same reply: one copy of it, made once.
+    const std::string key = period.kind == Period::Kind::AllTime ? "all" : std::to_string(period.day);
+    if (auto shared = rankings_.find(key, now)) return respond({200, {}, {}, std::move(shared)});
+    database_.post([this, period, key, now, respond = std::move(respond)] {
+        const std::uint64_t generation = rankings_.generation();
+        std::shared_ptr<const std::string> body;
+        try {
+            body = std::make_shared<const std::string>(rankingJson(store_.top(period, limits_.rankingRows)));
         } catch (const StoreError& e) {
             log_.error(std::string("reading a ranking: ") + e.what());
             return respond(errorReply(503, "storage unavailable"));
         }
-        respond({200, rankingJson(rows), {}});
+        rankings_.keep(key, generation, now, body);
+        respond({200, {}, {}, std::move(body)});
     });
 }
 
@@ -170,7 +189,7 @@ void Service::health(Respond respond) {
             probing_ = false;
         }
         if (writesFailing_) return respond(errorReply(503, "records cannot be stored"));
-        respond({200, R"({"status":"ok"})", {}});
+        respond({200, R"({"status":"ok"})", {}, {}});
     });
 }
 

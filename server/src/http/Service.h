@@ -15,6 +15,7 @@
 #include "http/BurstLog.h"
 #include "http/Log.h"
 #include "http/Message.h"
+#include "http/SharedReplies.h"
 #include "store/DatabaseThreads.h"
 #include "store/Store.h"
 
@@ -55,6 +56,7 @@ private:
     Log& log_;
     SlidingWindowLimiter rankingLimiter_;
     SlidingWindowLimiter addressRecordLimiter_;
+    SharedReplies rankings_;  // the lists of the periods, by period
     BurstLog failedWrites_;
     BurstLog ignoredAddresses_;
     std::atomic<bool> writesFailing_{false};

@@ -10,7 +10,10 @@
 
 namespace bptest {
 
-RawConnection::RawConnection(int port) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawConnection::RawConnection(int port, int receiveBufferBytes) : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    if (fd_ >= 0 && receiveBufferBytes > 0) {
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBufferBytes, sizeof receiveBufferBytes);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -42,6 +45,11 @@ bool RawConnection::closedWithin(std::chrono::milliseconds wait) {
         const ssize_t got = ::recv(fd_, buffer, sizeof buffer, 0);
         if (got <= 0) return true;
     }
+}
+
+bool RawConnection::readableWithin(std::chrono::milliseconds wait) {
+    pollfd readable{fd_, POLLIN, 0};
+    return ::poll(&readable, 1, static_cast<int>(wait.count())) > 0;
 }
 
 std::string RawConnection::receiveUntilClosed(std::chrono::milliseconds wait) {
