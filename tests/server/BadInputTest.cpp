@@ -175,8 +175,10 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
         setting("backgroundsetting", "9"),
         setting("money", "2000000000"),
         setting("langeuagesetting", "3"),
-        setting("numberofsuccesses", "20"),
-        setting("numberoffailures", "40"),
+        {"every note a success", [](RecordForm& form) { form.set("numberofsuccesses", "20").set("numberoffailures", "0"); }},
+        {"every note a failure", [](RecordForm& form) {
+             form.set("numberofsuccesses", "0").set("numberoffailures", "20").set("numberofavoidances", "0");
+         }},
         setting("firstlogin", "2024-02-29 23:59:59"),
         setting("firstlogin", "0001-01-01 00:00:00"),
         setting("firstlogin", "2026-03-10 20:00:00"),  // the same as the last
@@ -192,7 +194,8 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
          }},
         // A full combo of 100 notes passes the level's ceiling of 200 before the bonuses.
         {"a long chart's full combo", [](RecordForm& form) {
-             form.set("playmusic", "マジカルラジカル").set("score", "110600").set("numberofsuccesses", "100");
+             form.set("playmusic", "マジカルラジカル").set("score", "110600").set("numberofsuccesses", "100")
+                 .set("numberoffailures", "0");
          }},
         {"leading zeros", [](RecordForm& form) { form.set("icon", "007"); }},
         {"an unknown extra field", [](RecordForm& form) { form.add("future", "1"); }},

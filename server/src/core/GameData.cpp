@@ -135,7 +135,10 @@ std::optional<FieldError> GameData::checkPlausible(const PlayRecord& record) con
         return FieldError{"score", "above the most this chart can yield (" + std::to_string(limits.maxScore) + ")"};
     }
     if (record.successes > limits.notes) return FieldError{"numberofsuccesses", "more than the chart's notes"};
-    if (record.failures > 2 * limits.notes) return FieldError{"numberoffailures", "more than the chart allows"};
+    // Every note is judged once: by a success or by a failure.
+    if (record.failures > limits.notes - record.successes) {
+        return FieldError{"numberoffailures", "more than the chart's notes with the successes"};
+    }
     if (record.avoidances > record.successes) return FieldError{"numberofavoidances", "more than the successes"};
     if (record.icon >= iconCount_) return FieldError{"icon", "out of range (0 to " + std::to_string(iconCount_ - 1) + ")"};
     return std::nullopt;

@@ -86,8 +86,6 @@ void PlayManager::StartSequence() {
     if (StartAnimationObj) StartAnimationObj->setActive(true);
     startTask(DelayMethod(3.0f, [this] { play(); }));
     everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Launch(); });
-    everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Skip(); });
-    everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Miss(); });
 }
 
 bp::Task PlayManager::DelayMethod(float waitTime, std::function<void()> action) {
@@ -99,6 +97,13 @@ float PlayManager::SongClock() const { return Music ? static_cast<float>(Music->
 
 float PlayManager::TapClock() const {
     return Music ? static_cast<float>(Music->timeAt(bp::EventTime::current()) * 1000.0) - inputOffset : 0.0f;
+}
+
+rules::SongTime PlayManager::OffsetTicks() const { return rules::FromMs(inputOffset); }
+
+rules::SongTime PlayManager::TapTime() const {
+    const double played = Music ? Music->timeAt(bp::EventTime::current()) * 1000.0 : 0.0;
+    return std::max(rules::FromMs(played) - OffsetTicks(), judge.now());
 }
 
 bool PlayManager::IsOjama(const bp::Object& note) { return note.tag == SystemConst::OJAMA; }
@@ -125,39 +130,59 @@ void PlayManager::Launch() {
     if (GoIndex < count) Notes[GoIndex]->setActive(true);
 }
 
-void PlayManager::Skip() {
-    if (CheckTimingIndex < static_cast<int>(Notes.size()) && NoteTimings[CheckTimingIndex] == -1) ++CheckTimingIndex;
+// Misses the notes the song has passed by the miss delay, on the frame tick
+// after the frame's taps.
+void PlayManager::Miss() {
+    judge.advanceTo(rules::FromMs(SongClock() - TapDeliveryMs) - OffsetTicks(),
+                    [this](const rules::Judgement& miss) { Missed(miss); });
+    FollowJudge();
 }
 
-void PlayManager::Miss() {
-    if (CheckTimingIndex >= static_cast<int>(Notes.size())) return;
-    const float due = NoteTimings[CheckTimingIndex];
-    if (due == -1 || due >= SongClock() - CheckRange / 5) return;
-    bp::Object& note = *Notes[CheckTimingIndex];
-    if (IsOjama(note)) {
-        DecrementScore();
-        if (stay) stay->SetBool("damage", true);
-    }
+void PlayManager::Missed(const rules::Judgement& miss) {
+    ApplyScore(miss);
+    bp::Object& note = *Notes[miss.note];
+    if (miss.ojama && stay) stay->SetBool("damage", true);
     startTask(DelayMethod(0.3f, [this] {
         if (stay) stay->SetBool("damage", false);
     }));
     NGanimation();
     PlayAt(smokeParticle, note.worldPosition());
     note.setActive(false);
-    TimingNotes[CheckTimingIndex]->setActive(false);
-    ++CheckTimingIndex;
-    ++failureNum;
+    TimingNotes[miss.note]->setActive(false);
 }
 
+// The counts and the score follow the rules' tally; the signs follow the verdict.
+void PlayManager::ApplyScore(const rules::Judgement& judgement) {
+    const rules::Tally::Change change = tally.add(judgement);
+    successNum = tally.successes;
+    failureNum = tally.failures;
+    ojamaNum = tally.avoidances;
+    maxcombo = tally.maxCombo;
+    if (change.lowered) misscheck = true;
+    if (change.stepped || change.lowered) {
+        currentScore = static_cast<float>(tally.score);
+        RefreshGauge();
+    }
+    NoteTimings[judgement.note] = -1;
+}
+
+void PlayManager::FollowJudge() { CheckTimingIndex = judge.current(); }
+
 void PlayManager::NoteClickButton() {
-    if (CheckTimingIndex < static_cast<int>(Notes.size()) && Notes[CheckTimingIndex]->tag == SystemConst::NOTE)
-        beat(TapClock());
+    const rules::SongTime at = TapTime();
+    judge.advanceTo(at, [this](const rules::Judgement& miss) { Missed(miss); });
+    FollowJudge();
+    if (CheckTimingIndex < static_cast<int>(Notes.size()) && !IsOjama(*Notes[CheckTimingIndex]))
+        beat(rules::Button::Note, at);
     if (notebtn) PlayAt(kirakiraParticle, FieldPosition(*notebtn));
 }
 
 void PlayManager::OjamaClickButton() {
+    const rules::SongTime at = TapTime();
+    judge.advanceTo(at, [this](const rules::Judgement& miss) { Missed(miss); });
+    FollowJudge();
     if (CheckTimingIndex < static_cast<int>(Notes.size()) && IsOjama(*Notes[CheckTimingIndex])) {
-        beat(TapClock());
+        beat(rules::Button::Ojama, at);
     } else {
         if (animator) animator->SetInteger("avoid", bp::Random::range(1, 5));
         startTask(DelayMethod(0.4f, [this] {
@@ -180,51 +205,39 @@ int AvoidDirection(bp::Vec2 note, bp::Vec2 beat) {
 
 }  // namespace
 
-void PlayManager::beat(float timing) {
-    int nearest = -1;
-    float distance = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < static_cast<int>(NoteTimings.size()); ++i) {
-        if (NoteTimings[i] <= 0) continue;
-        const float d = std::abs(NoteTimings[i] - timing);
-        if (d < distance) {
-            distance = d;
-            nearest = i;
-        }
-    }
-    if (nearest < 0 || distance >= CheckRange) return;
+void PlayManager::beat(rules::Button button, rules::SongTime at) {
+    const rules::Judgement judgement = judge.tap(button, at, [this](const rules::Judgement& miss) { Missed(miss); });
+    FollowJudge();
+    if (judgement.verdict == rules::Verdict::None) return;
+    judgedTaps.push_back({button, at + OffsetTicks()});
 
-    bp::Object& note = *Notes[nearest];
-    if (distance < BeatRange) {
-        if (IsOjama(note)) {
+    bp::Object& note = *Notes[judgement.note];
+    if (judgement.verdict == rules::Verdict::Success) {
+        if (judgement.ojama) {
             const int direction = AvoidDirection(note.worldPosition(), BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{});
             if (direction != 0 && animator) animator->SetInteger("avoid", direction);
-            SeNonStop(Sound::SoundFileConst::LeftButtonTap);
             startTask(DelayMethod(0.4f, [this] {
                 if (animator) animator->SetInteger("avoid", 0);
             }));
-            ++ojamaNum;
-        } else if (note.tag == SystemConst::NOTE) {
-            SeNonStop(Sound::SoundFileConst::LeftButtonTap);
         }
-        increFlag = true;
-        ++successNum;
-        ++combo;
+        SeNonStop(Sound::SoundFileConst::LeftButtonTap);
+        ApplyScore(judgement);
+        combo = tally.combo;
         Combo(combo);
         OKanimation();
         PlayAt(note_kirakiraParticle, note.worldPosition());
     } else {
-        if (IsOjama(note)) DecrementScore();
-        ++failureNum;
+        ApplyScore(judgement);
         NGanimation();
         PlayAt(smokeParticle, note.worldPosition());
     }
-    NoteTimings[nearest] = -1;
     note.setActive(false);
-    TimingNotes[nearest]->setActive(false);
+    TimingNotes[judgement.note]->setActive(false);
 }
 
 void PlayManager::onUpdate() {
     if (!isPlaying) return;
+    if (!endFlag) Miss();
     const bool tutorial = CM && CM->tutorial;
     const bool playing = Music && Music->isPlaying();
     if (playing || tutorial) {
@@ -243,7 +256,6 @@ void PlayManager::onUpdate() {
             SceneChange::FadeStart(SceneNames::Home);
         }
     }
-    ScoreStep();
 }
 
 void PlayManager::EndOfSong() {
@@ -251,7 +263,10 @@ void PlayManager::EndOfSong() {
         Music->setTime(0);
         Music->stop();
     }
-    if (currentScore / maxScore >= borderLine) {
+    // Every note not yet judged is missed once the song has ended.
+    judge.finish([this](const rules::Judgement& miss) { Missed(miss); });
+    FollowJudge();
+    if (rules::Cleared(rules::LevelOf(level), tally.score)) {
         if (endFlag) return;
         endFlag = true;
         cleared = true;

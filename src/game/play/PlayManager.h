@@ -20,6 +20,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rules/Judge.h"
+#include "rules/Score.h"
 
 class CommonManager;
 class SoundManager;
@@ -40,15 +42,22 @@ public:
     float BPM = 0;
     std::string level;
     std::vector<bp::Ref<bp::Object>> Notes;
-    std::vector<float> NoteTimings;
+    std::vector<float> NoteTimings;  // -1 once the note is judged or missed
     std::vector<bp::Ref<bp::Object>> TimingNotes;
 
     // Timing.
     const float During = Common::SystemConst::NOTES_DURING;
     const float CheckRange = Common::SystemConst::NOTES_CHECKRANGE;
     const float BeatRange = Common::SystemConst::NOTES_BEATRANGE;
-    // How late the player's taps land, in ms, taken off each tap's song time.
+    // How late the player's taps land, in ms, taken off each tap's song time
+    // and off the song time that misses the notes.
     float inputOffset = 0;
+
+    // The rules' judge and tally of this performance, and the taps that
+    // judged a note, as played; together they replay to the same verdicts.
+    rules::Judge judge{{}};
+    rules::Tally tally;
+    std::vector<rules::Tap> judgedTaps;
 
     // Loop state.
     bool isPlaying = false;
@@ -72,8 +81,6 @@ public:
     int comboReward = 0;
     bool fullCombo = true;
     bool misscheck = false;
-    bool increFlag = false;
-    float amount = 0;
     float scoreResult = 0;
     std::vector<float> clothRate;
     std::vector<float> backgroundRate;
@@ -128,12 +135,11 @@ public:
     void play();
     void NoteClickButton();
     void OjamaClickButton();
-    void beat(float timing);
+    // Judges a tap of the button at judged song time `at` against the nearest note.
+    void beat(rules::Button button, rules::SongTime at);
     bp::Task DelayMethod(float waitTime, std::function<void()> action);
 
     // Scoring.
-    void IncrementScore();
-    void DecrementScore();
     void Combo(int combos);
     bp::Task ComboText();
     void OKanimation();
@@ -154,15 +160,24 @@ public:
     // less the player's input offset.
     float SongClock() const;
     float TapClock() const;
+    // The judged song time of the tap being delivered, never before the time
+    // the judge has reached.
+    rules::SongTime TapTime() const;
 
 private:
+    // A tap reaches the play a frame or two after the moment it carries; misses
+    // wait this long so that no tap is judged after a miss it came before.
+    static constexpr double TapDeliveryMs = 50;
+
     void CheckAuthoredReferences() const;
     void StartSequence();
     void Launch();
-    void Skip();
     void Miss();
+    void Missed(const rules::Judgement& miss);
+    void ApplyScore(const rules::Judgement& judgement);
+    void FollowJudge();
+    rules::SongTime OffsetTicks() const;
     void EndOfSong();
-    void ScoreStep();
     void RefreshGauge();
     void PlayAt(const bp::Ref<bp::ParticleSystem>& particle, bp::Vec2 position);
     void Se(std::string_view name);

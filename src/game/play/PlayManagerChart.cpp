@@ -89,6 +89,7 @@ void PlayManager::loadChart() {
         return Vec3{at.x, at.y, BeatPoint ? BeatPoint->transform.depth : 0.0f};
     }();
     const int outfit = CM->ClothNum;
+    std::vector<rules::ChartNote> judged;
     for (const auto& entry : *entries) {
         if (!entry.is_object()) throw std::runtime_error(chartPath + ": a note is not an object");
         const std::string type = ReadText(entry, "type").value_or("");
@@ -125,5 +126,7 @@ void PlayManager::loadChart() {
         Notes.push_back(note.ref());
         NoteTimings.push_back(timing);
         TimingNotes.push_back(marker.ref());
+        judged.push_back({timing, IsOjama(note)});
     }
+    judge = rules::Judge(std::move(judged));
 }

@@ -8,7 +8,6 @@
 #include "game/state/HousePurchased.h"
 #include "game/state/SoundFileConst.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
 
@@ -29,28 +28,6 @@ float RateAt(const std::vector<float>& rates, int index) {
 
 void PlayManager::RefreshGauge() {
     if (Gage) Gage->fillAmount = currentScore / maxScore;
-}
-
-void PlayManager::ScoreStep() {
-    if (!increFlag) return;
-    amount += bp::Time::deltaTime() * 100;
-    IncrementScore();
-    if (amount >= SystemConst::SCORE) {
-        increFlag = false;
-        amount = 0;
-    }
-}
-
-void PlayManager::IncrementScore() {
-    currentScore += bp::Time::deltaTime() * 100;
-    RefreshGauge();
-}
-
-void PlayManager::DecrementScore() {
-    if (currentScore <= 0) return;
-    currentScore = std::max(currentScore - SystemConst::SCORE, 0.0f);
-    RefreshGauge();
-    misscheck = true;
 }
 
 void PlayManager::Combo(int combos) {
@@ -99,16 +76,15 @@ void PlayManager::SuccessVoice() {
 }
 
 void PlayManager::LevelCheck() {
-    if (level == SystemConst::NORMAL) currentScore *= 1.1f;
-    else if (level == SystemConst::HARD) currentScore *= 1.2f;
-    comboReward = maxcombo * 1000 + (fullCombo ? 10000 : 0);
-    currentScore += static_cast<float>(comboReward);
+    comboReward = rules::ComboReward(tally.maxCombo, tally.fullCombo);
+    currentScore = static_cast<float>(rules::FinalScore(rules::LevelOf(level), tally));
 }
 
 void PlayManager::ScoreUp() {
     const int house =
         HouseFlag::HousePurchased::ConvertToNumber(bp::Engine::current().settings().getInt(SystemConst::SelectedHouse));
-    scoreResult = currentScore * RateAt(clothRate, CM ? CM->ClothNum : 0) * RateAt(backgroundRate, house);
+    scoreResult = static_cast<float>(rules::Earnings(rules::FinalScore(rules::LevelOf(level), tally), 0,
+                                                     RateAt(clothRate, CM ? CM->ClothNum : 0), RateAt(backgroundRate, house)));
 }
 
 void PlayManager::setPlayRecord() {

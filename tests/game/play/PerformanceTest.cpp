@@ -14,19 +14,21 @@
 #include "game/play/Resultdisplay.h"
 #include "game/play/Tutorial.h"
 #include "game/play/PlayWorld.h"
+#include "game/settings/InputOffset.h"
+#include "rules/ChartFile.h"
+#include "rules/Performance.h"
 
 namespace {
 
 using MusicNum::MusicNumber;
 
 TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
-    // A tap more than 200 ms late comes after the note's miss; the note keeps
-    // its due time, so the tap is still judged against it while the button
-    // has a later note to judge.
+    // A tap more than 200 ms late comes after the note's miss, and a missed
+    // note is judged no more: the tap finds nothing near.
     struct Case { float offsetMs; int successes, failures; bool judged; };
     const Case cases[] = {{-240, 1, 0, true},    {-260, 0, 1, true},     {-1010, 0, 0, false}, {150, 1, 0, true},
                           {-990, 0, 1, true},    {-249.5f, 1, 0, true},  {-250.5f, 0, 1, true},
-                          {249.5f, 1, 1, true},  {250.5f, 0, 2, true}};
+                          {190, 1, 0, true},     {225, 0, 1, true},      {249.5f, 0, 1, true},  {250.5f, 0, 1, true}};
     for (const auto& c : cases) {
         PlayWorld world;
         world.writeChart(0, "easy", {{"note", 10000}, {"note", 20000}});
@@ -37,6 +39,59 @@ TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
         EXPECT_EQ(play->successNum, c.successes) << c.offsetMs;
         EXPECT_EQ(play->failureNum, c.failures) << c.offsetMs;
         EXPECT_EQ(play->NoteTimings[0] == -1, c.judged) << c.offsetMs;
+    }
+}
+
+// The first song's easy chart played through with one tap a note, each
+// `lateMs` after its due time plus the input offset; the counts, the final
+// score and the rules' own judgement of the taps the game kept.
+struct Replayed {
+    int successes = 0, failures = 0, avoidances = 0, maxcombo = 0;
+    float score = 0;
+    rules::PerformanceResult rejudged;
+    int notes = 0;
+};
+
+Replayed ReplayShippedChart(float lateMs, float offsetMs) {
+    PlayWorld world;
+    std::filesystem::copy_file(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/Charts/Chart_0.json",
+                               world.assets / "Charts/Chart_0.json");
+    std::ifstream file(world.assets / "Charts/Chart_0.json");
+    const rules::ChartFile chart = rules::ReadChartFile(std::string(std::istreambuf_iterator<char>(file), {}));
+    world.writeSilence("BGM/" + chart.title + ".wav", chart.notes.back().timing / 1000 + 2);
+    InputOffset::OverrideForRun(offsetMs);
+    PlayManager* play = world.startPlay();
+    InputOffset::OverrideForRun(std::nullopt);
+    Replayed replayed;
+    if (!play) return replayed;
+    for (const rules::ChartNote& note : chart.notes) {
+        const float at = note.timing + lateMs + offsetMs;
+        world.runToSongMs(at - 30);
+        world.tapAt(at, note.ojama ? bp::Key::J : bp::Key::F);
+    }
+    world.runWhile([&] { return !play->endFlag; });
+    replayed = {play->successNum, play->failureNum, play->ojamaNum, play->maxcombo, play->currentScore,
+                rules::JudgePerformance(chart.notes, rules::Level::Easy, play->judgedTaps, rules::FromMs(offsetMs)),
+                static_cast<int>(chart.notes.size())};
+    return replayed;
+}
+
+TEST(PerformanceJudge, EachNoteIsJudgedOnceAndTheOffsetShiftsTheWholeJudgement) {
+    for (float late : {0.0f, 225.0f, -245.0f}) {
+        const Replayed plain = ReplayShippedChart(late, 0);
+        EXPECT_EQ(plain.successes + plain.failures, plain.notes) << late;
+        for (float offset : {-300.0f, -150.0f, 150.0f, 300.0f}) {
+            const Replayed shifted = ReplayShippedChart(late, offset);
+            EXPECT_EQ(shifted.successes, plain.successes) << late << " " << offset;
+            EXPECT_EQ(shifted.failures, plain.failures) << late << " " << offset;
+            EXPECT_EQ(shifted.avoidances, plain.avoidances) << late << " " << offset;
+            EXPECT_EQ(shifted.maxcombo, plain.maxcombo) << late << " " << offset;
+            EXPECT_EQ(shifted.score, plain.score) << late << " " << offset;
+            // The taps the game kept judge the same by the rules alone.
+            EXPECT_EQ(shifted.rejudged.tally.successes, shifted.successes) << late << " " << offset;
+            EXPECT_EQ(shifted.rejudged.tally.failures, shifted.failures) << late << " " << offset;
+            EXPECT_EQ(shifted.rejudged.finalScore, shifted.score) << late << " " << offset;
+        }
     }
 }
 
@@ -69,7 +124,9 @@ TEST(PerformanceJudge, AFailureOrAMissEndsTheComboAndTheLongestOneIsKept) {
     }
 }
 
-TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndMissesTwoHundredMsLate) {
+// A note is missed 200 ms after its due time; the play shows the miss 50 ms
+// later still, once no tap stamped before the miss can arrive.
+TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndShowsTheMissOnceNoEarlierTapCanCome) {
     PlayWorld world;
     world.writeChart(0, "easy", {{"ojama", 10000}});
     PlayManager* play = world.startPlay();
@@ -78,12 +135,12 @@ TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndMissesTwoHundredMsLate) {
     world.runWhile([&] { return !note->isGo; });
     EXPECT_GE(note->GoTime, 8000.0f);
     EXPECT_LT(note->GoTime, 8000.0f + 40);
-    play->currentScore = 12;
+    play->tally.score = 12;
     world.runWhile([&] { return play->failureNum == 0; });
-    EXPECT_GT(play->SongClock(), 10200.0f);
-    EXPECT_LT(play->SongClock(), 10200.0f + 40);
+    EXPECT_GT(play->SongClock(), 10250.0f);
+    EXPECT_LT(play->SongClock(), 10250.0f + 40);
     EXPECT_FLOAT_EQ(play->currentScore, 7.0f);
-    EXPECT_EQ(play->NoteTimings[0], 10000.0f);  // a miss keeps its timing
+    EXPECT_EQ(play->NoteTimings[0], -1.0f);  // a missed note leaves the candidates
     EXPECT_FALSE(play->Notes[0]->activeSelf());
 }
 
@@ -96,7 +153,7 @@ TEST(PerformanceJudge, AnObstacleTakesFivePointsButNeverBelowZero) {
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
         world.runToSongMs(9000);
-        play->currentScore = c.before;
+        play->tally.score = c.before;
         world.runWhile([&] { return play->failureNum == 0; });
         world.frames(30);  // past the damage animation
         EXPECT_FLOAT_EQ(play->currentScore, c.after) << c.before;
@@ -147,8 +204,7 @@ TEST(PerformanceFlow, ExactlyFiftyFivePercentClearsAndLeadsToTheBonusStageUnpaid
     ASSERT_NE(play, nullptr);
     world.runToSongMs(3000 - 30);
     world.tapAt(3000, bp::Key::F);
-    world.runWhile([&] { return play->increFlag; });
-    play->currentScore = 275;  // 55 % of 500
+    play->tally.score = 275;  // 55 % of 500
     world.runWhile([&] { return !play->endFlag; });
     EXPECT_FLOAT_EQ(world.store.getFloat("score"), 275 * 1.1f + 1000 + 10000);
     EXPECT_EQ(world.store.getString("difficulty"), "normal");
@@ -187,9 +243,9 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     EXPECT_EQ(play->successNum, 1);
     EXPECT_EQ(play->failureNum, 1);
     EXPECT_EQ(play->maxcombo, 1);
-    // The hit adds 5 over three frames, the missed obstacle takes 5 back; one combo of 1.
+    // The hit adds 5, the missed obstacle takes 5 back; one combo of 1.
     EXPECT_NEAR(finalScore, 1000, 0.01f);
-    EXPECT_EQ(world.store.getInt("Money") - money, static_cast<int>(finalScore * 1.15f * 1.2f));
+    EXPECT_EQ(world.store.getInt("Money") - money, 1380);  // 1000 x 1.15 x 1.2
     EXPECT_EQ(world.store.getInt("bonusstageresult"), 0);
     EXPECT_EQ(world.store.getInt("HardClear"), 8);
     ASSERT_EQ(server.records().size(), 1u);

@@ -123,8 +123,7 @@ TEST(PlayScreenResult, AClearedSongNeverShowsTheNotClearedPanelBeforeTheBonusSta
     ASSERT_NE(play, nullptr);
     world.runToSongMs(2500 - 30);
     world.tapAt(2500, bp::Key::F);
-    world.runWhile([&] { return play->increFlag; });
-    play->currentScore = 110;  // 55 % of 200
+    play->tally.score = 110;  // 55 % of 200
     world.runWhile([&] { return !play->endFlag; });
     while (world.fadingTo().empty() && world.sceneName() == "Playgame") {
         ASSERT_FALSE(Shown(world, "GameClear")) << "song time " << play->SongClock();

@@ -64,14 +64,14 @@ TEST_F(GameDataFixture, TheScoreCeilingFollowsLevelAndNotes) {
 TEST_F(GameDataFixture, CountsMustFitTheChart) {
     const GameData data = GameData::load(dir.path(), 12);
     PlayRecord r = record("Shooting Star", "easy", 0);
-    r.successes = 20;
-    r.failures = 40;
-    r.avoidances = 20;
+    r.successes = 12;
+    r.failures = 8;  // each of the 20 notes judged once
+    r.avoidances = 12;
     r.icon = 11;
     EXPECT_FALSE(data.checkPlausible(r));
     for (auto change : std::vector<std::function<void(PlayRecord&)>>{
-             [](PlayRecord& p) { p.successes = 21; }, [](PlayRecord& p) { p.failures = 41; },
-             [](PlayRecord& p) { p.avoidances = 21; }, [](PlayRecord& p) { p.icon = 12; }}) {
+             [](PlayRecord& p) { p.successes = 21; }, [](PlayRecord& p) { p.failures = 9; },
+             [](PlayRecord& p) { p.avoidances = 13; }, [](PlayRecord& p) { p.icon = 12; }}) {
         PlayRecord changed = r;
         change(changed);
         EXPECT_TRUE(data.checkPlausible(changed));
