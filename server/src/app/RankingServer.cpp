@@ -5,9 +5,11 @@ namespace bpserver {
 namespace {
 
 // The zone asked for, or the machine's; checked before any database stores it.
-StoreOptions storeOptions(const ServerOptions& options) {
+StoreOptions storeOptions(const ServerOptions& options, Log& log) {
     const std::string zone = options.timeZone.empty() ? LocalCalendar::machineZoneName() : options.timeZone;
-    return {LocalCalendar(zone).zoneName(), !options.timeZone.empty(), options.databaseConnections};
+    return {LocalCalendar(zone).zoneName(), !options.timeZone.empty(), options.databaseConnections,
+            [&log](const std::string& message) { log.warning(message); },
+            [&log](const std::string& message) { log.info(message); }};
 }
 
 }  // namespace
@@ -15,7 +17,7 @@ StoreOptions storeOptions(const ServerOptions& options) {
 RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, Log& log)
     : log_(log),
       gameData_(GameData::load(options.assets, options.iconCount)),
-      store_(openStore(options.database, storeOptions(options))),
+      store_(openStore(options.database, storeOptions(options, log))),
       calendar_(store_->timeZone()),
       database_(options.databaseConnections) {
     ServiceLimits limits;

@@ -189,7 +189,10 @@ void Service::health(Respond respond) {
             probing_ = false;
         }
         if (writesFailing_) return respond(errorReply(503, "records cannot be stored"));
-        respond({200, R"({"status":"ok"})", {}, {}});
+        // Upkeep that is behind leaves the server serving: said, but not a failure.
+        const std::string behind = store_.behind();
+        respond({200, behind.empty() ? R"({"status":"ok"})" : nlohmann::json{{"status", "ok"}, {"warning", behind}}.dump(),
+                 {}, {}});
     });
 }
 

@@ -44,8 +44,12 @@ RankingRow readRow(const pqxx::row& row) {
 
 // Records that arrive together share one transaction (and one wait for the disk).
 constexpr std::size_t kMaxBatch = 256;
-// How often one process folds the rows of band changes its writers add.
+// How often one process folds the rows of band changes, and how many rows one fold takes at most.
 constexpr auto kFoldInterval = std::chrono::milliseconds(10);
+constexpr std::int64_t kFoldBatch = 10'000;
+// A fold that takes longer is logged; while folds take full batches, the rows waiting are counted this often.
+constexpr auto kSlowFold = std::chrono::seconds(1);
+constexpr auto kBacklogCountInterval = std::chrono::seconds(5);
 
 }  // namespace
 
@@ -63,6 +67,7 @@ struct PostgresStore::Session {
         connection->prepare("top_all", sql::topOfAllTime);
         connection->prepare("fold_daily_bands", sql::foldDailyBands);
         connection->prepare("fold_alltime_bands", sql::foldAllTimeBands);
+        connection->prepare("unfolded_bands", sql::unfoldedBands);
         connection->prepare("own_day", sql::ownOfDayByBands);
         connection->prepare("own_all", sql::ownOfAllTimeByBands);
         connection->prepare("write_health_row", sql::writeHealthRow);
@@ -114,7 +119,8 @@ auto PostgresStore::withSession(Work work) {
     }
 }
 
-PostgresStore::PostgresStore(const std::string& uri, const StoreOptions& options) : uri_(uri) {
+PostgresStore::PostgresStore(const std::string& uri, const StoreOptions& options)
+    : uri_(uri), warn_(options.warn), notice_(options.notice) {
     try {
         pqxx::connection connection(uri_);
         pqxx::work work(connection);
@@ -128,6 +134,7 @@ PostgresStore::PostgresStore(const std::string& uri, const StoreOptions& options
     const int writers = std::max(1, options.connections / 2);
     for (int i = 0; i < std::max(1, options.connections - writers); ++i) sessions_.add(std::make_unique<Session>());
     for (int i = 0; i < writers; ++i) writers_.emplace_back([this] { writeLoop(); });
+    folder_ = std::thread([this] { foldLoop(); });
 }
 
 PostgresStore::~PostgresStore() { close(); }
@@ -137,6 +144,12 @@ void PostgresStore::close() {
     for (auto& writer : writers_) {
         if (writer.joinable()) writer.join();
     }
+    {
+        std::lock_guard lock(foldMutex_);
+        closing_ = true;
+    }
+    foldWake_.notify_all();
+    if (folder_.joinable()) folder_.join();
 }
 
 void PostgresStore::insert(StoredRecord record, RecordLimit limit, InsertDone done) {
@@ -173,29 +186,75 @@ void PostgresStore::writeLoop() {
             }
         }
         for (std::size_t i = 0; i < batch.size(); ++i) batch[i].done(results[i]);
-        foldBands(session, batch);
     }
 }
 
-void PostgresStore::foldBands(Session& session, std::span<const PendingInsert> batch) {
-    std::unique_lock folding(foldMutex_, std::try_to_lock);
-    if (!folding.owns_lock() || std::chrono::steady_clock::now() - lastFold_ < kFoldInterval) return;
-    lastFold_ = std::chrono::steady_clock::now();
-    const auto [first, last] = std::minmax_element(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
-        return a.record.day < b.record.day;
-    });
+void PostgresStore::foldLoop() {
+    Session session;
+    std::unique_lock lock(foldMutex_);
+    while (!closing_) {
+        lock.unlock();
+        const bool full = foldOnce(session);
+        lock.lock();
+        if (!full) foldWake_.wait_for(lock, kFoldInterval, [this] { return closing_; });
+    }
+}
+
+bool PostgresStore::foldOnce(Session& session) {
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t taken = 0;
     try {
-        pqxx::work work(session.open(uri_));
-        // A fold lost in a crash is lost whole, which leaves the counts as exact as before it.
-        work.exec("SET LOCAL synchronous_commit = off");
-        work.exec_prepared("fold_daily_bands", first->record.day - 1, last->record.day);
-        work.exec_prepared("fold_alltime_bands");
-        work.commit();
+        auto& connection = session.open(uri_);
+        for (const char* fold : {"fold_daily_bands", "fold_alltime_bands"}) {
+            pqxx::work work(connection);
+            // A fold lost in a crash is lost whole, which leaves the counts as exact as before it.
+            work.exec("SET LOCAL synchronous_commit = off");
+            taken = std::max(taken, work.exec_prepared1(fold, kFoldBatch)[0].as<std::int64_t>());
+            work.commit();
+        }
+    } catch (const pqxx::broken_connection&) {
+        session.connection.reset();
+        return false;
+    } catch (const pqxx::failure&) {
+        // Nothing is lost: the rows wait for the next fold.
+        return false;
+    }
+    const auto took = std::chrono::steady_clock::now() - started;
+    if (took >= kSlowFold) {
+        warn_("band fold: " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+              " ms for " + std::to_string(taken) + " rows of changes");
+    }
+    const bool full = taken >= kFoldBatch;
+    watchBacklog(session, full);
+    return full;
+}
+
+void PostgresStore::watchBacklog(Session& session, bool full) {
+    if (!full) {
+        if (backlog_.exchange(0) > 0) notice_("band fold: caught up");
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (backlog_ > 0 && now - lastCount_ < kBacklogCountInterval) return;
+    lastCount_ = now;
+    try {
+        pqxx::nontransaction read(session.open(uri_));
+        const auto waiting = std::max<std::int64_t>(1, read.exec_prepared1("unfolded_bands")[0].as<std::int64_t>());
+        const std::int64_t before = backlog_.exchange(waiting);
+        if (waiting > before) {
+            warn_("band fold: " + std::to_string(waiting) + " rows of band changes wait to be folded" +
+                  (before > 0 ? ", up from " + std::to_string(before) : ""));
+        }
     } catch (const pqxx::broken_connection&) {
         session.connection.reset();
     } catch (const pqxx::failure&) {
-        // Nothing is lost: the rows wait for the next fold.
+        // Counted again after the next full fold.
     }
+}
+
+std::string PostgresStore::behind() const {
+    const std::int64_t waiting = backlog_;
+    return waiting > 0 ? "band fold behind: " + std::to_string(waiting) + " rows of changes wait" : "";
 }
 
 std::vector<RankingRow> PostgresStore::top(const Period& period, int limit) {

@@ -1,11 +1,13 @@
 #pragma once
 // The shared store for several server processes: PostgreSQL. Writer threads, each
 // with a connection of its own, store the records that arrive together in one
-// transaction; rankings are read on a pool of other connections.
+// transaction; rankings are read on a pool of other connections; a folder thread
+// sums up the rows of band changes the writers add, a bounded batch at a time.
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -26,6 +28,7 @@ public:
     std::optional<RankingRow> own(const Period& period, const std::string& userId) override;
     void ping() override;
     void probeWrite(Micros now) override;
+    std::string behind() const override;
     void close() override;
 
     struct Session;
@@ -34,15 +37,25 @@ private:
     template <typename Work>
     auto withSession(Work work);
     void writeLoop();
-    // Sums up the band changes of the days around the batch's, when no other writer of this process is at it.
-    void foldBands(Session& session, std::span<const PendingInsert> batch);
+    // Folds the rows of band changes every few milliseconds, and at once again while they are many.
+    void foldLoop();
+    // One bounded fold of the daily and of the all-time bands; true when it took a full batch.
+    bool foldOnce(Session& session);
+    // While folds take full batches, counts now and then the rows still waiting and warns when they grow.
+    void watchBacklog(Session& session, bool full);
 
     std::string uri_;
+    StoreOptions::Report warn_;
+    StoreOptions::Report notice_;
     Pool<Session> sessions_;
     BatchQueue<PendingInsert> queue_;
     std::vector<std::thread> writers_;
+    std::thread folder_;
     std::mutex foldMutex_;
-    std::chrono::steady_clock::time_point lastFold_;
+    std::condition_variable foldWake_;
+    bool closing_ = false;
+    std::atomic<std::int64_t> backlog_{0};  // rows of changes waiting at the last count while behind, else 0
+    std::chrono::steady_clock::time_point lastCount_;
 };
 
 }  // namespace bpserver

@@ -90,6 +90,15 @@ const std::vector<Migration>& migrations() {
              sql::countAllTimeBands,
          },
          true},
+        {5,
+         "band rows marked once folded, so that folds take bounded batches of the others",
+         {
+             "ALTER TABLE daily_total_bands ADD COLUMN IF NOT EXISTS folded BOOLEAN NOT NULL DEFAULT FALSE",
+             "ALTER TABLE alltime_total_bands ADD COLUMN IF NOT EXISTS folded BOOLEAN NOT NULL DEFAULT FALSE",
+             "CREATE INDEX IF NOT EXISTS daily_total_bands_unfolded ON daily_total_bands (day) WHERE NOT folded",
+             "CREATE INDEX IF NOT EXISTS alltime_total_bands_unfolded ON alltime_total_bands (band) WHERE NOT folded",
+         },
+         true},
     };
     return list;
 }
@@ -213,17 +222,29 @@ const std::string countDailyBands =
 const std::string countAllTimeBands =
     "INSERT INTO alltime_total_bands (band, players) SELECT total_band(total), COUNT(*) FROM alltime_totals GROUP BY 1";
 
-// Each row is deleted by one fold only, which adds its sum back: the counts hold through any number of folds.
-const std::string foldDailyBands =
-    "WITH crowded AS (SELECT day, band FROM daily_total_bands WHERE day BETWEEN $1 AND $2 GROUP BY day, band "
-    "HAVING COUNT(*) > 1), gone AS (DELETE FROM daily_total_bands b USING crowded c WHERE b.day = c.day AND "
-    "b.band = c.band RETURNING b.day, b.band, b.players) INSERT INTO daily_total_bands (day, band, players) "
-    "SELECT day, band, SUM(players) FROM gone GROUP BY day, band HAVING SUM(players) <> 0";
-const std::string foldAllTimeBands =
-    "WITH crowded AS (SELECT band FROM alltime_total_bands GROUP BY band HAVING COUNT(*) > 1), "
-    "gone AS (DELETE FROM alltime_total_bands b USING crowded c WHERE b.band = c.band RETURNING b.band, b.players) "
-    "INSERT INTO alltime_total_bands (band, players) SELECT band, SUM(players) FROM gone GROUP BY band "
-    "HAVING SUM(players) <> 0";
+namespace {
+
+// Takes at most $1 rows of changes nobody else is folding, with the folded rows of their bands that nobody
+// else holds, and puts back one folded row per band: no fold waits for another or takes its rows, and
+// the sums stay what they were in every snapshot. Rows: the changes taken, the folded rows written.
+std::string foldBands(const std::string& table, const std::string& key) {
+    return "WITH taken AS (SELECT ctid AS row, " + key + " FROM " + table +
+           " WHERE NOT folded LIMIT $1 FOR UPDATE SKIP LOCKED), sums AS (SELECT ctid AS row FROM " + table +
+           " WHERE folded AND (" + key + ") IN (SELECT DISTINCT " + key +
+           " FROM taken) FOR UPDATE SKIP LOCKED), gone AS (DELETE FROM " + table +
+           " WHERE ctid = ANY (ARRAY(SELECT row FROM taken UNION ALL SELECT row FROM sums)) RETURNING " + key +
+           ", players), kept AS (INSERT INTO " + table + " (" + key + ", players, folded) SELECT " + key +
+           ", SUM(players), TRUE FROM gone GROUP BY " + key +
+           " HAVING SUM(players) <> 0 RETURNING 1) SELECT (SELECT COUNT(*) FROM taken), (SELECT COUNT(*) FROM kept)";
+}
+
+}  // namespace
+
+const std::string foldDailyBands = foldBands("daily_total_bands", "day, band");
+const std::string foldAllTimeBands = foldBands("alltime_total_bands", "band");
+const std::string unfoldedBands =
+    "SELECT (SELECT COUNT(*) FROM daily_total_bands WHERE NOT folded) + "
+    "(SELECT COUNT(*) FROM alltime_total_bands WHERE NOT folded)";
 
 const std::string writeHealthRow =
     "INSERT INTO server_settings (name, value) VALUES ('health_probe', CAST($1 AS TEXT)) "

@@ -45,9 +45,12 @@ extern const std::string writeRecordAtOnce;
 // The bands of the totals stored, into empty band tables (PostgreSQL).
 extern const std::string countDailyBands;
 extern const std::string countAllTimeBands;
-// Sum each band's rows of changes into one (PostgreSQL).
-extern const std::string foldDailyBands;    // $1 first day, $2 last day
+// Sum at most $1 rows of changes into the folded row of their band (PostgreSQL). One row: the rows of
+// changes taken, and the folded rows written.
+extern const std::string foldDailyBands;
 extern const std::string foldAllTimeBands;
+// The rows of changes not folded yet (PostgreSQL).
+extern const std::string unfoldedBands;
 // $1 the time of the write: the row a health check writes to learn whether writes work
 extern const std::string writeHealthRow;
 // Rows: user_name, total, background, costume, play_count, icon [, rank]

@@ -63,6 +63,8 @@ public:
     virtual void ping() = 0;
     // Writes a small health row durably, as a record would be; throws StoreError when it cannot.
     virtual void probeWrite(Micros now) = 0;
+    // What upkeep of the store is behind, for the health check; empty when nothing is.
+    virtual std::string behind() const { return {}; }
     // Finishes the writes already accepted; later inserts fail.
     virtual void close() = 0;
 
@@ -74,9 +76,12 @@ protected:
 };
 
 struct StoreOptions {
+    using Report = std::function<void(const std::string&)>;
     std::string timeZone;       // for a new database; an existing one keeps its own
     bool requireZone = false;   // refuse an existing database made for another zone
     int connections = 8;
+    Report warn = [](const std::string&) {};    // upkeep that is slow or behind
+    Report notice = [](const std::string&) {};  // upkeep that is well again
 };
 
 // "sqlite:PATH" or "postgresql://..." (also "postgres://..."). Throws StoreError.
