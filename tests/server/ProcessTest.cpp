@@ -1,9 +1,5 @@
 // The real program: killed and restarted, stopped gracefully, its command line.
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -15,9 +11,12 @@
 
 #include "core/GameData.h"
 #include "server/support/Assets.h"
+#include "server/support/LoopbackSockets.h"
+#include "server/support/RawConnection.h"
 #include "server/support/RecordForm.h"
 #include "server/support/ServerProcess.h"
 #include "server/support/TestServer.h"
+#include "support/WaitUntil.h"
 
 namespace bptest {
 namespace {
@@ -63,22 +62,28 @@ TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
     {
         ServerProcess server(arguments);
         std::atomic<int> total{0};
+        std::atomic<int> ended{0};
         std::vector<std::thread> clients;
         for (int c = 0; c < kClients; ++c) {
             clients.emplace_back([&, c] {
-                httplib::Client client = loopbackClient(server.port());
-                for (int i = 0; i < 100000; ++i) {
-                    const std::string body = RecordForm::game("killed000" + std::to_string(c)).encoded();
-                    ++sent[c];
-                    const auto result = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
-                    if (!result) return;
-                    ASSERT_EQ(result->status, 200);
-                    ++acknowledged[c];
-                    ++total;
-                }
+                [&] {
+                    httplib::Client client = loopbackClient(server.port());
+                    for (int i = 0; i < 100000; ++i) {
+                        const std::string body = RecordForm::game("killed000" + std::to_string(c)).encoded();
+                        ++sent[c];
+                        const auto result = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
+                        if (!result) return;
+                        ASSERT_EQ(result->status, 200);
+                        ++acknowledged[c];
+                        ++total;
+                    }
+                }();
+                ++ended;
             });
         }
-        while (total < 2000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Clients that end early (the server failed them) end the wait too.
+        const bool midStream = WaitUntil([&] { return total >= 2000 || ended == kClients; });
+        EXPECT_TRUE(midStream && ended == 0) << "the clients ended after " << total << " records";
         server.signal(SIGKILL);
         EXPECT_EQ(server.wait(), 128 + SIGKILL);
         for (auto& client : clients) client.join();
@@ -97,16 +102,6 @@ TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
     }
 }
 
-std::string sendAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) return "send failed";
-        done += static_cast<std::size_t>(n);
-    }
-    return {};
-}
-
 TEST(ProcessStop, SigtermAnswersTheRequestInFlightThenExits) {
     const TempDir dir;
     writeFixtureAssets(dir.path() / "assets");
@@ -117,23 +112,18 @@ TEST(ProcessStop, SigtermAnswersTheRequestInFlightThenExits) {
     std::string reply;
     {
         ServerProcess server(arguments);
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(server.port()));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        RawConnection connection(server.port());
         const std::string head = "POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                                  std::to_string(body.size()) + "\r\n\r\n";
-        ASSERT_EQ(sendAll(fd, head + body.substr(0, body.size() / 2)), "");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(connection.send(head + body.substr(0, body.size() / 2)));
+        // In flight: the server has read the headers and half the body.
+        ASSERT_TRUE(WaitUntil([&] { return serverHasReadAll(server.port(), connection.localPort()); }));
         server.signal(SIGTERM);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_EQ(sendAll(fd, body.substr(body.size() / 2)), "");
-        char buffer[4096];
-        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<std::size_t>(n));
-        ::close(fd);
+        // Stopping: it listens no more. The rest of the body comes within the grace.
+        ASSERT_TRUE(WaitUntil([&] { return !listeningOn(server.port()); }));
+        ASSERT_TRUE(connection.send(body.substr(body.size() / 2)));
+        reply = connection.receiveUntilClosed(kHangDeadline);
         EXPECT_EQ(server.wait(), 0) << server.standardError();
         const std::string log = server.standardOutput();
         EXPECT_NE(log.find("\"POST /rhythm/rhythmRecord.php\" 200"), std::string::npos) << log;

@@ -1,23 +1,36 @@
 // Slow and idle connections by the hundred cannot keep the real program from answering,
-// from closing them, or from stopping.
+// from closing them, or from stopping. The server's deadlines (headers within 5 s, a body
+// within 10 s, 5 s idle, 2 s to finish on a stop) are checked as what happens, never as a
+// stopwatch: a connection is closed, and not before its deadline, which a busy machine can
+// only make later; the waits for it are bounded only to turn a hang into a failure.
 #include <signal.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <thread>
+#include <optional>
 
 #include "server/support/Assets.h"
+#include "server/support/LoopbackSockets.h"
 #include "server/support/RawConnection.h"
 #include "server/support/RecordForm.h"
 #include "server/support/ServerProcess.h"
 #include "server/support/TestServer.h"
+#include "support/WaitUntil.h"
 
 namespace bptest {
 namespace {
 
 using namespace std::chrono_literals;
 using Connections = std::vector<std::unique_ptr<RawConnection>>;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto kHeaderTime = 5s;
+constexpr auto kBodyTime = 10s;
+constexpr auto kIdleTime = 5s;
+constexpr auto kStopGrace = 2s;
+// Timers of the server and of this test read the same clock; this only absorbs rounding.
+constexpr auto kMargin = 50ms;
 
 const std::string kRankingRequest =
     "POST /rhythm/GetRanking.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
@@ -41,9 +54,11 @@ private:
 };
 
 // The attackers: headers sent a byte at a time, a body sent a byte at a time, and
-// connections kept alive after a request with nothing more to say.
+// connections kept alive after a request with nothing more to say. Every deadline of the
+// server for them starts after `begun`.
 struct Attack {
     Connections slowHeaders, slowBodies, idle;
+    SteadyClock::time_point begun = SteadyClock::now();
 
     Attack(int port, int each) {
         for (int i = 0; i < each; ++i) {
@@ -65,23 +80,35 @@ struct Attack {
     }
 };
 
-// A client that gives the server one second to connect and one to answer.
-httplib::Client impatientClient(int port) {
-    httplib::Client client("127.0.0.1", port);
-    client.set_connection_timeout(1);
-    client.set_read_timeout(1);
-    client.set_write_timeout(1);
-    return client;
+// The connections the server has closed by now.
+int closedNow(Connections& connections) {
+    int closed = 0;
+    for (auto& connection : connections) closed += connection->closedWithin(0ms) ? 1 : 0;
+    return closed;
 }
 
-int closedWithin(Connections& connections, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    int closed = 0;
-    for (auto& connection : connections) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        closed += connection->closedWithin(std::max(0ms, left)) ? 1 : 0;
-    }
-    return closed;
+// Waits for every connection to be closed, watching them all the while: one seen closed
+// before `notBefore` was closed early. (A busy machine only makes a closing seen later.)
+void ExpectClosedNotBefore(Connections& connections, SteadyClock::time_point notBefore, const char* what) {
+    std::vector<bool> closed(connections.size(), false);
+    std::size_t open = connections.size();
+    int early = 0;
+    const bool allClosed = WaitUntil([&] {
+        for (std::size_t i = 0; i < connections.size(); ++i) {
+            if (closed[i] || !connections[i]->closedWithin(0ms)) continue;
+            closed[i] = true;
+            --open;
+            if (SteadyClock::now() < notBefore) ++early;
+        }
+        return open == 0;
+    });
+    EXPECT_TRUE(allClosed) << open << " " << what << " still open";
+    EXPECT_EQ(early, 0) << what << " closed before their deadline";
+}
+
+// Seen closed before `notBefore`: closed early. Seen closed later, it may have met a deadline.
+bool closedBefore(RawConnection& connection, SteadyClock::time_point notBefore) {
+    return connection.closedWithin(0ms) && SteadyClock::now() < notBefore;
 }
 
 TEST(SlowClients, ANormalClientIsAnsweredWhileHundredsOfSlowAndIdleConnectionsAreOpenAndTheyAreClosed) {
@@ -89,57 +116,69 @@ TEST(SlowClients, ANormalClientIsAnsweredWhileHundredsOfSlowAndIdleConnectionsAr
     Attack attack(program.port(), 200);
     for (int round = 0; round < 15; ++round) {
         attack.dribble();
-        httplib::Client client = impatientClient(program.port());
+        httplib::Client client = loopbackClient(program.port());
         const auto ranking = client.Post("/rhythm/GetRanking.php", "date=all", "application/x-www-form-urlencoded");
         ASSERT_TRUE(ranking) << round << ": " << httplib::to_string(ranking.error());
         EXPECT_EQ(ranking->status, 200);
+        if (round == 0) {
+            // A server kept busy by them would answer only once their deadlines had closed them.
+            EXPECT_EQ(closedNow(attack.slowHeaders) + closedNow(attack.slowBodies) + closedNow(attack.idle), 0)
+                << "the first answer came only after slow connections were closed";
+        }
         const auto record = client.Post("/rhythm/rhythmRecord.php", RecordForm::game().encoded(),
                                         "application/x-www-form-urlencoded");
         ASSERT_TRUE(record) << round << ": " << httplib::to_string(record.error());
         EXPECT_EQ(record->status, 200);
-        std::this_thread::sleep_for(100ms);
     }
-    // Headers must be complete within 5 s, a body within 10 s, and an idle connection goes after 5 s.
-    EXPECT_EQ(closedWithin(attack.slowHeaders, 6s), 200);
-    EXPECT_EQ(closedWithin(attack.idle, 1s), 200);
-    EXPECT_EQ(closedWithin(attack.slowBodies, 9s), 200);
+    ExpectClosedNotBefore(attack.slowHeaders, attack.begun + kHeaderTime - kMargin, "slow headers");
+    ExpectClosedNotBefore(attack.idle, attack.begun + kIdleTime - kMargin, "idle connections");
+    ExpectClosedNotBefore(attack.slowBodies, attack.begun + kBodyTime - kMargin, "slow bodies");
 }
 
 TEST(SlowClients, ConnectionsPastTheCapOfAnAddressAreClosedAtOnce) {
     Program program({"--connections-per-address", "20"});
+    const auto begun = SteadyClock::now();
     Connections connections;
     for (int i = 0; i < 25; ++i) connections.push_back(std::make_unique<RawConnection>(program.port()));
-    EXPECT_EQ(closedWithin(connections, 1s), 5);
+    // The server takes connections in the order they were made: the last five are past the cap.
+    for (int i = 20; i < 25; ++i) EXPECT_TRUE(connections[i]->closedWithin(kHangDeadline)) << i;
+    // The first twenty stay until their idle deadline.
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(closedBefore(*connections[i], begun + kIdleTime - kMargin)) << i;
 }
 
 TEST(SlowClients, PastTheTotalCapTheLongestIdleConnectionMakesRoom) {
     Program program({"--max-connections", "20", "--connections-per-address", "0"});
+    const auto begun = SteadyClock::now();
+    // Taken in the order they were made, they are idle in that order from then.
     Connections idle;
-    for (int i = 0; i < 20; ++i) {
-        idle.push_back(std::make_unique<RawConnection>(program.port()));
-        std::this_thread::sleep_for(2ms);  // so that they fall idle in this order
-    }
+    for (int i = 0; i < 20; ++i) idle.push_back(std::make_unique<RawConnection>(program.port()));
     // One connection amid a request is not idle, so it stays.
     RawConnection busy(program.port());
     busy.send("POST /rhythm/GetRanking.php HTTP/1.1\r\n");
-    httplib::Client client = impatientClient(program.port());
+    httplib::Client client = loopbackClient(program.port());
     const auto ranking = client.Post("/rhythm/GetRanking.php", "date=all", "application/x-www-form-urlencoded");
     ASSERT_TRUE(ranking) << httplib::to_string(ranking.error());
     EXPECT_EQ(ranking->status, 200);
-    EXPECT_TRUE(idle[0]->closedWithin(1s));
-    EXPECT_TRUE(idle[1]->closedWithin(1s));
-    EXPECT_FALSE(busy.closedWithin(0ms));
-    EXPECT_FALSE(idle.back()->closedWithin(0ms));
+    EXPECT_TRUE(idle[0]->closedWithin(kHangDeadline));
+    EXPECT_TRUE(idle[1]->closedWithin(kHangDeadline));
+    EXPECT_FALSE(closedBefore(busy, begun + kHeaderTime - kMargin));
+    for (int i = 2; i < 20; ++i) EXPECT_FALSE(closedBefore(*idle[i], begun + kIdleTime - kMargin)) << i;
 }
 
-TEST(ProcessStop, SigtermWithSlowAndIdleConnectionsOpenEndsWithinThreeSeconds) {
+TEST(ProcessStop, SigtermWithSlowAndIdleConnectionsOpenEndsOnceTheGraceForRequestsInFlightIsOver) {
     Program program({"--connections-per-address", "0"});
     Attack attack(program.port(), 100);
     attack.dribble();
+    // The slow bodies are requests in flight once the server has read their headers.
+    for (auto& connection : attack.slowBodies) {
+        ASSERT_TRUE(WaitUntil([&] { return serverHasReadAll(program.port(), connection->localPort()); }));
+    }
+    const auto signalled = SteadyClock::now();
     program.server().signal(SIGTERM);
-    const auto code = program.server().waitFor(3s);
-    ASSERT_TRUE(code.has_value()) << "still running 3 s after SIGTERM";
+    const auto code = program.server().waitFor(kHangDeadline);
+    ASSERT_TRUE(code.has_value()) << "still running after SIGTERM";
     EXPECT_EQ(*code, 0) << program.server().standardError();
+    EXPECT_TRUE(SteadyClock::now() >= signalled + kStopGrace - kMargin) << "the requests in flight got no grace";
 }
 
 }  // namespace

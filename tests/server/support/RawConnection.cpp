@@ -26,6 +26,13 @@ RawConnection::RawConnection(int port, int receiveBufferBytes) : fd_(::socket(AF
 
 RawConnection::~RawConnection() { ::close(fd_); }
 
+int RawConnection::localPort() const {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) throw std::runtime_error("getsockname");
+    return ntohs(address.sin_port);
+}
+
 bool RawConnection::send(std::string_view data) {
     while (!data.empty()) {
         const ssize_t sent = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);

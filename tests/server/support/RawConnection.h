@@ -16,6 +16,8 @@ public:
     RawConnection& operator=(const RawConnection&) = delete;
     ~RawConnection();
 
+    // This end's port on 127.0.0.1.
+    int localPort() const;
     // False when the server has closed the connection.
     bool send(std::string_view data);
     // Reads what the server sends until it closes the connection (true) or `wait` passes (false).
