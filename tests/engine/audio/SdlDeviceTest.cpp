@@ -3,14 +3,13 @@
 // virtual device.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
 
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "support/ScopedEnv.h"
+#include "support/WaitUntil.h"
 
 namespace audiotest {
 namespace {
@@ -38,12 +37,12 @@ TEST(SdlDevice, TheDummyDriverPlaysOnItsOwnThread) {
     // Wait for the device to take the voices and move on; however slow the
     // machine, the position only ever grows.
     double previous = 0;
-    for (int i = 0; i < 500 && source.time() < 0.2; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    WaitUntil([&] {
         const double now = source.time();
-        ASSERT_GE(now, previous);
+        EXPECT_GE(now, previous);
         previous = now;
-    }
+        return now >= 0.2;
+    });
     EXPECT_GE(source.time(), 0.2);
     EXPECT_TRUE(source.oneShotsPlaying().empty());
     source.stop();

@@ -2,17 +2,16 @@
 
 #include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -64,8 +63,7 @@ protected:
     // What each run of the stand-in wrote, once at least one has finished.
     std::vector<std::string> waitForCalls() const {
         std::vector<std::string> written;
-        for (int i = 0; i < 3000 && written.empty(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        WaitUntil([&] {
             for (const auto& entry : std::filesystem::directory_iterator(calls)) {
                 if (entry.path().filename().string().starts_with(".")) continue;
                 std::ifstream file(entry.path());
@@ -73,7 +71,8 @@ protected:
                 text << file.rdbuf();
                 written.push_back(text.str());
             }
-        }
+            return !written.empty();
+        });
         return written;
     }
 
@@ -104,10 +103,7 @@ TEST_F(OpenUrlSpawn, TheEndedProcessIsReaped) {
     ASSERT_EQ(waitForCalls().size(), 1u);
     // The stand-in names its file by its process id; an unreaped process stays in /proc as a zombie.
     const auto process = std::filesystem::path("/proc") / std::filesystem::directory_iterator(calls)->path().filename();
-    for (int i = 0; i < 3000 && std::filesystem::exists(process); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_FALSE(std::filesystem::exists(process));
+    EXPECT_TRUE(WaitUntil([&] { return !std::filesystem::exists(process); }));
 }
 
 TEST(OpenUrl, FailsWhenXdgOpenIsMissing) {

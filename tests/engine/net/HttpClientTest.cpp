@@ -9,11 +9,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <optional>
 #include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -29,8 +31,10 @@ public:
             res.set_content("thanks", "text/plain");
         });
         server_.Post("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
-        server_.Post("/slow", [](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Answers only when the server is stopped: a client gets no reply before its own time limit.
+        server_.Post("/slow", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return stopping_; });
             res.set_content("late", "text/plain");
         });
         server_.set_keep_alive_max_count(1);
@@ -38,6 +42,11 @@ public:
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     ~LocalServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        released_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -51,6 +60,8 @@ private:
     int port_ = 0;
     std::thread thread_;
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool stopping_ = false;
     std::string body_, contentType_, name_;
 };
 
@@ -76,7 +87,7 @@ public:
             std::this_thread::sleep_for(delay);
             ::close(::accept(listener_, nullptr, nullptr));
             pollfd waiting{listener_, POLLIN, 0};
-            if (::poll(&waiting, 1, 10000) != 1) return;
+            if (::poll(&waiting, 1, static_cast<int>(std::chrono::milliseconds(kHangDeadline).count())) != 1) return;
             const int client = ::accept(listener_, nullptr, nullptr);
             request_ = readRequest(client);
             const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
@@ -129,11 +140,18 @@ protected:
 
     // Runs frames until the answer arrives; the transfer happens in the background.
     std::optional<bp::HttpClient::Response> await(std::optional<bp::HttpClient::Response>& answer) {
-        for (int i = 0; i < 2000 && !answer; ++i) {
+        WaitUntil([&] {
             engine.frame(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+            return answer.has_value();
+        });
         return answer;
+    }
+    // Runs frames until no request is in flight.
+    bool awaitNoneInFlight() {
+        return WaitUntil([&] {
+            engine.frame(1.0f / 60);
+            return client.inFlight() == 0;
+        });
     }
 };
 
@@ -182,12 +200,8 @@ TEST_F(HttpClientTest, SkipsTheCallbackWhenItsOwnerIsGone) {
     auto* second = &bp::Object::create("second").add<bp::Behaviour>();
     client.post(server.url("/form"), {{"name", "y"}}, second, [&](const auto& r) { other = r; });
     ASSERT_TRUE(await(other));
-    for (int i = 0; i < 2000 && client.inFlight() > 0; ++i) {
-        engine.frame(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(awaitNoneInFlight());
     EXPECT_FALSE(called);
-    EXPECT_EQ(client.inFlight(), 0u);
 }
 
 TEST_F(HttpClientTest, ATransferRunsToItsEndAfterItsOwnerIsGone) {
@@ -195,12 +209,8 @@ TEST_F(HttpClientTest, ATransferRunsToItsEndAfterItsOwnerIsGone) {
     bool called = false;
     client.post(late.url(), {{"name", "kept"}}, owner, [&](const auto&) { called = true; });
     bp::Object::destroy(owner->object());
-    for (int i = 0; i < 5000 && client.inFlight() > 0; ++i) {
-        engine.frame(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    EXPECT_TRUE(awaitNoneInFlight());
     EXPECT_NE(late.received().find("\r\n\r\nname=kept"), std::string::npos);
-    EXPECT_EQ(client.inFlight(), 0u);
     EXPECT_FALSE(called);
 }
 

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
@@ -20,6 +18,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -37,10 +36,10 @@ protected:
     // Runs frames until the posting task ends; the transfer runs in the background.
     void postAndWait() {
         auto task = db->startTask(db->post_data());
-        for (int i = 0; i < 3000 && !task.done(); ++i) {
+        WaitUntil([&] {
             engine.frame(1.0f / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return task.done();
+        });
         ASSERT_TRUE(task.done());
     }
 
@@ -184,10 +183,10 @@ TEST(DatabaseErrorStatus, AnErrorStatusEndsThePostLikeASuccess) {
     auto& db = bp::Object::create("Controller").add<Database>();
     engine.frame(1.0f / 60);
     auto task = db.startTask(db.post_data());
-    for (int i = 0; i < 3000 && !task.done(); ++i) {
+    WaitUntil([&] {
         engine.frame(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return task.done();
+    });
     GameServer::SetBaseAddress({});
     EXPECT_TRUE(task.done());
     EXPECT_EQ(failing.records().size(), 1u);

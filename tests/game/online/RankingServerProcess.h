@@ -8,13 +8,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 class RankingServerProcess {
 public:
@@ -39,10 +38,11 @@ public:
             _exit(127);
         }
         httplib::Client client("127.0.0.1", port_);
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            if (auto reply = client.Get("/healthz"); reply && reply->status == 200) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        if (WaitUntil([&] {
+                auto reply = client.Get("/healthz");
+                return reply && reply->status == 200;
+            }))
+            return;
         Stop();
         throw std::runtime_error("the ranking server did not start");
     }

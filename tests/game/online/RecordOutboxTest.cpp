@@ -20,6 +20,7 @@
 #include "game/support/GameFixture.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ protected:
         auto busy = [&] {
             return server.records().size() < count || http->inFlight() > 0 || RecordOutbox::Current().Sending();
         };
-        for (int i = 0; i < 3000 && busy(); ++i) frame();
+        WaitUntil([&] {
+            frame();
+            return !busy();
+        });
     }
     void frame() {
         step();

@@ -2,9 +2,7 @@
 // charts and scripted taps through the play keys.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "game/settings/InputOffset.h"
 #include "rules/ChartFile.h"
 #include "rules/Performance.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -233,10 +232,11 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     world.runToSongMs(2500 - 30);
     world.tapAt(2500, bp::Key::F);
     world.runWhile([&] { return !play->endFlag; });
-    for (int i = 0; i < 2000 && server.records().empty(); ++i) {
+    // The post travels in real time.
+    WaitUntil([&] {
         world.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));  // the post travels in real time
-    }
+        return !server.records().empty();
+    });
     GameServer::SetBaseAddress({});
 
     const float finalScore = play->currentScore;
