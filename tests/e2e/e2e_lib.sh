@@ -94,6 +94,45 @@ e2e_wait_log() {
     e2e_wait_for "$1" grep -q -- "$2" "$E2E_TMP/data/beatpurse.log"
 }
 
+# e2e_log_count PATTERN: how many lines of the game's log match.
+e2e_log_count() { grep -c -- "$1" "$E2E_TMP/data/beatpurse.log" 2>/dev/null || true; }
+
+# e2e_wait_log_count SECONDS COUNT PATTERN: waits until the log holds at least
+# COUNT lines that match.
+e2e_wait_log_count() {
+    e2e_wait_for "$1" e2e_log_has "$2" "$3"
+}
+e2e_log_has() { [ "$(e2e_log_count "$2")" -ge "$1" ]; }
+
+# e2e_wait_scene SECONDS NAME COUNT: waits until the log has shown the scene
+# COUNT times.
+e2e_wait_scene() { e2e_wait_log_count "$1" "$3" "scene: $2\$"; }
+
+# e2e_wait_file SECONDS FILE: waits until the file exists and holds something.
+e2e_wait_file() { e2e_wait_for "$1" test -s "$2"; }
+
+# e2e_wait_changed SECONDS FILE: waits until the window shows something other
+# than the capture FILE (a click has had its effect).
+e2e_wait_changed() {
+    e2e_wait_for "$1" e2e_differs_from "$2"
+}
+e2e_differs_from() {
+    e2e_screenshot "$E2E_TMP/changed.png"
+    [ "$(compare -metric AE "$1" "$E2E_TMP/changed.png" null: 2>&1 || true)" != 0 ]
+}
+
+# e2e_wait_sprite SECONDS RX RY RW RH SPRITE [TOLERANCE]: waits until a box of
+# the window shows the sprite (as e2e_expect_sprite checks it).
+e2e_wait_sprite() {
+    local seconds=$1
+    shift
+    e2e_wait_for "$seconds" e2e_shows_sprite "$@"
+}
+e2e_shows_sprite() {
+    e2e_screenshot "$E2E_TMP/sprite-now.png"
+    awk -v m="$(e2e_sprite_mismatch "$E2E_TMP/sprite-now.png" "$1" "$2" "$3" "$4" "$5")" -v t="${6:-0.06}" 'BEGIN { exit !(m <= t) }'
+}
+
 # e2e_wait_stable SECONDS: waits until two captures a second apart are the
 # same (fades and scene changes have finished).
 e2e_wait_stable() {
@@ -120,13 +159,17 @@ e2e_pixel_ref() {
     e2e_pixel "$1" "$x" "$y"
 }
 
+# e2e_color_near "R G B" "R G B" [TOLERANCE]: succeeds when every channel is
+# within the tolerance (8 unless told).
+e2e_color_near() {
+    awk -v a="$1" -v b="$2" -v t="${3:-8}" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > t) exit 1 } }'
+}
+
 # e2e_expect_color "R G B" "R G B" [TOLERANCE] WHAT
 e2e_expect_color() {
-    local tolerance=${3:-8}
-    awk -v a="$1" -v b="$2" -v t="$tolerance" 'BEGIN {
-        split(a, x, " "); split(b, y, " ")
-        for (i = 1; i <= 3; i++) { d = x[i] - y[i]; if (d < 0) d = -d; if (d > t) exit 1 } }' ||
-        e2e_fail "${4:-colour}: got ($1), expected ($2)"
+    e2e_color_near "$1" "$2" "${3:-8}" || e2e_fail "${4:-colour}: got ($1), expected ($2)"
 }
 
 # e2e_size FILE: prints "WIDTHxHEIGHT" of a picture.

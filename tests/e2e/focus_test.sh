@@ -12,7 +12,7 @@ brightness() { awk '{ print $1 + $2 + $3 }' <<<"$1"; }
 
 e2e_launch --play 0:easy
 e2e_wait_log 30 "scene: Playgame" || e2e_fail "the play screen was not reached"
-sleep 5  # past the start cue: the song runs
+e2e_wait_log 60 "performance: the song starts" || e2e_fail "the song did not start"
 e2e_screenshot "$E2E_TMP/playing.png"
 grep -q "performance pauses" "$E2E_TMP/data/beatpurse.log" && e2e_fail "paused while the game had the focus"
 [ "$(stat -c %s "$E2E_TMP/data/settings.db-wal")" -gt 0 ] || e2e_fail "the save's log should hold the launch's writes"
@@ -28,18 +28,21 @@ after=$(brightness "$(e2e_pixel_ref "$E2E_TMP/away.png" 60 1500)")
 [ "$after" -lt $((before * 8 / 10)) ] || e2e_fail "no dimmed pop-up over the performance ($before, then $after)"
 
 xdotool windowfocus --sync "$E2E_WID"
-sleep 1
+e2e_wait_log 10 "back in sight" || e2e_fail "the game did not see the focus come back"
+# A performance that went on by itself would never hold still.
+e2e_wait_stable 10 || e2e_fail "back in front, the performance went on without the player"
 e2e_screenshot "$E2E_TMP/back.png"
 [ "$(compare -metric AE "$E2E_TMP/away.png" "$E2E_TMP/back.png" null: 2>&1)" = 0 ] ||
     e2e_fail "back in front, the performance went on without the player"
 
+# undimmed: the capture now is brighter than the dimmed one.
+undimmed() {
+    e2e_screenshot "$E2E_TMP/resumed.png"
+    [ "$(brightness "$(e2e_pixel_ref "$E2E_TMP/resumed.png" 60 1500)")" -gt "$after" ]
+}
 e2e_click_ref 540 970
-sleep 1
-e2e_screenshot "$E2E_TMP/resumed.png"
-[ "$(compare -metric AE "$E2E_TMP/back.png" "$E2E_TMP/resumed.png" null: 2>&1)" != 0 ] ||
-    e2e_fail "the resume control did not resume the performance"
-resumed=$(brightness "$(e2e_pixel_ref "$E2E_TMP/resumed.png" 60 1500)")
-[ "$resumed" -gt "$after" ] || e2e_fail "the pop-up's dim stayed after resuming"
+e2e_wait_for 20 undimmed || e2e_fail "the resume control did not take the pop-up's dim away"
+e2e_wait_changed 20 "$E2E_TMP/back.png" || e2e_fail "the resume control did not resume the performance"
 
 e2e_quit || e2e_fail "the game exited with status $?"
 echo "focus test passed"

@@ -24,10 +24,13 @@ e2e_expect_color "$(e2e_pixel_ref "$E2E_TMP/title.png" 150 1580)" "$(art_pixel T
 # The start control: the pink plate (630 x 210 around (540, 260)) over the art.
 e2e_expect_color "$(e2e_pixel_ref "$E2E_TMP/title.png" 300 260)" "$(art_pixel UI/Button/pink 50 70)" 24 "start control"
 
+# loading_shown: the window shows the loading picture now (kept in loading.png).
+loading_shown() {
+    e2e_screenshot "$E2E_TMP/loading.png"
+    e2e_color_near "$(e2e_pixel_ref "$E2E_TMP/loading.png" 20 1900)" "$(art_pixel Title/loadingBack 20 20)" 40
+}
 e2e_click_ref 540 260
-sleep 0.7
-e2e_screenshot "$E2E_TMP/loading.png"
-# Fully covered by the loading picture, or already fading out over the play screen.
+e2e_wait_for 20 loading_shown || e2e_fail "the start control did not bring up the loading picture"
 e2e_wait_log 20 "scene: Playgame" || e2e_fail "the start control did not lead to the tutorial"
 changed=$(compare -metric AE "$E2E_TMP/title.png" "$E2E_TMP/loading.png" null: 2>&1 || true)
 [ "${changed%% *}" -gt 100000 ] 2>/dev/null || e2e_fail "the screen did not change after the click ($changed pixels)"

@@ -9,7 +9,9 @@
 void FocusPause::onCreate() {
     bp::Ref<FocusPause> self(this);
     listener_ = bp::Input::addListener([self](const bp::InputEvent& event) {
-        if (self && self->isRunning() && event.kind == bp::InputEvent::Kind::FocusLost) self->PauseIfAway();
+        if (!self || !self->isRunning()) return;
+        if (event.kind == bp::InputEvent::Kind::FocusLost) self->PauseIfAway();
+        if (event.kind == bp::InputEvent::Kind::FocusGained) bp::Log::info("the game is back in sight: the performance waits for the player");
     });
 }
 

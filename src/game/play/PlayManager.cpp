@@ -117,6 +117,7 @@ void PlayManager::play() {
         Music->play();
     }
     isPlaying = true;
+    bp::Log::info("performance: the song starts");
 }
 
 void PlayManager::Launch() {
