@@ -1,18 +1,29 @@
--- Posts distinct valid play records, as many games would: a new user id every 20 records
--- (within 30 a minute per user), each record with its own play count. Against a server
--- started with --records-per-minute-per-address 0 (every request comes from one address):
+-- Posts distinct valid play records as games do: one record of a player in flight at a time. Run it
+-- with as many threads as connections (-tN -cN), so that each connection is a thread of its own whose
+-- records go out one after the other; a thread's player posts 20 records (within 30 a minute), then
+-- the next player takes over. Against a server started with --records-per-minute-per-address 0 (every
+-- request comes from one address):
 --
---   wrk -t4 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
+--   wrk -t32 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
 --
--- The run's start time is part of every user id, so a second run posts new records too.
--- At the end it prints the records that were not answered 200.
+-- Every run draws an id prefix of its own, so that no run posts another's records (they would be
+-- taken as resent copies). At the end it prints the records that were not answered 200.
 
-local run = os.time()
+local function runPrefix()
+   local random = io.open("/dev/urandom", "rb")
+   local bytes = random:read(6)
+   random:close()
+   return (bytes:gsub(".", function(c) return string.format("%02x", string.byte(c)) end))
+end
+
+-- Drawn in the main script state, handed to each thread by setup().
+local runOfMain = runPrefix()
 local threads = {}
 local counter = 1
 
 function setup(thread)
    thread:set("id", counter)
+   thread:set("run", runOfMain)
    table.insert(threads, thread)
    counter = counter + 1
 end
@@ -44,7 +55,9 @@ function done(summary, latency, requests)
    for _, thread in ipairs(threads) do
       notStored = notStored + thread:get("refused")
    end
-   io.write(string.format("records answered 200: %d, not: %d\n", summary.requests - notStored, notStored))
+   io.write(string.format("run %s: records answered 200: %d, not: %d, %.0f a second\n", runOfMain,
+                          summary.requests - notStored, notStored,
+                          (summary.requests - notStored) / (summary.duration / 1e6)))
    io.write(string.format("latency p50 %.2f ms, p99 %.2f ms\n", latency:percentile(50) / 1000,
                           latency:percentile(99) / 1000))
 end

@@ -1,0 +1,91 @@
+#!/bin/sh
+# Records a second from outside the program, with wrk and bench/server/records.lua, side by side in
+# one run: SQLite, then PostgreSQL with one process and with three (a durable cluster of its own in a
+# temporary folder, run as the postgres user when this is root). Each program process and wrk are pinned
+# to cores of their own, printed with the figures; PostgreSQL runs on any core.
+#
+#   bench/server/records_wrk.sh [BUILD_DIR]     (default build; run from the repository's top)
+#
+# Environment: SERVER_CORES, the cores of each of the three processes in turn (default "0-3 4-7 8-11";
+# one process runs on the first), WRK_CORES (default 12-14), SECONDS_EACH (default 10), CONNECTIONS
+# (default 32, for each process).
+set -eu
+build=${1:-build}
+server=$build/server/beatpurse-server
+server_cores=${SERVER_CORES:-0-3 4-7 8-11}
+wrk_cores=${WRK_CORES:-12-14}
+seconds=${SECONDS_EACH:-10}
+connections=${CONNECTIONS:-32}
+script=bench/server/records.lua
+[ -x "$server" ] || { echo "no $server: build it first" >&2; exit 1; }
+command -v wrk >/dev/null || { echo "wrk is missing (scripts/setup installs it)" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=""
+pgbin=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
+as_postgres=""
+if [ "$(id -u)" = 0 ]; then as_postgres="runuser -u postgres --"; chown postgres "$work"; fi
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    [ -d "$work/pg" ] && $as_postgres "$pgbin/pg_ctl" -D "$work/pg" -m fast stop >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# Starts the program on a free port with the given --db, on the cores given second; sets $port.
+start_server() {
+    log=$work/server-$(date +%s%N).log
+    taskset -c "$2" "$server" --listen 127.0.0.1:0 --db "$1" --records-per-minute-per-address 0 \
+        --access-log off 2>"$log" &
+    pids="$pids $!"
+    for _ in $(seq 300); do
+        port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
+        [ -n "$port" ] && return
+        sleep 0.1
+    done
+    echo "the server did not start: $(cat "$log")" >&2
+    exit 1
+}
+
+run_wrk() {
+    taskset -c "$wrk_cores" wrk -t"$connections" -c"$connections" -d"${seconds}s" --latency -s "$script" \
+        "http://127.0.0.1:$1" | grep -E "^run |^latency |Requests/sec"
+}
+
+first_cores=${server_cores%% *}
+echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); program on cores $first_cores" \
+    "(three processes: $server_cores), wrk on cores $wrk_cores; $connections connections, ${seconds} s each"
+
+echo "== SQLite (synchronous = FULL), one process"
+start_server "sqlite:$work/bench.db" "$first_cores"
+run_wrk "$port"
+
+mkdir "$work/pg" && chown "$(stat -c %u "$work")" "$work/pg"
+$as_postgres "$pgbin/initdb" -D "$work/pg" -A trust -U postgres -N -E UTF8 --locale=C >"$work/initdb.log" 2>&1
+pgport=$(( $$ % 20000 + 30000 ))
+$as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w -t 60 \
+    -o "-k $work -p $pgport -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
+for database in one three; do
+    $as_postgres "$pgbin/psql" -h 127.0.0.1 -p "$pgport" -U postgres -qc "CREATE DATABASE $database" postgres
+done
+
+echo "== PostgreSQL (fsync, synchronous commit), one process"
+start_server "postgresql://postgres@127.0.0.1:$pgport/one" "$first_cores"
+run_wrk "$port"
+
+echo "== PostgreSQL, three processes, $connections connections each, at once"
+ports=""
+for cores in $server_cores; do
+    start_server "postgresql://postgres@127.0.0.1:$pgport/three" "$cores"
+    ports="$ports $port"
+done
+wrks=""
+for port in $ports; do
+    run_wrk "$port" >"$work/wrk-$port.txt" &
+    wrks="$wrks $!"
+done
+for pid in $wrks; do wait "$pid"; done
+for port in $ports; do cat "$work/wrk-$port.txt"; done
+awk '/^Requests\/sec/ { sum += $2 } END { printf "three processes together: %.0f requests a second\n", sum }' \
+    "$work"/wrk-*.txt
