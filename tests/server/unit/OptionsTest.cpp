@@ -70,7 +70,7 @@ TEST(Options, RefusesBadValues) {
              {"--listen", "8077"}, {"--listen", "host:port"}, {"--listen", "h:70000"}, {"--threads", "0"},
              {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"},
              {"--trusted-proxy", "proxy.example"}, {"--trusted-proxy", "10.0.0.0/40"}, {"--client-address-header", ""},
-             {"--records-per-minute-per-address", "x"}}) {
+             {"--records-per-minute-per-address", "x"}, {"--access-log", ""}, {"--access-log"}}) {
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments[0];
     }
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--threads", "4", "--help"})));
