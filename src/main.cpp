@@ -34,6 +34,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
+#include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SettingsBackup.h"
@@ -86,12 +87,13 @@ bool startDirectPlay(const launcher::Options& options) {
         std::ifstream file(options.replayFile);
         std::stringstream text;
         text << file.rdbuf();
-        auto taps = file ? DirectPlay::ParseReplay(text.str()) : std::nullopt;
-        if (!taps) {
-            std::fprintf(stderr, "beatpurse: cannot read the replay %s\n", options.replayFile.c_str());
+        try {
+            if (!file) throw bp::ContentError(options.replayFile.string() + ": cannot be read");
+            play.replay = ReadReplay(text.str(), options.replayFile.string());
+        } catch (const bp::ContentError& e) {
+            std::fprintf(stderr, "beatpurse: the replay cannot be used: %s\n", e.what());
             return false;
         }
-        play.replay = std::move(*taps);
     }
     DirectPlay::Create(std::move(play));
     if (options.autoplay) BonusSweep::Create();

@@ -26,6 +26,7 @@ bp::Object& BuildHud(const Data& data, PlayManager& play);
 void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas);
 void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas);
 void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas);
+void BuildContentNotice(const Data& data, PlayManager& play, bp::Object& canvas);
 
 // The pictures the scene shows, with their extension, for background decoding.
 std::vector<std::string> Assets();

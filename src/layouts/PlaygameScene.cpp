@@ -35,6 +35,7 @@ void BuildPlaygame(bp::Scene&) {
     BuildPausePopup(data, play, canvas);
     bp::Object::create("PlayKeys").add<PlayKeys>().play = &play;
     BuildTutorial(data, play, canvas);
+    BuildContentNotice(data, play, canvas);
 }
 
 }  // namespace

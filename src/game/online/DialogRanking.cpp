@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "game/online/IconChangeDialog.h"
 #include "game/online/ItemControllerLimited.h"
 #include "game/online/RankingDialogPaths.h"
@@ -31,31 +29,11 @@ namespace {
 const bp::Color kSelectedTab = bp::Color::white();
 const bp::Color kOtherTab{0.5f, 0.5f, 0.5f, 1};
 
-std::string Member(const nlohmann::json& row, const char* name, const std::string& absent) {
-    const auto at = row.find(name);
-    return at == row.end() ? absent : at->get<std::string>();
-}
-
 }  // namespace
-
-void from_json(const nlohmann::json& json, RankingItemData& row) {
-    if (!json.is_object()) throw std::invalid_argument("a ranking row is not an object: " + json.dump());
-    const RankingItemData absent;
-    row.ranking = Member(json, "ranking", absent.ranking);
-    row.user_name = Member(json, "user_name", absent.user_name);
-    row.total_score = Member(json, "total_score", absent.total_score);
-    row.background_setting = Member(json, "background_setting", absent.background_setting);
-    row.costume_suesd = Member(json, "costume_suesd", absent.costume_suesd);
-    row.play_count = Member(json, "play_count", absent.play_count);
-    row.icon = Member(json, "icon", absent.icon);
-}
 
 template <class T>
 std::vector<T> DialogRanking::ListFromJson(const std::string& json) {
-    const nlohmann::json wrapped = nlohmann::json::parse("{\"list\": " + json + "}");
-    Wrapper<T> wrapper;
-    wrapper.list = wrapped.at("list").template get<std::vector<T>>();
-    return wrapper.list;
+    return T::ReadRows(json);
 }
 
 template std::vector<RankingItemData> DialogRanking::ListFromJson<RankingItemData>(const std::string&);

@@ -26,10 +26,6 @@ class ServerConnection;
 class DialogRanking : public bp::Behaviour {
 public:
     using RankingItemData = ::RankingItemData;
-    template <class T>
-    struct Wrapper {
-        std::vector<T> list;
-    };
 
     static constexpr std::string_view Today = "today";
     static constexpr std::string_view Yesterday = "yesterday";
@@ -51,8 +47,8 @@ public:
     bp::Ref<bp::Image> titleImage;
     std::shared_ptr<const bp::Sprite> titleSpriteRanking, titleSpriteIcon;
 
-    // A reply read as rows: the body wrapped as {"list": body}; throws when
-    // the body is not a JSON array of row objects.
+    // A reply read as rows; throws bp::ContentError when the body is not a
+    // JSON array of row objects (a reply of another shape is never taken in part).
     template <class T>
     static std::vector<T> ListFromJson(const std::string& json);
 

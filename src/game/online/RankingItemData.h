@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct RankingItemData {
     std::string ranking;
@@ -23,4 +24,9 @@ struct RankingItemData {
     static std::optional<std::int64_t> ParseDecimal(std::string_view text);
     // An image number: throws std::invalid_argument when the text is none.
     static int ImageNumber(std::string_view text);
+
+    // A ranking reply: a JSON array of row objects whose members are text;
+    // members not listed above are ignored. Throws bp::ContentError, naming
+    // the row and member, for anything else.
+    static std::vector<RankingItemData> ReadRows(std::string_view reply);
 };

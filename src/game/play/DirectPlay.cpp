@@ -1,9 +1,6 @@
 #include "game/play/DirectPlay.h"
 
-#include <charconv>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "game/play/PlayKeys.h"
 #include "game/play/PlayManager.h"
@@ -14,36 +11,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "game/scenes/SceneNames.h"
-
-std::optional<std::vector<DirectPlay::Tap>> DirectPlay::ParseReplay(const std::string& text) {
-    std::vector<Tap> taps;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        const auto space = line.find(' ');
-        if (space == std::string::npos) return std::nullopt;
-        Tap tap;
-        auto [end, ec] = std::from_chars(line.data(), line.data() + space, tap.songMs);
-        const std::string kind = line.substr(space + 1);
-        if (ec != std::errc{} || end != line.data() + space || (kind != "note" && kind != "ojama")) return std::nullopt;
-        tap.ojama = kind == "ojama";
-        taps.push_back(tap);
-    }
-    return taps;
-}
-
-std::string DirectPlay::FormatReplay(const std::vector<Tap>& taps) {
-    std::string out;
-    for (const Tap& tap : taps) {
-        char ms[32];
-        auto [end, ec] = std::to_chars(ms, ms + sizeof ms, tap.songMs);
-        out.append(ms, end);
-        out += tap.ojama ? " ojama\n" : " note\n";
-    }
-    return out;
-}
 
 DirectPlay& DirectPlay::Create(Settings settings) {
     bp::Object& holder = bp::Object::create("DirectPlay");

@@ -4,10 +4,10 @@
 // (autoplay), replay recorded taps, record the taps, and quit once the
 // result has shown. Taps go through the player's own input path.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/play/ReplayText.h"
 #include "game/state/MusicNumber.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -17,11 +17,7 @@ class PlayManager;
 
 class DirectPlay : public bp::Behaviour {
 public:
-    struct Tap {
-        float songMs = 0;
-        bool ojama = false;
-        bool operator==(const Tap&) const = default;
-    };
+    using Tap = ReplayTap;
     struct Settings {
         bool startsSong = true;  // false: drives the performances the player starts
         int songIndex = 0;
@@ -31,10 +27,6 @@ public:
         std::filesystem::path recordFile;
         bool exitAfterResult = false;
     };
-
-    // Replay text: one tap a line, song-clock milliseconds, a space, "note" or "ojama".
-    static std::optional<std::vector<Tap>> ParseReplay(const std::string& text);
-    static std::string FormatReplay(const std::vector<Tap>& taps);
 
     // Makes the persistent object that runs the performance.
     static DirectPlay& Create(Settings settings);

@@ -24,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/res/LimitedJson.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/store/SettingsStore.h"
@@ -40,8 +41,13 @@ void PlayManager::onStart() {
     try {
         StartSequence();
     } catch (const std::exception& e) {
+        // Nothing of this performance is paid or recorded.
         startFailure = e.what();
         bp::Log::error("PlayManager: the performance cannot start: " + startFailure);
+        if (dynamic_cast<const bp::ContentError*>(&e) && ContentNotice) {
+            ContentNotice->setActive(true);
+            bp::Log::info(std::string("PlayManager: notice shown: ") + ContentNoticeCaption);
+        }
         startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart(SceneNames::Title); }));
     }
 }
@@ -56,6 +62,7 @@ void PlayManager::CheckAuthoredReferences() const {
     Check(static_cast<bool>(BeatPoint), "PlayManager", "BeatPoint");
     Check(static_cast<bool>(notesBox), "PlayManager", "notesBox");
     Check(static_cast<bool>(Pause), "PlayManager", "Pause");
+    Check(static_cast<bool>(ContentNotice), "PlayManager", "ContentNotice");
     Check(Success && Failure && Avoid && maxCombo && Coin, "PlayManager", "Success, Failure, Avoid, maxCombo, Coin");
 }
 

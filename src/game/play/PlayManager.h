@@ -121,6 +121,9 @@ public:
     bp::Ref<Resultdisplay> RD;
     bp::Ref<MoneyScript> ms;
     bp::Ref<PauseManager> Pause;
+    // Shown when the chart or its music cannot be used; the caption it shows.
+    bp::Ref<bp::Object> ContentNotice;
+    static constexpr const char* ContentNoticeCaption = "songCannotPlay";
 
     void onCreate() override;
     void onStart() override;

@@ -1,44 +1,20 @@
 // Loading the chart: the music clip, the cover, the score ceiling, and one
 // hidden note and timing marker per entry, in chart order.
-#include <nlohmann/json.hpp>
-
-#include <charconv>
 #include <cmath>
 #include <numbers>
-#include <optional>
 #include <stdexcept>
 
+#include "game/play/ChartReader.h"
 #include "game/play/NoteController.h"
 #include "game/play/PlayManager.h"
 #include "game/play/TimingNotes.h"
 #include "game/state/CommonManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Random.h"
+#include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
 
 using Common::SystemConst;
-
-namespace {
-
-// Every value the chart gives is text; anything else ends the load.
-std::optional<std::string> ReadText(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return std::nullopt;
-    if (!it->is_string()) throw std::runtime_error(std::string("chart: \"") + key + "\" is not text");
-    return it->get<std::string>();
-}
-
-float ReadNumber(const nlohmann::json& object, const char* key) {
-    auto text = ReadText(object, key);
-    if (!text) throw std::runtime_error(std::string("chart: \"") + key + "\" is missing");
-    float value = 0;
-    auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (ec != std::errc{} || end != text->data() + text->size())
-        throw std::runtime_error(std::string("chart: \"") + key + "\" is not a number: " + *text);
-    return value;
-}
-
-}  // namespace
 
 void PlayManager::setMaxScore(const std::string& levelText) {
     if (levelText == SystemConst::NORMAL) maxScore = SystemConst::NORMAL_MAXSCORE;
@@ -62,38 +38,34 @@ void PlayManager::loadChart() {
     MusicChartNum = MusicNum::MusicNumber::ConvertToChartName(CM->MusicDifficulty, CM->MusicNum);
     const std::string chartPath = filepath + std::to_string(MusicChartNum);
     auto text = bp::Resources::loadText(chartPath);
-    if (!text) throw std::runtime_error("no chart at " + chartPath);
-    const nlohmann::json chart = nlohmann::json::parse(*text);
-    if (!chart.is_object()) throw std::runtime_error(chartPath + " is not a chart object");
+    if (!text) throw bp::ContentError("no chart at " + chartPath);
+    const ChartDocument chart = ChartDocument::Read(*text, chartPath);
 
-    Title = ReadText(chart, "title").value_or("");
-    std::shared_ptr<const bp::AudioClip> clip;
-    if (!Title.empty()) {
-        const std::string clipPath = clippath + Title;
-        clip = bp::Resources::load<bp::AudioClip>(clipPath);
-        if (!clip && !bp::Resources::find(clipPath).empty()) throw std::runtime_error(clipPath + " is not an audio clip");
-    }
+    // A song that cannot sound to its last note would end early and count as a play.
+    Title = chart.title.value_or("");
+    if (Title.empty()) throw bp::ContentError(chartPath + ": has no \"title\", so no music");
+    const std::string clipPath = clippath + Title;
+    const auto clip = bp::Resources::load<bp::AudioClip>(clipPath);
+    if (!clip) throw bp::ContentError(clipPath + ": the music of " + chartPath + " cannot be opened");
+    if (clip->length() * 1000.0 < chart.notes.back().timing)
+        throw bp::ContentError(clipPath + ": the music ends before the last note of " + chartPath);
     if (!Music) throw std::runtime_error("BGMSpeaker is nothing");
     Music->setClip(clip);
 
-    BPM = ReadNumber(chart, "bpm");
-    level = ReadText(chart, "level").value_or("");
+    BPM = chart.bpm;
+    level = chart.level.value_or("");
     setMaxScore(level);
-    if (auto cover = ReadText(chart, "cover"); JacketImage)
-        JacketImage->sprite = cover ? bp::Resources::load<bp::Sprite>(std::string(SystemConst::MUSIC_COVER_PATH) + *cover) : nullptr;
+    if (JacketImage)
+        JacketImage->sprite =
+            chart.cover ? bp::Resources::load<bp::Sprite>(std::string(SystemConst::MUSIC_COVER_PATH) + *chart.cover) : nullptr;
 
-    auto entries = chart.find("notes");
-    if (entries == chart.end() || !entries->is_array()) throw std::runtime_error(chartPath + " has no notes");
     const Vec3 beatPoint = [&] {
         const bp::Vec2 at = BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{};
         return Vec3{at.x, at.y, BeatPoint ? BeatPoint->transform.depth : 0.0f};
     }();
     const int outfit = CM->ClothNum;
     std::vector<rules::ChartNote> judged;
-    for (const auto& entry : *entries) {
-        if (!entry.is_object()) throw std::runtime_error(chartPath + ": a note is not an object");
-        const std::string type = ReadText(entry, "type").value_or("");
-        const float timing = ReadNumber(entry, "timing");
+    for (const auto& [type, timing] : chart.notes) {
         const bool isNote = type == SystemConst::NOTE, isOjama = type == SystemConst::OJAMA;
 
         const Vec3 start = CircleHorizon(5.5f);

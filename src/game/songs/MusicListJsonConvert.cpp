@@ -1,11 +1,8 @@
 #include "game/songs/MusicListJsonConvert.h"
 
-#include <stdexcept>
-
-#include <nlohmann/json.hpp>
-
 #include "game/state/SystemConst.h"
 #include "platform/core/Log.h"
+#include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
 
 using Common::SystemConst;
@@ -15,41 +12,7 @@ namespace {
 
 constexpr const char* kWho = "MusicListJsonConvert: ";
 
-std::string Text(const nlohmann::json& song, const char* key) {
-    const auto& value = song.at(key);
-    if (!value.is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a string");
-    return value.get<std::string>();
-}
-
-int Stars(const nlohmann::json& stars, const char* key) {
-    const auto& value = stars.at(key);
-    if (!value.is_number_integer()) throw std::invalid_argument(std::string("\"") + key + "\" is not a whole number");
-    return value.get<int>();
-}
-
-MusicListJsonConvert::Music ReadSong(const nlohmann::json& song) {
-    if (!song.is_object()) throw std::invalid_argument("not an object");
-    const auto& stars = song.at("difficultyStar");
-    if (!stars.is_object()) throw std::invalid_argument("\"difficultyStar\" is not an object");
-    if (Text(song, "name").empty()) throw std::invalid_argument("the name is empty");
-    return {Text(song, "name"),
-            Text(song, "coverImageName"),
-            {Stars(stars, "easy"), Stars(stars, "normal"), Stars(stars, "hard")},
-            Text(song, "mp3Name"),
-            Text(song, "startClimaxTime"),
-            Text(song, "endClimaxTime")};
-}
-
 }  // namespace
-
-int MusicListJsonConvert::DifficultyStar::GetDifficultyStar(MusicNumber::Difficulty difficulty) const {
-    switch (difficulty) {
-        case MusicNumber::easy: return easy - 1;
-        case MusicNumber::normal: return normal - 1;
-        case MusicNumber::hard: return hard - 1;
-    }
-    return -1;
-}
 
 void MusicListJsonConvert::onCreate() {
     LoadMusicList();
@@ -78,19 +41,12 @@ void MusicListJsonConvert::LoadMusicList() {
         bp::Log::error(kWho + std::string("no song list ") + std::string(SystemConst::MUSIC_LIST_JSON_PATH));
         return;
     }
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object() || !document.contains("musicList") || !document["musicList"].is_array()) {
-        bp::Log::error(kWho + std::string("the song list has no \"musicList\" array"));
-        return;
-    }
-    for (const auto& entry : document["musicList"]) {
-        try {
-            inputJson.musicList.push_back(ReadSong(entry));
-        } catch (const std::exception& e) {
-            bp::Log::error(kWho + std::string("song ") + std::to_string(inputJson.musicList.size()) +
-                           " cannot be read: " + e.what());
-            inputJson.musicList.emplace_back();
-        }
+    try {
+        auto list = songs::SongList::Read(*text, SystemConst::MUSIC_LIST_JSON_PATH);
+        for (const std::string& refusal : list.refusals) bp::Log::error(kWho + std::string("a song cannot be read: ") + refusal);
+        inputJson.musicList = std::move(list.musicList);
+    } catch (const bp::ContentError& e) {
+        bp::Log::error(kWho + std::string("the song list cannot be read: ") + e.what());
     }
 }
 

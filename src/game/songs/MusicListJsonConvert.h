@@ -1,37 +1,22 @@
 #pragma once
 // The song list: read from its resource when the object is created and
 // indexed by song name. A song's position in the list is its song index and
-// fixes its flag bit. Songs that cannot be read, and later songs with a name
-// already taken, are left out with an error in the log.
+// fixes its flag bit. Songs that cannot be read (the log names the field),
+// and later songs with a name already taken, are left out with an error in the log.
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "game/songs/SongList.h"
 #include "game/state/MusicNumber.h"
 #include "game/state/SingletonBehaviour.h"
 
 class MusicListJsonConvert : public SingletonBehaviour<MusicListJsonConvert> {
 public:
-    struct DifficultyStar {
-        int easy = 0;
-        int normal = 0;
-        int hard = 0;
-
-        // The index of the last lit star at a difficulty: stars - 1, or -1
-        // for a value that is no difficulty.
-        int GetDifficultyStar(MusicNum::MusicNumber::Difficulty difficulty) const;
-    };
-
-    struct Music {
-        std::string name;
-        std::string coverImageName;
-        DifficultyStar difficultyStar;
-        std::string mp3Name;
-        std::string startClimaxTime;
-        std::string endClimaxTime;
-    };
+    using DifficultyStar = songs::DifficultyStar;
+    using Music = songs::Music;
 
     struct InputJson {
         // Position i holds the song of song index i; a song that could not

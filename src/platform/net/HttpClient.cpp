@@ -26,11 +26,6 @@ bool hasWebScheme(const std::string& url) {
     return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
-std::size_t appendReply(char* data, std::size_t size, std::size_t count, void* reply) {
-    static_cast<std::string*>(reply)->append(data, size * count);
-    return size * count;
-}
-
 }  // namespace
 
 struct HttpClient::Transfers {
@@ -40,8 +35,20 @@ struct HttpClient::Transfers {
         Ref<Behaviour> owner;
         Callback done;
         std::string reply;
+        bool replyTooLarge = false;
         char errorText[CURL_ERROR_SIZE] = {};
     };
+
+    // Taking less than it is given ends the transfer.
+    static std::size_t appendReply(char* data, std::size_t size, std::size_t count, void* request) {
+        auto& r = *static_cast<Request*>(request);
+        if (r.reply.size() + size * count > kMaxReplyBytes) {
+            r.replyTooLarge = true;
+            return 0;
+        }
+        r.reply.append(data, size * count);
+        return size * count;
+    }
 
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Request>> running;
@@ -82,10 +89,12 @@ struct HttpClient::Transfers {
                 curl_off_t retryAfter = 0;
                 if (curl_easy_getinfo(msg->easy_handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK)
                     response.retryAfterSeconds = static_cast<long>(retryAfter);
+            } else if ((*it)->replyTooLarge || msg->data.result == CURLE_FILESIZE_EXCEEDED) {
+                response.error = "the reply is larger than " + std::to_string(kMaxReplyBytes) + " bytes";
             } else {
                 response.error = (*it)->errorText[0] ? (*it)->errorText : curl_easy_strerror(msg->data.result);
             }
-            response.body = std::move((*it)->reply);
+            if (response.ok) response.body = std::move((*it)->reply);
             drop(**it);
             finished.emplace_back(std::move(*it), std::move(response));
             running.erase(it);
@@ -156,8 +165,9 @@ void HttpClient::postEncoded(const std::string& url, const std::string& body, Re
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutSeconds * 1000.0));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, appendReply);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &r->reply);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, Transfers::appendReply);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, r.get());
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, r->errorText);
     r->headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded; charset=UTF-8");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, r->headers);

@@ -18,6 +18,8 @@ namespace bp {
 
 class HttpClient : public EngineSystem {
 public:
+    // A longer reply ends its transfer with an error; a ranking of 500 rows is ~65 KB.
+    static constexpr std::size_t kMaxReplyBytes = 1024 * 1024;
     using Form = std::vector<std::pair<std::string, std::string>>;
 
     struct Response {

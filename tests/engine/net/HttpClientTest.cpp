@@ -30,6 +30,20 @@ public:
             name_ = req.get_param_value("name");
             res.set_content("thanks", "text/plain");
         });
+        // Replies at and over the client's cap, with a length and without one.
+        server_.Post("/atCap", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(bp::HttpClient::kMaxReplyBytes, 'x'), "text/plain");
+        });
+        server_.Post("/overCap", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(bp::HttpClient::kMaxReplyBytes + 1, 'x'), "text/plain");
+        });
+        server_.Post("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+                const std::string chunk(64 * 1024, 'y');
+                // Stops by itself far past the cap, should the client not.
+                return offset < 64 * bp::HttpClient::kMaxReplyBytes && sink.write(chunk.data(), chunk.size());
+            });
+        });
         server_.Post("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
         // Answers only when the server is stopped: a client gets no reply before its own time limit.
         server_.Post("/slow", [this](const httplib::Request&, httplib::Response& res) {
@@ -182,6 +196,23 @@ TEST_F(HttpClientTest, ReportsErrorStatusesAndFailedConnections) {
     EXPECT_FALSE(refused->error.empty());
     EXPECT_FALSE(scheme->ok);
     EXPECT_EQ(scheme->status, 0);
+}
+
+TEST_F(HttpClientTest, AReplyPastTheCapEndsItsTransferWithAnError) {
+    std::optional<bp::HttpClient::Response> atCap, overCap, endless;
+    client.post(server.url("/atCap"), {}, owner, [&](const auto& r) { atCap = r; });
+    client.post(server.url("/overCap"), {}, owner, [&](const auto& r) { overCap = r; });
+    client.post(server.url("/endless"), {}, owner, [&](const auto& r) { endless = r; });
+    ASSERT_TRUE(await(atCap));
+    ASSERT_TRUE(await(overCap));
+    ASSERT_TRUE(await(endless));
+    EXPECT_TRUE(atCap->ok);
+    EXPECT_EQ(atCap->body.size(), bp::HttpClient::kMaxReplyBytes);
+    for (const auto* refused : {&*overCap, &*endless}) {
+        EXPECT_FALSE(refused->ok);
+        EXPECT_TRUE(refused->body.empty());
+        EXPECT_EQ(refused->error, "the reply is larger than 1048576 bytes");
+    }
 }
 
 TEST_F(HttpClientTest, StopsARequestAtItsTimeLimit) {

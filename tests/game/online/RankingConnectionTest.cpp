@@ -11,6 +11,7 @@
 #include "game/state/RequiredReference.h"
 #include "game/support/GameFixture.h"
 #include "platform/core/Log.h"
+#include "platform/res/LimitedJson.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 
@@ -159,8 +160,32 @@ TEST(RankingRows, ReadFromTheReplyWithDefaultsForAbsentMembers) {
     EXPECT_EQ(rows[1].total_score, "0");
     EXPECT_EQ(rows[1].costume_suesd, "0");
     EXPECT_TRUE(DialogRanking::ListFromJson<RankingItemData>("[]").empty());
-    for (const char* bad : {R"({"ranking":"1"})", "", "null", "[1]", R"([{"ranking":1}])", "] , \"x\": ["})
-        EXPECT_ANY_THROW(DialogRanking::ListFromJson<RankingItemData>(bad)) << bad;
+}
+
+// Replies that once crashed the game or were half taken: each is refused
+// whole, with the place named.
+TEST(RankingRows, AReplyOfAnotherShapeIsRefusedWholeNamingThePlace) {
+    const struct {
+        std::string reply;
+        const char* refusal;
+    } cases[] = {
+        {R"({"ranking":"1"})", "ranking reply: is an object, not an array"},
+        {"] , \"x\": [", "ranking reply: not JSON"},  // was taken as a wrapped list
+        {"", "ranking reply: not JSON"},
+        {"null", "ranking reply: is null, not an array"},
+        {"[1]", "ranking reply: [0]: is a number, not an object"},
+        {R"([{"ranking":"1"},{"ranking":1}])", "ranking reply: [1].ranking: is a number, not text"},
+        {std::string(70000, '[') + std::string(70000, ']'), "ranking reply: nested deeper than 64 levels"},
+        {"[" + std::string(1024 * 1024, ' ') + "]", "ranking reply: larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        try {
+            DialogRanking::ListFromJson<RankingItemData>(c.reply);
+            ADD_FAILURE() << "taken: " << c.refusal;
+        } catch (const bp::ContentError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.refusal, 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(RankingRows, NumbersThatDoNotParseReadAsZero) {

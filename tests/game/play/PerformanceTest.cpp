@@ -2,6 +2,7 @@
 // charts and scripted taps through the play keys.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/play/Tutorial.h"
 #include "game/play/PlayWorld.h"
 #include "game/settings/InputOffset.h"
+#include "platform/core/Log.h"
 #include "rules/ChartFile.h"
 #include "rules/Performance.h"
 #include "support/WaitUntil.h"
@@ -30,7 +32,7 @@ TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
                           {190, 1, 0, true},     {225, 0, 1, true},      {249.5f, 0, 1, true},  {250.5f, 0, 1, true}};
     for (const auto& c : cases) {
         PlayWorld world;
-        world.writeChart(0, "easy", {{"note", 10000}, {"note", 20000}});
+        world.writeChart(0, "easy", {{"note", 10000}, {"note", 20000}}, 21);
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
         world.runToSongMs(10000 + c.offsetMs - 30);
@@ -172,26 +174,63 @@ TEST(PerformanceJudge, TheNearestNoteIsSearchedOverTheWholeList) {
     EXPECT_EQ(play->NoteTimings[0], 5000.0f);
 }
 
-TEST(PerformanceFlow, EveryChartFailureLeadsToTheTitleTwoSecondsLater) {
-    const std::pair<const char*, const char*> charts[] = {
-        {"missing", nullptr},
-        {"not JSON", "{\"title\": "},
-        {"numbers", R"({"title":"x","bpm":"1","level":"easy","notes":[{"type":"note","timing":1000}]})"},
-        {"no notes", R"({"title":"x","bpm":"1","level":"easy","notes":[]})"},
-        {"notes missing", R"({"title":"x","bpm":"1","level":"easy"})"},
+// Each case damages the chart of song 0 or its music: the performance never
+// starts, the log names the file (and the note), the player sees the notice,
+// and nothing is paid or recorded; the title follows 2 s later.
+TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
+    const std::string fine = R"("title":"Fixture0","bpm":"120","level":"easy")";
+    const std::string one = R"("notes":[{"type":"note","timing":"1000"}])";
+    const struct {
+        const char* name;
+        std::optional<std::string> chart;
+        double musicSeconds;  // 0: a music file that is no sound
+        const char* logged;
+    } cases[] = {
+        {"missing", std::nullopt, 4, "no chart at Charts/Chart_0"},
+        {"not JSON", "{\"title\": ", 4, "Charts/Chart_0: not JSON"},
+        {"numbers", "{" + fine + R"(,"notes":[{"type":"note","timing":1000}]})", 4,
+         "Charts/Chart_0: notes[0].timing: is a number, not text"},
+        {"nan timing", "{" + fine + R"(,"notes":[{"type":"note","timing":"1000"},{"type":"note","timing":"nan"}]})", 4,
+         "Charts/Chart_0: notes[1].timing: not a finite number: \"nan\""},
+        {"infinite timing", "{" + fine + R"(,"notes":[{"type":"note","timing":"inf"}]})", 4,
+         "notes[0].timing: not a finite number: \"inf\""},
+        {"zero bpm", R"({"title":"Fixture0","bpm":"0",)" + one + "}", 4, "Charts/Chart_0: bpm: out of range: 0"},
+        {"negative bpm", R"({"title":"Fixture0","bpm":"-120",)" + one + "}", 4, "Charts/Chart_0: bpm: out of range: -120"},
+        {"infinite bpm", R"({"title":"Fixture0","bpm":"inf",)" + one + "}", 4, "Charts/Chart_0: bpm: not a finite number"},
+        {"out of order", "{" + fine + R"(,"notes":[{"type":"note","timing":"2000"},{"type":"note","timing":"1500"}]})", 4,
+         "Charts/Chart_0: notes[1]: is due at 1500 ms, before the note above it at 2000 ms"},
+        {"no notes", "{" + fine + R"(,"notes":[]})", 4, "Charts/Chart_0: has no notes"},
+        {"notes missing", "{" + fine + "}", 4, "Charts/Chart_0: has no \"notes\""},
+        {"too deep", "{" + fine + R"(,"notes":)" + std::string(70000, '[') + "}", 4, "Charts/Chart_0: nested deeper than 64 levels"},
+        {"no title", R"({"bpm":"120",)" + one + "}", 4, "Charts/Chart_0: has no \"title\""},
+        {"music missing", R"({"title":"Elsewhere","bpm":"120",)" + one + "}", 4, "BGM/Elsewhere: the music of Charts/Chart_0 cannot be opened"},
+        {"music damaged", "{" + fine + "," + one + "}", 0, "BGM/Fixture0: the music of Charts/Chart_0 cannot be opened"},
+        {"music too short", "{" + fine + R"(,"notes":[{"type":"note","timing":"5000"}]})", 3,
+         "BGM/Fixture0: the music ends before the last note of Charts/Chart_0"},
     };
-    for (const auto& [name, text] : charts) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         PlayWorld world;
-        if (text) world.writeFile("Charts/Chart_0.json", text);
+        if (c.musicSeconds > 0) world.writeSilence("BGM/Fixture0.wav", c.musicSeconds);
+        else world.writeFile("BGM/Fixture0.wav", "RIFF, but no sound");
+        if (c.chart) world.writeFile("Charts/Chart_0.json", *c.chart);
+        const auto money = world.store.getInt("Money");
+        bp::Log::startCapture();
         PlayManager* play = world.startPlay();
-        ASSERT_NE(play, nullptr) << name;
+        ASSERT_NE(play, nullptr);
+        EXPECT_TRUE(bp::Log::contains(c.logged)) << c.logged;
+        ASSERT_TRUE(play->ContentNotice);
+        EXPECT_TRUE(play->ContentNotice->activeInHierarchy());
         world.frames(100);  // 1.67 s
-        EXPECT_EQ(world.fadingTo(), "") << name;
-        EXPECT_FALSE(play->isPlaying) << name;
+        EXPECT_EQ(world.fadingTo(), "");
+        EXPECT_FALSE(play->isPlaying);
         world.frames(40);
-        EXPECT_EQ(world.fadingTo(), "Title") << name;
+        EXPECT_EQ(world.fadingTo(), "Title");
         world.finishFade();
-        EXPECT_EQ(world.sceneName(), "Title") << name;
+        EXPECT_EQ(world.sceneName(), "Title");
+        EXPECT_EQ(world.store.getInt("Money"), money);
+        EXPECT_TRUE(world.store.outgoing().empty());
+        EXPECT_FALSE(world.store.hasKey("score"));
     }
 }
 

@@ -43,12 +43,17 @@ TEST(SongListFaults, TheViewShowsTheSongsThatCouldBeReadAndTheLogSaysWhatWasWron
         const char* logged;
     } cases[] = {
         {"no list", {std::nullopt}, {}, "no song list"},
-        {"not JSON", {"{\"musicList\": [ {\"name\": "}, {}, "no \"musicList\" array"},
-        {"list of the wrong type", {"{\"musicList\": {\"name\": \"Song0\"}}"}, {}, "no \"musicList\" array"},
-        {"a star count that is text", spoiled([](Json& l) { l[1]["difficultyStar"]["easy"] = "3"; }), allButOne, "song 1 cannot be read"},
-        {"a name that is a number", spoiled([](Json& l) { l[1]["name"] = 1; }), allButOne, "song 1 cannot be read"},
-        {"a missing clip name", spoiled([](Json& l) { l[1].erase("mp3Name"); }), allButOne, "song 1 cannot be read"},
-        {"a song that is no object", spoiled([](Json& l) { l[1] = 7; }), allButOne, "song 1 cannot be read"},
+        {"not JSON", {"{\"musicList\": [ {\"name\": "}, {}, "Music/MusicList: not JSON"},
+        {"list of the wrong type", {"{\"musicList\": {\"name\": \"Song0\"}}"}, {}, "Music/MusicList: musicList: is an object, not an array"},
+        {"nested too deep", {"{\"musicList\": " + std::string(100, '[') + std::string(100, ']') + "}"}, {}, "nested deeper than 64 levels"},
+        {"a star count that is text", spoiled([](Json& l) { l[1]["difficultyStar"]["easy"] = "3"; }), allButOne,
+         "Music/MusicList: musicList[1].difficultyStar.easy: is text, not a whole number"},
+        {"a star count past 32 bits", spoiled([](Json& l) { l[1]["difficultyStar"]["hard"] = 2147483648LL; }), allButOne,
+         "musicList[1].difficultyStar.hard: out of range (-99 to 99): 2147483648"},
+        {"a name that is a number", spoiled([](Json& l) { l[1]["name"] = 1; }), allButOne, "musicList[1].name: is a number, not text"},
+        {"an empty name", spoiled([](Json& l) { l[1]["name"] = ""; }), allButOne, "musicList[1].name: is empty"},
+        {"a missing clip name", spoiled([](Json& l) { l[1].erase("mp3Name"); }), allButOne, "musicList[1]: has no \"mp3Name\""},
+        {"a song that is no object", spoiled([](Json& l) { l[1] = 7; }), allButOne, "musicList[1]: is a number, not an object"},
         {"two songs with one name", spoiled([](Json& l) { l[1]["name"] = "Song0"; }), allButOne, "two songs named Song0"},
     };
     for (const auto& c : cases) {
