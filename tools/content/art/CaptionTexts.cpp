@@ -61,6 +61,8 @@ const std::vector<Caption>& captions() {
         {"gameOver", K::Title, {"ざんねん…", "So close…", "好可惜…", "好可惜…"}},
         {"toHome", K::Label, {"ホームへ", "Home", "回主页", "回主頁"}},
         {"retry", K::Label, {"もう一度", "Retry", "再来一次", "再來一次"}},
+        {"songCannotPlay", K::Message,
+         {"この曲のデータが読めませんでした", "This song's files cannot be read", "无法读取这首歌的文件", "無法讀取這首歌的檔案"}},
         // Bonus stage
         {"bonusStage", K::Title, {"ボーナスステージ", "Bonus Stage", "奖励关卡", "獎勵關卡"}},
         {"bonusHint", K::Message, {"お金をなぞって集めよう！", "Swipe the money to collect it!", "划过金钱来收集吧！", "劃過金錢來收集吧！"}},
