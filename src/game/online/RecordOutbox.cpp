@@ -1,5 +1,6 @@
 #include "game/online/RecordOutbox.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -8,12 +9,15 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/res/LimitedJson.h"
 #include "platform/store/SettingsStore.h"
 
 RecordOutbox& RecordOutbox::Current() {
     if (RecordOutbox* outbox = bp::Engine::current().findOfType<RecordOutbox>()) return *outbox;
     bp::Object& holder = bp::Object::create(std::string(ObjectName));
     holder.dontDestroyOnLoad();
+    if (const std::size_t again = bp::Engine::current().settings().resendSetAside())
+        bp::Log::info("play records refused before are offered again: " + std::to_string(again));
     return holder.add<RecordOutbox>();
 }
 
@@ -27,9 +31,32 @@ void RecordOutbox::Send() {
     startTask(SendWaiting());
 }
 
+namespace {
+
+// The server's word that it holds the record; anything else in a 2xx (a
+// captive portal's page, a broken proxy) is no acknowledgement.
+bool Acknowledged(const std::string& body) {
+    try {
+        const auto reply = bp::ParseLimitedJson(body, "record reply");
+        return reply.is_object() && reply.size() == 1 && reply.value("status", "") == "stored";
+    } catch (const bp::ContentError&) {
+        return false;
+    }
+}
+
+// A reply fit for one log line.
+std::string Quoted(const std::string& body) {
+    constexpr std::size_t kMax = 200;
+    std::string quoted = "\"";
+    quoted.append(body, 0, kMax).append(body.size() > kMax ? "...\"" : "\"");
+    return quoted;
+}
+
+}  // namespace
+
 RecordOutbox::Outcome RecordOutbox::Judge(const bp::HttpClient::Response& response) {
     if (!response.ok) return Outcome::Kept;
-    if (response.status >= 200 && response.status < 300) return Outcome::Delivered;
+    if (response.status >= 200 && response.status < 300) return Acknowledged(response.body) ? Outcome::Delivered : Outcome::Kept;
     if (response.status >= 400 && response.status < 500 && response.status != 429) return Outcome::Refused;
     return Outcome::Kept;
 }
@@ -37,33 +64,41 @@ RecordOutbox::Outcome RecordOutbox::Judge(const bp::HttpClient::Response& respon
 bp::Task RecordOutbox::SendWaiting() {
     sending = true;
     for (;;) {
-        const auto waiting = bp::Engine::current().settings().outgoing();
+        bp::SettingsStore& store = bp::Engine::current().settings();
+        const auto waiting = store.outgoing();
         bp::HttpClient* http = bp::HttpClient::current();
         if (waiting.empty() || !http) break;
         const bp::SettingsStore::Outgoing record = waiting.front();
         auto reply = std::make_shared<std::optional<bp::HttpClient::Response>>();
         http->postEncoded(GameServer::Url(GameServer::RecordPath), record.body, bp::Ref<bp::Behaviour>(this),
-                          [reply](const bp::HttpClient::Response& response) { *reply = response; }, TimeoutSeconds);
+                          [reply](const bp::HttpClient::Response& response) { *reply = response; }, timeoutSeconds);
         auto answered = [reply] { return reply->has_value(); };
         co_await bp::waitUntil(answered);
 
         const bp::HttpClient::Response& response = **reply;
         const Outcome outcome = Judge(response);
         if (outcome == Outcome::Kept) {
-            const std::string why = response.ok ? "status " + std::to_string(response.status) : response.error;
-            bp::Log::info("play record kept to send again: " + why);
-            if (response.status == 429) {
-                const double wait =
-                    response.retryAfterSeconds > 0 ? double(response.retryAfterSeconds) : DefaultRetryAfterSeconds;
-                retryAt = bp::Time::unscaledTime() + wait;
-                startTask(SendAfter(wait));
-            }
+            const std::string why = !response.ok ? response.error
+                                    : response.status < 300 ? "status " + std::to_string(response.status) +
+                                                                  " without an acknowledgement: " + Quoted(response.body)
+                                                            : "status " + std::to_string(response.status);
+            const double wait = response.status == 429 ? (response.retryAfterSeconds > 0 ? double(response.retryAfterSeconds)
+                                                                                          : DefaultRetryAfterSeconds)
+                                                       : nextRetry;
+            if (response.status != 429) nextRetry = std::min(2 * nextRetry, LongestRetrySeconds);
+            bp::Log::info("play record kept to send again in " + std::to_string(static_cast<long>(wait)) + " s: " + why);
+            retryAt = bp::Time::unscaledTime() + wait;
+            startTask(SendAfter(wait));
             break;
         }
-        if (outcome == Outcome::Refused)
-            bp::Log::warning("play record refused by the server, dropped: status " + std::to_string(response.status) +
-                             ": " + response.body);
-        bp::Engine::current().settings().removeOutgoing(record.id);
+        nextRetry = FirstRetrySeconds;
+        if (outcome == Outcome::Refused) {
+            const std::string refusal = "status " + std::to_string(response.status) + ": " + Quoted(response.body);
+            bp::Log::warning("play record refused by the server, set aside to send again at the next start: " + refusal);
+            store.setAsideOutgoing(record.id, refusal);
+        } else {
+            store.removeOutgoing(record.id);
+        }
     }
     sending = false;
 }

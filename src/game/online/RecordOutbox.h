@@ -1,10 +1,12 @@
 #pragma once
 // Play records kept in the save until the game server takes them. A record is
 // written before it goes out and sent again at each start and after each
-// later performance, oldest first, one at a time. A 2xx reply removes it; any
-// other 4xx is a refusal for good: it is dropped and the reply logged. A 429
-// (sent again after its Retry-After), a 5xx, a time-out or no connection keep
-// it, and the later records wait behind it.
+// later performance, oldest first, one at a time. Only a 2xx whose body is
+// {"status":"stored"} removes it. Any other 4xx is a refusal: the record is
+// set aside in the save with the reply, logged, and offered again at the next
+// start, so a mended server takes it. A 429 waits for its Retry-After; a 5xx,
+// a 2xx of another body, a time-out or no connection keep it and try again
+// after a delay that doubles each time. The later records wait behind it.
 #include <string>
 #include <string_view>
 
@@ -19,22 +21,29 @@ public:
     static constexpr double TimeoutSeconds = 30;
     // The wait after a 429 that names none.
     static constexpr double DefaultRetryAfterSeconds = 60;
+    // The waits after a failed try: the first, doubled each time up to the last.
+    static constexpr double FirstRetrySeconds = 5;
+    static constexpr double LongestRetrySeconds = 600;
 
-    // The outbox of this run, made on first use on an object that survives scene changes.
+    // The outbox of this run, made on first use on an object that survives
+    // scene changes; the records set aside by an earlier run wait again.
     static RecordOutbox& Current();
 
+    double timeoutSeconds = TimeoutSeconds;
+
     void Add(const bp::HttpClient::Form& record);
-    // Starts sending what waits, unless that is under way or the server asked to wait.
+    // Starts sending what waits, unless that is under way or a retry is due later.
     void Send();
     bool Sending() const { return sending; }
 
-private:
     enum class Outcome { Delivered, Refused, Kept };
     static Outcome Judge(const bp::HttpClient::Response& response);
 
+private:
     bp::Task SendWaiting();
     bp::Task SendAfter(double seconds);
 
     bool sending = false;
     double retryAt = 0;  // real time before which nothing is sent
+    double nextRetry = FirstRetrySeconds;
 };

@@ -185,6 +185,10 @@ struct SettingsStore::Database {
     Statement addOutgoing;
     Statement listOutgoing;
     Statement removeOutgoing;
+    Statement setAsideOutgoing;
+    Statement listSetAside;
+    Statement resendSetAside;
+    Statement clearSetAside;
     Statement begin;
     Statement commit;
     int transactionDepth = 0;
@@ -274,6 +278,10 @@ void SettingsStore::open(const std::filesystem::path& file) {
           sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS outgoing(id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)",
                        nullptr, nullptr, nullptr),
           "create outgoing table");
+    check(raw,
+          sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS set_aside(id INTEGER PRIMARY KEY, body TEXT NOT NULL, reply TEXT NOT NULL)",
+                       nullptr, nullptr, nullptr),
+          "create set-aside table");
 
     db_->select = prepare(raw, "SELECT value FROM settings WHERE key = ?1");
     db_->upsert = prepare(raw,
@@ -283,6 +291,10 @@ void SettingsStore::open(const std::filesystem::path& file) {
     db_->addOutgoing = prepare(raw, "INSERT INTO outgoing(body) VALUES(?1)");
     db_->listOutgoing = prepare(raw, "SELECT id, body FROM outgoing ORDER BY id");
     db_->removeOutgoing = prepare(raw, "DELETE FROM outgoing WHERE id = ?1");
+    db_->setAsideOutgoing = prepare(raw, "INSERT INTO set_aside(id, body, reply) SELECT id, body, ?2 FROM outgoing WHERE id = ?1");
+    db_->listSetAside = prepare(raw, "SELECT id, body, reply FROM set_aside ORDER BY id");
+    db_->resendSetAside = prepare(raw, "INSERT INTO outgoing(body) SELECT body FROM set_aside ORDER BY id");
+    db_->clearSetAside = prepare(raw, "DELETE FROM set_aside");
     db_->begin = prepare(raw, "BEGIN IMMEDIATE");
     db_->commit = prepare(raw, "COMMIT");
 
@@ -403,6 +415,43 @@ void SettingsStore::removeOutgoing(std::int64_t id) {
     StatementUse use(remove);
     check(db_->db(), sqlite3_bind_int64(remove, 1, id), "bind message id");
     db_->stepWrite(remove, "remove message");
+}
+
+void SettingsStore::setAsideOutgoing(std::int64_t id, std::string_view reply) {
+    Transaction moving(*this);
+    {
+        sqlite3_stmt* aside = db_->setAsideOutgoing.get();
+        StatementUse use(aside);
+        check(db_->db(), sqlite3_bind_int64(aside, 1, id), "bind message id");
+        check(db_->db(), bindText(aside, 2, reply), "bind reply");
+        db_->stepWrite(aside, "set a message aside");
+    }
+    removeOutgoing(id);
+    moving.commit();
+}
+
+std::vector<SettingsStore::SetAside> SettingsStore::setAside() const {
+    sqlite3* db = db_->db();
+    sqlite3_stmt* list = db_->listSetAside.get();
+    StatementUse use(list);
+    std::vector<SetAside> result;
+    int step;
+    while ((step = sqlite3_step(list)) == SQLITE_ROW)
+        result.push_back({sqlite3_column_int64(list, 0), columnText(db, list, 1), columnText(db, list, 2)});
+    if (step != SQLITE_DONE) fail(db, "list messages set aside");
+    return result;
+}
+
+std::size_t SettingsStore::resendSetAside() {
+    const std::size_t count = setAside().size();
+    if (count == 0) return 0;
+    Transaction moving(*this);
+    for (Statement* step : {&db_->resendSetAside, &db_->clearSetAside}) {
+        StatementUse use(step->get());
+        db_->stepWrite(step->get(), "send messages set aside again");
+    }
+    moving.commit();
+    return count;
 }
 
 SettingsStore::Transaction::Transaction(SettingsStore& store)

@@ -89,6 +89,18 @@ public:
     std::int64_t addOutgoing(std::string_view body);
     std::vector<Outgoing> outgoing() const;  // oldest first
     void removeOutgoing(std::int64_t id);
+    // Messages the receiver refused, kept with its reply instead of being
+    // deleted, so they can be sent again once the fault is mended.
+    struct SetAside {
+        std::int64_t id;
+        std::string body;
+        std::string reply;
+    };
+    // Moves a waiting message aside with the reply, in one transaction.
+    void setAsideOutgoing(std::int64_t id, std::string_view reply);
+    std::vector<SetAside> setAside() const;  // oldest first
+    // Puts every message set aside back at the end of the waiting ones; how many.
+    std::size_t resendSetAside();
 
     // Reads the whole file; throws Damaged when SQLite finds it damaged.
     void verify() const;

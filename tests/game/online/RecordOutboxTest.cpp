@@ -81,31 +81,40 @@ protected:
     std::unique_ptr<bp::HttpClient> http;
 };
 
+using Reply = RecordServer::Reply;
+
 struct Replies {
     const char* name;
-    std::vector<int> statuses;  // the server's answers in turn
-    std::size_t sent;           // requests that reached the server
-    bool kept;                  // still waiting in the save afterwards
-    const char* logged;         // a fragment of the log, or nullptr
+    std::vector<Reply> replies;  // the server's answers in turn
+    std::size_t sent;            // requests that reached the server
+    bool setAside;               // refused: kept aside in the save with the reply
+    const char* logged;          // a fragment of the log, or nullptr
 };
 
 void PrintTo(const Replies& replies, std::ostream* out) { *out << replies.name; }
 
 class RecordRepliesTest : public RecordOutboxTest, public ::testing::WithParamInterface<Replies> {};
 
-TEST_P(RecordRepliesTest, ARecordIsKeptUntilTheServerTakesItOrRefusesItForGood) {
+TEST_P(RecordRepliesTest, ARecordIsForgottenOnlyOnceTheServerSaysItIsStored) {
     const Replies& c = GetParam();
-    server.replyInTurn(c.statuses);
+    server.replyInTurn(c.replies);
+    RecordOutbox::Current().timeoutSeconds = 0.5;
     bp::Log::startCapture();
     perform(700);
     awaitRecords(c.sent);
-    for (int i = 0; i < 120; ++i) frame();  // past a Retry-After of one second
 
     const auto records = server.records();
     ASSERT_EQ(records.size(), c.sent);
     for (const auto& record : records) EXPECT_EQ(record.body, records[0].body);
     EXPECT_EQ(records[0].fields.size(), 22u);
-    EXPECT_EQ(store->outgoing().size(), c.kept ? 1u : 0u);
+    EXPECT_TRUE(store->outgoing().empty());
+    const auto aside = store->setAside();
+    ASSERT_EQ(aside.size(), c.setAside ? 1u : 0u);
+    if (c.setAside) {
+        EXPECT_EQ(aside[0].body, records[0].body);
+        EXPECT_EQ(aside[0].reply, "status " + std::to_string(c.replies[0].status) + ": \"reason " +
+                                      std::to_string(c.replies[0].status) + "\"");
+    }
     if (c.logged) {
         EXPECT_TRUE(bp::Log::contains(c.logged)) << c.logged;
     }
@@ -113,14 +122,36 @@ TEST_P(RecordRepliesTest, ARecordIsKeptUntilTheServerTakesItOrRefusesItForGood) 
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, RecordRepliesTest,
-    ::testing::Values(Replies{"Taken", {200}, 1, false, nullptr}, Replies{"Created", {201}, 1, false, nullptr},
-                      Replies{"RefusedForGood", {400}, 1, false, "400: reason 400"},
-                      Replies{"Forbidden", {403}, 1, false, "403: reason 403"},
-                      Replies{"ServerError", {500}, 1, true, "status 500"},
-                      Replies{"Unavailable", {503}, 1, true, "status 503"},
-                      Replies{"BusyThenTaken", {429, 200}, 2, false, "status 429"},
-                      Replies{"BusyTwiceThenTaken", {429, 429, 200}, 3, false, "status 429"}),
+    ::testing::Values(
+        Replies{"Stored", {{200}}, 1, false, nullptr}, Replies{"CreatedAndStored", {{201}}, 1, false, nullptr},
+        // A captive portal's page or a broken proxy answers 200 without taking the record.
+        Replies{"GarbageThenStored", {{200, "<html>Sign in to the Wi-Fi</html>"}, {200}}, 2, false,
+                "status 200 without an acknowledgement: \"<html>Sign in"},
+        Replies{"AnotherStatusThenStored", {{200, R"({"status":"ok"})"}, {200}}, 2, false, "without an acknowledgement"},
+        Replies{"EmptyThenStored", {{204, ""}, {200}}, 2, false, "status 204 without an acknowledgement"},
+        Replies{"RefusedIsSetAside", {{400}}, 1, true, "set aside to send again at the next start: status 400"},
+        Replies{"ForbiddenIsSetAside", {{403}}, 1, true, "status 403: \"reason 403\""},
+        Replies{"ServerErrorThenStored", {{500}, {200}}, 2, false, "kept to send again in 5 s: status 500"},
+        Replies{"UnavailableTwiceThenStored", {{503}, {503}, {200}}, 3, false, "kept to send again in 10 s: status 503"},
+        Replies{"TimedOutThenStored", {{200, nullptr, 1500}, {200}}, 2, false, "timed out"},
+        Replies{"BusyThenStored", {{429}, {200}}, 2, false, "status 429"},
+        Replies{"BusyTwiceThenStored", {{429}, {429}, {200}}, 3, false, "status 429"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordOutboxTest, ARefusedRecordIsOfferedAgainAtTheNextStartAndTheLaterOnesGoOn) {
+    server.replyInTurn({{400}});
+    perform(1);
+    perform(2);
+    awaitRecords(2);
+    EXPECT_EQ(scoresSent(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(store->setAside().size(), 1u);
+
+    restart();  // the server mended: it takes the record now
+    awaitRecords(3);
+    EXPECT_EQ(scoresSent(), (std::vector<std::string>{"1", "2", "1"}));
+    EXPECT_TRUE(store->setAside().empty());
+    EXPECT_TRUE(store->outgoing().empty());
+}
 
 TEST_F(RecordOutboxTest, WithoutAConnectionRecordsWaitAndGoOldestFirstAfterTheNextPerformance) {
     GameServer::SetBaseAddress(kNoServer);
@@ -137,7 +168,7 @@ TEST_F(RecordOutboxTest, WithoutAConnectionRecordsWaitAndGoOldestFirstAfterTheNe
 }
 
 TEST_F(RecordOutboxTest, ABusyServerIsNotAskedAgainBeforeItsRetryAfter) {
-    server.replyInTurn({429});
+    server.replyInTurn({{429}});
     perform(1);
     perform(2);  // within the second the server asked for
     EXPECT_EQ(scoresSent(), (std::vector<std::string>{"1"}));

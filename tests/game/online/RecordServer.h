@@ -1,10 +1,12 @@
 #pragma once
 // A game server on 127.0.0.1 for tests: keeps every play record posted to it
 // as the raw body, as its fields in order and with the status it answered.
-// It answers `status`, or the statuses set with replyInTurn first; a 429
+// It answers `status`, or the replies set with replyInTurn first; a 2xx
+// acknowledges with {"status":"stored"} unless told another body, a 429
 // comes with "Retry-After: 1" and any error with a reason as its text.
 #include <httplib.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,6 +21,11 @@ public:
         Fields fields;
         int status = 0;
     };
+    struct Reply {
+        int status = 200;
+        const char* body = nullptr;  // nullptr: the usual body for the status
+        int delayMs = 0;             // waited before answering
+    };
 
     explicit RecordServer(int status = 200) {
         server_.set_keep_alive_max_count(1);
@@ -29,15 +36,21 @@ public:
                 record.fields.emplace_back(httplib::detail::decode_url(part.substr(0, eq), true),
                                            httplib::detail::decode_url(part.substr(eq + 1), true));
             }
-            std::lock_guard lock(mutex_);
-            res.status = status;
-            if (!inTurn_.empty()) {
-                res.status = inTurn_.front();
-                inTurn_.erase(inTurn_.begin());
+            Reply reply{status};
+            {
+                std::lock_guard lock(mutex_);
+                if (!inTurn_.empty()) {
+                    reply = inTurn_.front();
+                    inTurn_.erase(inTurn_.begin());
+                }
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+            res.status = reply.status;
             if (res.status == 429) res.set_header("Retry-After", "1");
-            res.set_content(res.status < 400 ? "ok" : "reason " + std::to_string(res.status), "text/plain");
+            const std::string usual = res.status < 300 ? R"({"status":"stored"})" : "reason " + std::to_string(res.status);
+            res.set_content(reply.body ? reply.body : usual, "text/plain");
             record.status = res.status;
+            std::lock_guard lock(mutex_);
             records_.push_back(std::move(record));
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -53,9 +66,9 @@ public:
         std::lock_guard lock(mutex_);
         return records_;
     }
-    void replyInTurn(std::vector<int> statuses) {
+    void replyInTurn(std::vector<Reply> replies) {
         std::lock_guard lock(mutex_);
-        inTurn_ = std::move(statuses);
+        inTurn_ = std::move(replies);
     }
 
 private:
@@ -76,5 +89,5 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::vector<Record> records_;
-    std::vector<int> inTurn_;
+    std::vector<Reply> inTurn_;
 };
