@@ -3,7 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <string>
+
+#include "platform/core/Log.h"
 
 namespace bp {
 
@@ -15,10 +22,40 @@ Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
 
 namespace {
 
-// RGBA rows from the top; false when the file is missing or not a picture.
+std::uint32_t bigEndian(const unsigned char* bytes) {
+    return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
+}
+
+// Why a file is no PNG the game may decode; empty when it is one within the
+// limits, by the size its header declares.
+std::string refusal(const std::filesystem::path& file) {
+    // The signature, then the header chunk, which a PNG always has first.
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
+        bigEndian(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return "not a PNG picture";
+    const std::uint32_t width = bigEndian(head + 16), height = bigEndian(head + 20);
+    if (width == 0 || height == 0 || width > std::uint32_t(Texture::kMaxSide) || height > std::uint32_t(Texture::kMaxSide) ||
+        std::int64_t(width) * height > Texture::kMaxPixels)
+        return std::to_string(width) + " x " + std::to_string(height) + " pixels, larger than pictures may be (" +
+               std::to_string(Texture::kMaxSide) + " a side, " + std::to_string(Texture::kMaxPixels) + " in all)";
+    return {};
+}
+
+// RGBA rows from the top; false when the file is missing, refused or not a picture.
 bool decodeFile(const std::filesystem::path& file, int& width, int& height, std::vector<std::uint8_t>& pixels) {
+    if (!std::filesystem::exists(file)) return false;
+    if (const std::string why = refusal(file); !why.empty()) {
+        Log::error("picture refused: " + file.string() + ": " + why);
+        return false;
+    }
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) return false;
+    if (!loaded) {
+        Log::error("picture cannot be read: " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -17,7 +17,13 @@ public:
     // Pixels are rows from the top, 4 bytes each (r, g, b, a), not premultiplied.
     Texture(int width, int height, std::vector<std::uint8_t> rgba);
 
-    // nullptr when the file is missing or not a picture.
+    // Pictures larger than this are refused before they are decoded (the
+    // game's largest is 1080 x 1920).
+    static constexpr int kMaxSide = 8192;
+    static constexpr std::int64_t kMaxPixels = 4096 * 4096;
+
+    // A PNG file; nullptr when it is missing, not a PNG, larger than the
+    // limits by its header, or damaged. The log names a file refused or unreadable.
     static std::shared_ptr<const Texture> decode(const std::filesystem::path& file);
 
     int width() const { return width_; }
