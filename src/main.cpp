@@ -20,6 +20,7 @@
 #include "launcher/SettingsCommand.h"
 #include "layouts/Scenes.h"
 #include "platform/app/FrameLog.h"
+#include "platform/app/FatalMessage.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/OffscreenTarget.h"
@@ -165,6 +166,10 @@ int main(int argc, char** argv) {
         return status;
     } catch (const std::exception& e) {
         bp::Log::error(std::string("beatpurse stopped: ") + e.what());
+        if (!options.headless) {
+            const std::string log = (dataDir / "beatpurse.log").string();
+            bp::ShowFatalMessage("beatpurse", std::string("beatpurse had to stop:\n") + e.what() + "\n\nThe log is " + log);
+        }
         return 1;
     }
 }
