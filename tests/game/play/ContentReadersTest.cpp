@@ -11,6 +11,7 @@
 #include "game/play/ReplayText.h"
 #include "game/songs/SongList.h"
 #include "platform/res/LimitedJson.h"
+#include "support/ContentRoot.h"
 
 namespace {
 
@@ -21,11 +22,9 @@ std::string Read(const std::filesystem::path& file) {
     return text.str();
 }
 
-const std::filesystem::path kAssets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
-
 TEST(ContentReaders, EveryChartAndTheSongListOfTheGameRead) {
     int charts = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(kAssets / "Charts")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kGameAssets / "Charts")) {
         SCOPED_TRACE(entry.path().filename().string());
         const ChartDocument chart = ChartDocument::Read(Read(entry.path()), entry.path().stem().string());
         EXPECT_TRUE(chart.title);
@@ -34,7 +33,7 @@ TEST(ContentReaders, EveryChartAndTheSongListOfTheGameRead) {
         ++charts;
     }
     EXPECT_EQ(charts, 30);
-    const auto list = songs::SongList::Read(Read(kAssets / "Music/MusicList.json"), "Music/MusicList");
+    const auto list = songs::SongList::Read(Read(kGameAssets / "Music/MusicList.json"), "Music/MusicList");
     EXPECT_EQ(list.musicList.size(), 10u);
     EXPECT_TRUE(list.refusals.empty());
 }
