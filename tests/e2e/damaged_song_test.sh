@@ -20,11 +20,10 @@ LC_ALL=ja_JP.UTF-8 e2e_launch --assets "$E2E_TMP/assets" --play 0:easy
 e2e_wait_log 30 "notice shown: songCannotPlay" || e2e_fail "no notice for the song without its music"
 grep -q "BGM/$music: the music of Charts/Chart_0 cannot be opened" "$E2E_TMP/data/beatpurse.log" ||
     e2e_fail "the log does not name the missing music"
-sleep 0.5  # drawn
-e2e_screenshot "$E2E_TMP/notice.png"
 # The caption in the pause pop-up's place: its panel at (540, 960), 760 x 700.
-e2e_expect_sprite "$E2E_TMP/notice.png" 540 1170 560 154 "$source_assets/TextImage/Japan/songCannotPlay.png" "the notice"
-e2e_wait_log 10 "scene: Title" || e2e_fail "the title did not follow the notice"
+e2e_wait_sprite 5 540 1170 560 154 "$source_assets/TextImage/Japan/songCannotPlay.png" ||
+    e2e_fail "the notice does not show its Japanese caption"
+e2e_wait_scene 10 Title 1 || e2e_fail "the title did not follow the notice"
 e2e_quit || e2e_fail "the game exited with status $?"
 
 settings=$("$E2E_GAME" settings --data-dir "$E2E_TMP/data")
