@@ -19,8 +19,7 @@ namespace layouts {
 namespace {
 
 BonusManager::Clip Music(const bonusgame::Data& data, const char* key) {
-    const auto& name = At(data.audio, {key});
-    return name.is_string() ? bp::Resources::load<bp::AudioClip>(std::string(Common::SystemConst::BGM_PATH) + name.get<std::string>()) : nullptr;
+    return bp::Resources::load<bp::AudioClip>(std::string(Common::SystemConst::BGM_PATH) + data.audio.text({key}));
 }
 
 void BuildBonusgame(bp::Scene&) {

@@ -17,7 +17,7 @@ namespace {
 void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas) {
     bp::Object& start = bp::Object::create("StartEffect", &canvas);
     start.add<bp::RectTransform>().stretch();
-    start.add<ShowFor>().seconds = data.number({"startEffect", "seconds"}, 2.5f);
+    start.add<ShowFor>().seconds = data.number({"startEffect", "seconds"});
     AddImage("Title", start, data.box({"startEffect", "title"}), data.caption("bonusStage"));
     AddImage("Hint", start, data.box({"startEffect", "hint"}), data.caption("bonusHint"));
     start.setActive(false);

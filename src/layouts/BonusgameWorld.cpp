@@ -23,9 +23,9 @@ constexpr int kBackgroundOrder = -10, kGirlOrder = -1, kPieceOrder = 2, kEffectO
 
 bp::Template PieceTemplate(const Data& data, const char* tag) {
     SpritePtr sprite = data.sprite({"coins", tag});
-    const bp::Vec2 size = data.vec({"pieces", tag, "size"}, {1, 1});
-    const bp::Vec2 box = data.vec({"pieces", tag, "collider"}, size);
-    const float mass = data.number({"pieces", tag, "mass"}, 1);
+    const bp::Vec2 size = data.vec({"pieces", tag, "size"});
+    const bp::Vec2 box = data.vec({"pieces", tag, "collider"});
+    const float mass = data.number({"pieces", tag, "mass"});
     return bp::Template(tag, [=](bp::Object* parent) -> bp::Object& {
         bp::Object& piece = bp::Object::create(tag, parent);
         piece.tag = tag;
@@ -42,13 +42,13 @@ bp::Template PieceTemplate(const Data& data, const char* tag) {
 KeptTemplate PickupTemplate(const Data& data, const char* kind, bp::Object& parent) {
     SpritePtr picture = data.sprite({"pickupEffects", kind});
     SpritePtr spark = data.sprite({"particles", "coinSpark"});
-    const bp::Vec2 size = data.vec({"pickupEffects", kind, "size"}, {2, 1});
-    const float rise = data.number({"pickupEffects", "riseSpeed"}, 1);
-    const float fade = data.number({"pickupEffects", "fadeSeconds"}, 1);
-    const int sparks = static_cast<int>(data.number({"pickupEffects", "sparks", "count"}, 10));
-    const float sparkSpeed = data.number({"pickupEffects", "sparks", "speed"}, 3);
-    const float sparkLifetime = data.number({"pickupEffects", "sparks", "lifetime"}, 0.5f);
-    const float sparkSize = data.number({"pickupEffects", "sparks", "size"}, 0.4f);
+    const bp::Vec2 size = data.vec({"pickupEffects", kind, "size"});
+    const float rise = data.number({"pickupEffects", "riseSpeed"});
+    const float fade = data.number({"pickupEffects", "fadeSeconds"});
+    const int sparks = static_cast<int>(data.number({"pickupEffects", "sparks", "count"}));
+    const float sparkSpeed = data.number({"pickupEffects", "sparks", "speed"});
+    const float sparkLifetime = data.number({"pickupEffects", "sparks", "lifetime"});
+    const float sparkSize = data.number({"pickupEffects", "sparks", "size"});
     const bp::Vec2 sparkGravity = data.vec({"pickupEffects", "sparks", "gravity"});
     const std::string name = std::string("CoinEffect_") + kind;
     bp::Template recipe(name, [=](bp::Object* at) -> bp::Object& {
@@ -75,10 +75,10 @@ KeptTemplate PickupTemplate(const Data& data, const char* kind, bp::Object& pare
 
 bp::Template TrailTemplate(const Data& data) {
     SpritePtr sparkle = data.sprite({"particles", "sparkle"});
-    const float rate = data.number({"trail", "rate"}, 60);
-    const float lifetime = data.number({"trail", "lifetime"}, 0.5f);
-    const float size = data.number({"trail", "size"}, 0.5f);
-    const float speed = data.number({"trail", "speed"}, 0.5f);
+    const float rate = data.number({"trail", "rate"});
+    const float lifetime = data.number({"trail", "lifetime"});
+    const float size = data.number({"trail", "size"});
+    const float speed = data.number({"trail", "speed"});
     return bp::Template("KirakiraLine", [=](bp::Object* parent) -> bp::Object& {
         bp::Object& trail = bp::Object::create("KirakiraLine", parent);
         auto& particles = trail.add<bp::ParticleSystem>();
@@ -97,18 +97,20 @@ bp::Template TrailTemplate(const Data& data) {
 }  // namespace
 
 void ApplyPhysics(const Data& data) {
-    bp::Physics2D::setGravity(data.vec({"physics", "gravity"}, {0, -9.81f}));
-    for (const auto& pair : At(data.layout, {"physics", "layersCollide"})) {
-        const Json& layers = At(pair, {"layers"});
-        const Json& collide = At(pair, {"collide"});
-        if (layers.is_array() && layers.size() == 2 && collide.is_boolean())
-            bp::Physics2D::setLayersCollide(layers[0].get<int>(), layers[1].get<int>(), collide.get<bool>());
+    bp::Physics2D::setGravity(data.vec({"physics", "gravity"}));
+    for (const auto& pair : data.layout.array({"physics", "layersCollide"})) {
+        const Json& layers = pair.value("layers", Json());
+        const Json& collide = pair.value("collide", Json());
+        if (!layers.is_array() || layers.size() != 2 || !layers[0].is_number_integer() || !layers[1].is_number_integer() ||
+            !collide.is_boolean())
+            data.layout.fail({"physics", "layersCollide"}, "holds an entry that is not {\"layers\": [a, b], \"collide\": true or false}");
+        bp::Physics2D::setLayersCollide(layers[0].get<int>(), layers[1].get<int>(), collide.get<bool>());
     }
 }
 
 void BuildWorld(const Data& data, BonusManager& stage, DragEffects& trail) {
     bp::Object& camera = Make("Main Camera", nullptr);
-    camera.add<bp::Camera>().orthographicSize = data.number({"camera", "orthographicSize"}, 10.5f);
+    camera.add<bp::Camera>().orthographicSize = data.number({"camera", "orthographicSize"});
 
     Draw(Make("Background", nullptr), data.sprite({"bonusBackground"}), kBackgroundOrder, data.vec({"world", "backgroundSize"}));
 
@@ -119,7 +121,7 @@ void BuildWorld(const Data& data, BonusManager& stage, DragEffects& trail) {
     outfit.cloth = &Draw(body, nullptr, kGirlOrder, data.vec({"world", "girl", "size"}));
     outfit.model = data.spriteList({"character", "outfits"});
     auto& animator = body.add<bp::Animator>();
-    animator.setController(bp::AnimatorController::parse(data.box({"animators", "girl"}).dump(), "data/bonusgame: girl"));
+    animator.setController(data.animator({"animators", "girl"}));
     stage.animator = &animator;
 
     stage.coin_money = PieceTemplate(data, "coin");

@@ -45,24 +45,24 @@ void BuildPanels(bp::Object& sheet, const LayoutData& data, ComicManager& comics
     scroller.movementType = bp::ScrollRect::MovementType::Clamped;
     comics.ComicScroller = &scroller;
 
-    const bp::Vec2 viewSize = VecAt(At(scrollBox, {"size"}));
-    const float step = data.number({"popup", "panel", "step"}, 540);
-    const float height = step * ComicManager::KOMA_NUM + data.number({"popup", "panel", "gap"}, 16);
+    const bp::Vec2 viewSize = VecAt(scrollBox["size"]);
+    const float step = data.number({"popup", "panel", "step"});
+    const float height = step * ComicManager::KOMA_NUM + data.number({"popup", "panel", "gap"});
     bp::Object& content = Place("Content", view, Box({viewSize.x / 2, viewSize.y - height / 2}, {viewSize.x, height}));
     scroller.content = content.get<bp::RectTransform>();
     scroller.viewport = view.get<bp::RectTransform>();
 
-    const Json& panelSize = data.box({"popup", "panel", "size"});
-    const Json& voiceSize = data.box({"popup", "voice", "size"});
-    const float panelX = data.number({"popup", "panel", "x"}, 400);
-    const float voiceX = data.number({"popup", "voice", "x"}, 870);
+    const Json& panelSize = data.pair({"popup", "panel", "size"});
+    const Json& voiceSize = data.pair({"popup", "voice", "size"});
+    const float panelX = data.number({"popup", "panel", "x"});
+    const float voiceX = data.number({"popup", "voice", "x"});
     for (int k = 0; k < ComicManager::KOMA_NUM; ++k) {
         const float y = height - step * (k + 0.5f);
         bp::Image& panel = AddImage(("Koma" + std::to_string(k + 1)).c_str(), content, Box({panelX, y}, panelSize), nullptr);
         comics.ComicImages.push_back(&panel);
         bp::Button& voice = AddButton("Voice", content, Box({voiceX, y}, voiceSize), data.sprite({"ui", "icons", "play"}), nullptr);
-        AddImage("VoiceCaption", content, Box({voiceX, y + data.number({"popup", "voice", "captionY"}, -84)},
-                                              data.box({"popup", "voice", "captionSize"})), data.caption("voice"));
+        AddImage("VoiceCaption", content, Box({voiceX, y + data.number({"popup", "voice", "captionY"})},
+                                              data.pair({"popup", "voice", "captionSize"})), data.caption("voice"));
         auto& line = voice.object().add<ButtonSE>();
         voice.onClick.add([line = bp::Ref<ButtonSE>(&line)] {
             if (line) line->Click();
@@ -72,11 +72,11 @@ void BuildPanels(bp::Object& sheet, const LayoutData& data, ComicManager& comics
 }
 
 PopUpButton& BuildComicPopup(bp::Object& canvas, const LayoutData& data, ComicManager& comics) {
-    PopupPanel popup = AddPopupPanel("ComicPopup", canvas, data, data.box({"popup", "sheet"}), data.box({"popupAnimator"}));
+    PopupPanel popup = AddPopupPanel("ComicPopup", canvas, data, data.box({"popup", "sheet"}), data.animator({"popupAnimator"}));
     BuildPanels(popup.sheet, data, comics);
     auto& paging = popup.sheet.add<TransComic>();
     paging.ComicManager = &comics;
-    const Json& captionSize = data.box({"popup", "buttonCaption", "size"});
+    const Json& captionSize = data.pair({"popup", "buttonCaption", "size"});
     bp::Button& back = AddButton("Back", popup.sheet, data.box({"popup", "back"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(back, captionSize, data.caption("prev"));
     SoundButton(back, [ref = bp::Ref<TransComic>(&paging)] {
@@ -92,17 +92,18 @@ PopUpButton& BuildComicPopup(bp::Object& canvas, const LayoutData& data, ComicMa
 }
 
 void BuildMonths(bp::Object& canvas, const LayoutData& data, ComicManager& comics, PopUpButton& popup) {
-    const Json& columns = data.box({"months", "columns"});
-    const float top = data.number({"months", "top"}, 1400);
-    const float step = data.number({"months", "step"}, 290);
-    const Json& size = data.box({"months", "size"});
+    const Json& columns = data.layout.array({"months", "columns"});
+    if (columns.empty()) data.layout.fail({"months", "columns"}, "is empty");
+    const float top = data.number({"months", "top"});
+    const float step = data.number({"months", "step"});
+    const Json& size = data.pair({"months", "size"});
     for (int month = ComicManager::Jan; month <= ComicManager::Dec; ++month) {
         const int index = month - ComicManager::Jan;
-        const Json x = columns.is_array() && !columns.empty() ? columns[index % columns.size()] : Json(540);
-        const float y = top - step * static_cast<float>(index / (columns.is_array() && !columns.empty() ? columns.size() : 1));
+        const Json& x = columns[index % columns.size()];
+        const float y = top - step * static_cast<float>(index / columns.size());
         const std::string name(ComicManager::Name(ComicManager::ConvertToEnum(month)));
         bp::Button& button = AddButton(name.c_str(), canvas, Box({x, y}, size), data.sprite({"ui", "buttons", "yellow"}), nullptr);
-        AddButtonCaption(button, data.box({"months", "captionSize"}), data.caption(("month" + std::to_string(month)).c_str()));
+        AddButtonCaption(button, data.pair({"months", "captionSize"}), data.caption(("month" + std::to_string(month)).c_str()));
         auto& opener = button.object().add<ComicBtn>();
         opener.month = ComicManager::ConvertToEnum(month);
         opener.ComicManager = &comics;
@@ -116,8 +117,8 @@ void BuildMonths(bp::Object& canvas, const LayoutData& data, ComicManager& comic
 void BuildComic(bp::Scene&) {
     const auto data = LayoutData::Read("data/comics");
     bp::Object::create("Main Camera").add<bp::Camera>();
-    bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}, {1080, 1920}));
-    StretchedImage("Background", canvas, SpriteAt(data.box({"background"})));
+    bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}));
+    StretchedImage("Background", canvas, Picture(data.layout, {"background"}));
     AddImage("Title", canvas, data.box({"title"}), data.caption("comic"));
     bp::Button& home = AddButton("Home", canvas, data.box({"home"}), data.sprite({"ui", "icons", "home"}), nullptr);
     auto& toHome = home.object().add<LoadSceneScript>();

@@ -31,13 +31,6 @@ namespace {
 
 using Difficulty = MusicNum::MusicNumber::Difficulty;
 
-bp::Color ColorAt(const Json& bytes, bp::Color fallback) {
-    if (!bytes.is_array() || bytes.size() != 3) return fallback;
-    for (const auto& byte : bytes)
-        if (!byte.is_number()) return fallback;
-    return bp::Color::fromBytes(bytes[0].get<int>(), bytes[1].get<int>(), bytes[2].get<int>());
-}
-
 // A box of a fixed size held at one edge (or the centre) of the parent, so
 // the 9:16 layout keeps its edges on taller and wider screens.
 bp::RectTransform& Pinned(const char* name, bp::Object& parent, bp::Vec2 edge, bp::Vec2 size) {
@@ -64,7 +57,7 @@ bp::Button& SoundingButton(const char* name, bp::Object& parent, const Json& box
 bp::Template SongButtonTemplate(const LayoutData& data, float top, float step) {
     return bp::Template("MusicBtn", [data, top, step](bp::Object* parent) -> bp::Object& {
         const std::size_t index = parent ? parent->children().size() : 0;
-        const bp::Vec2 size = data.vec({"songButton", "size"}, {1000, 240});
+        const bp::Vec2 size = data.vec({"songButton", "size"});
         auto& rect = bp::Object::create("MusicBtn", parent).add<bp::RectTransform>();
         rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1};
         rect.sizeDelta = size;
@@ -80,29 +73,29 @@ bp::Template SongButtonTemplate(const LayoutData& data, float top, float step) {
         bp::Image& namePanel = AddImage("NamePanel", button, data.box({"songButton", "namePanel"}), data.sprite({"ui", "panels", "namePlate"}));
         namePanel.preserveAspect = false;
         bp::Text& name = AddText("Name", namePanel.object(), data.box({"songButton", "name"}),
-                                 data.number({"songButton", "name", "fontSize"}, 46), data);
-        name.color = ColorAt(data.box({"songButton", "name", "color"}), bp::Color::black());
+                                 data.number({"songButton", "name", "fontSize"}), data);
+        name.color = data.color({"songButton", "name", "color"});
         bp::Object& stars = Place("Stars", button, data.box({"songButton", "stars"}));
-        const bp::Vec2 first = data.vec({"songButton", "star", "first"}, {46, 42});
-        const float starStep = data.number({"songButton", "star", "step"}, 92);
+        const bp::Vec2 first = data.vec({"songButton", "star", "first"});
+        const float starStep = data.number({"songButton", "star", "step"});
         for (int j = 0; j < 5; ++j)
-            AddImage("Star", stars, {{"center", {first.x + starStep * static_cast<float>(j), first.y}}, {"size", data.box({"songButton", "star", "size"})}},
+            AddImage("Star", stars, {{"center", {first.x + starStep * static_cast<float>(j), first.y}}, {"size", data.pair({"songButton", "star", "size"})}},
                      data.sprite({"ui", "starBlack"}));
         AddImage("ClearMark", button, data.box({"songButton", "clearMark"}), data.sprite({"ui", "clearMark"}));
         bp::Image& frame = StretchedImage("Frame", button, data.sprite({"ui", "tile", "unSelected"}));
-        frame.color = bp::Color::white().withAlpha(data.number({"songButton", "frameAlpha"}, 0.35f));
+        frame.color = bp::Color::white().withAlpha(data.number({"songButton", "frameAlpha"}));
         frame.raycastTarget = false;
         return button;
     });
 }
 
 bp::Object& BuildSongList(bp::Object& view, const LayoutData& data, MusicManager& manager) {
-    const float width = data.number({"list", "width"}, 1080);
+    const float width = data.number({"list", "width"});
     auto& scrollRect = bp::Object::create("SongList", &view).add<bp::RectTransform>();
     scrollRect.anchorMin = {0.5f, 0};
     scrollRect.anchorMax = {0.5f, 1};
-    scrollRect.setOffsetMin({-width / 2, data.vec({"bottom", "size"}, {1080, 300}).y});
-    scrollRect.setOffsetMax({width / 2, -data.vec({"top", "size"}, {1080, 400}).y});
+    scrollRect.setOffsetMin({-width / 2, data.vec({"bottom", "size"}).y});
+    scrollRect.setOffsetMax({width / 2, -data.vec({"top", "size"}).y});
     bp::Object& list = scrollRect.object();
     auto& scroll = list.add<bp::ScrollRect>();
     scroll.horizontal = false;
@@ -116,13 +109,13 @@ bp::Object& BuildSongList(bp::Object& view, const LayoutData& data, MusicManager
     content.setAnchoredPosition({0, 0});
     scroll.content = &content;
     manager.ScrollContent = content.object().ref();
-    manager.MusicBtnTemplate = SongButtonTemplate(data, data.number({"list", "top"}, 20), data.number({"list", "step"}, 262));
+    manager.MusicBtnTemplate = SongButtonTemplate(data, data.number({"list", "top"}), data.number({"list", "step"}));
     return list;
 }
 
 void BuildTabs(bp::Object& top, const LayoutData& data, MusicManager& manager) {
-    manager.NormalColor = ColorAt(data.box({"tabs", "normalColor"}), bp::Color::white());
-    manager.SelectedColor = ColorAt(data.box({"tabs", "selectedColor"}), bp::Color::white());
+    manager.NormalColor = data.color({"tabs", "normalColor"});
+    manager.SelectedColor = data.color({"tabs", "selectedColor"});
     const struct {
         const char* name;
         Difficulty difficulty;
@@ -160,14 +153,12 @@ PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Objec
     popup.Panel = dim.object().ref();
     popup.panel = &dim;
 
-    bp::Object& frame = Pinned("Frame", root, {0.5f, 0.5f}, data.vec({"coverPopup", "frame", "size"}, {1080, 1920})).object();
+    bp::Object& frame = Pinned("Frame", root, {0.5f, 0.5f}, data.vec({"coverPopup", "frame", "size"})).object();
     bp::Image& panel = AddImage("Panel", frame, data.box({"coverPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     panel.raycastTarget = true;
     auto& animator = panel.object().add<bp::Animator>();
-    const Json& machine = data.box({"animators", "coverPopup"});
-    if (machine.is_object()) animator.setController(bp::AnimatorController::parse(machine.dump(), "cover popup"));
-    else bp::Log::error("layout data has no animator coverPopup");
+    animator.setController(data.animator({"animators", "coverPopup"}));
     manager.JacketExspansionImage = &AddImage("Cover", panel.object(), data.box({"coverPopup", "cover"}), nullptr);
     panel.object().setActive(false);
 
@@ -196,7 +187,7 @@ void BuildBottom(bp::Object& bottom, const LayoutData& data, MusicManager& manag
 
     bp::Button& decision = AddButton("Decision", bottom, data.box({"decision"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     decision.object().get<bp::Image>()->preserveAspect = false;
-    AddButtonCaption(decision, data.box({"decisionCaption", "size"}), data.caption("decision"));
+    AddButtonCaption(decision, data.pair({"decisionCaption", "size"}), data.caption("decision"));
     decision.onClick.add([ref = bp::Ref<MusicManager>(&manager)] {
         if (ref) ref->OnClickDecision();
     });
@@ -225,15 +216,15 @@ bp::Object& BuildMusicView(bp::Object& canvas, HomeViewManager& views) {
     bp::Object& view = bp::Object::create("MusicView", &canvas);
     view.add<bp::RectTransform>().stretch();
     bp::Image& background = StretchedImage("Background", view, nullptr);
-    background.color = ColorAt(data.box({"background"}), bp::Color::white());
+    background.color = data.color({"background"});
 
     bp::Object::create("MusicJsonReader", &view).add<MusicListJsonConvert>();
     bp::Object& managerObject = bp::Object::create("MusicManager", &view);
     auto& manager = managerObject.add<MusicManager>();
     managerObject.add<ButtonSE>();
     auto& clips = managerObject.add<MusicData>();
-    for (const Json& name : At(data.audio, {"Musics"}))
-        if (name.is_string()) clips.Musics.push_back(std::string(Common::SystemConst::BGM_PATH) + name.get<std::string>());
+    for (const std::string& name : data.audio.texts({"Musics"}))
+        clips.Musics.push_back(std::string(Common::SystemConst::BGM_PATH) + name);
     auto& toPlay = managerObject.add<LoadSceneScript>();
     toPlay.sceneName = SceneNames::Playgame;
     manager.LoadSceneScript = &toPlay;
@@ -243,8 +234,8 @@ bp::Object& BuildMusicView(bp::Object& canvas, HomeViewManager& views) {
     manager.BlackStar = data.sprite({"ui", "starBlack"});
 
     BuildSongList(view, data, manager);
-    bp::Object& top = Pinned("Top", view, {0.5f, 1}, data.vec({"top", "size"}, {1080, 400})).object();
-    bp::Object& bottom = Pinned("Bottom", view, {0.5f, 0}, data.vec({"bottom", "size"}, {1080, 300})).object();
+    bp::Object& top = Pinned("Top", view, {0.5f, 1}, data.vec({"top", "size"})).object();
+    bp::Object& bottom = Pinned("Bottom", view, {0.5f, 0}, data.vec({"bottom", "size"})).object();
     PopUpButton& opener = BuildCoverPopup(view, data, managerObject, manager);
     BuildTop(top, data, manager, views);
     BuildBottom(bottom, data, manager, *opener.object().get<JacketClick>());

@@ -68,10 +68,8 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
 // list finds it as it is built.
 HomeBgmManager& BuildHomeMusic(const LayoutData& data) {
     auto& manager = bp::Object::create("HomeBgmManager").add<HomeBgmManager>();
-    for (const Json& name : At(data.audio, {"homeBgmName"}))
-        if (name.is_string())
-            manager.homeBgmName.push_back(
-                bp::Resources::load<bp::AudioClip>(std::string(SystemConst::BGM_PATH) + name.get<std::string>()));
+    for (const std::string& name : data.audio.texts({"homeBgmName"}))
+        manager.homeBgmName.push_back(bp::Resources::load<bp::AudioClip>(std::string(SystemConst::BGM_PATH) + name));
     manager.object().add<HomeBGM>().HomeBgmManager = &manager;
     return manager;
 }
@@ -80,9 +78,9 @@ HomeBgmManager& BuildHomeMusic(const LayoutData& data) {
 void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManager& manager) {
     bp::Button& button =
         AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
-    AddButtonCaption(button, data.box({"homeMusic", "caption", "size"}), data.caption("homeMusic"));
+    AddButtonCaption(button, data.pair({"homeMusic", "caption", "size"}), data.caption("homeMusic"));
     bp::Text& name =
-        AddText("Name", button.object(), data.box({"homeMusic", "name"}), data.number({"homeMusic", "fontSize"}, 34), data);
+        AddText("Name", button.object(), data.box({"homeMusic", "name"}), data.number({"homeMusic", "fontSize"}), data);
     name.color = bp::Color::fromBytes(90, 50, 70);
     manager.homeBGMNameText = &name;
     button.onClick.add([ref = bp::Ref<HomeBgmManager>(&manager)] {
@@ -93,7 +91,7 @@ void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManag
 void BuildHome(bp::Scene&) {
     const auto data = LayoutData::Read("data/home");
     bp::Object::create("Main Camera").add<bp::Camera>();
-    bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}, {1080, 1920}));
+    bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}));
     HomeBgmManager& music = BuildHomeMusic(data);
     HomeViewManager& views = BuildHomeViews(canvas);
     views.musicView = BuildMusicView(canvas, views).ref();
@@ -106,15 +104,8 @@ void BuildHome(bp::Scene&) {
 // loading picture shows: the interface, the girl's home looks, the song
 // covers and the shop tiles.
 std::vector<std::string> HomeAssets() {
-    auto text = bp::Resources::loadText("data/sprites");
-    const Json sprites = text ? Json::parse(*text, nullptr, false) : Json::object();
-    std::vector<std::string> paths;
-    for (auto keys : {std::initializer_list<const char*>{"ui"}, {"character", "homeGrades"}, {"covers"},
-                      {"ranking", "costumes"}, {"ranking", "houses"}})
-        CollectPaths(At(sprites, keys), paths);
-    const Json& extension = At(sprites, {"fileExtension"});
-    for (auto& path : paths) path += extension.is_string() ? extension.get<std::string>() : ".png";
-    return paths;
+    return SpriteAssets(bp::Document::Load("data/sprites"),
+                        {{"ui"}, {"character", "homeGrades"}, {"covers"}, {"ranking", "costumes"}, {"ranking", "houses"}}, {});
 }
 
 }  // namespace

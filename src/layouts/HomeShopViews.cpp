@@ -1,5 +1,6 @@
 #include "layouts/HomeShopViews.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,22 +39,11 @@ using HouseFlag::HousePurchased;
 constexpr int kPopupOrder = 10;
 constexpr int kFaderOrder = 20;
 
-bp::Color ColorAt(const Json& rgb) {
-    if (!rgb.is_array() || rgb.size() != 3) return bp::Color::white();
-    return bp::Color::fromBytes(rgb[0].get<std::uint8_t>(), rgb[1].get<std::uint8_t>(), rgb[2].get<std::uint8_t>());
-}
-
-// The authored prices by product number; an error when the list is short.
+// The authored prices by product number; a short list fails the load.
 std::vector<int> Prices(const char* key, std::size_t count) {
-    const auto text = bp::Resources::loadText("data/prices");
-    const Json prices = text ? Json::parse(*text, nullptr, false) : Json();
-    std::vector<int> out;
-    for (const Json& price : At(prices, {key}))
-        if (price.is_number_integer()) out.push_back(price.get<int>());
-    if (out.size() < count) {
-        bp::Log::error(std::string("data/prices: ") + key + " has fewer prices than products");
-        out.resize(count, 0);
-    }
+    const auto prices = bp::Document::Load("data/prices");
+    std::vector<int> out = prices.integers({key});
+    if (out.size() < count) prices.fail({key}, "has fewer prices than products");
     return out;
 }
 
@@ -69,7 +59,7 @@ bp::Object& EdgeFrame(const char* name, bp::Object& parent, const LayoutData& da
     bp::Object& frame = bp::Object::create(name, &parent);
     auto& rect = frame.add<bp::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, edge};
-    rect.sizeDelta = data.vec({"frame", "size"}, {1080, 1920});
+    rect.sizeDelta = data.vec({"frame", "size"});
     rect.setAnchoredPosition({0, 0});
     return frame;
 }
@@ -86,7 +76,7 @@ bp::Object& OverlayCanvas(const char* name, bp::Object& screen, int order) {
 bp::Button& AddCaptionedButton(const char* name, bp::Object& parent, const LayoutData& data, const Json& box,
                                const char* colour, const char* caption) {
     bp::Button& button = AddButton(name, parent, box, data.sprite({"ui", "buttons", colour}), nullptr);
-    AddButtonCaption(button, data.box({"buttonCaption", "size"}), data.caption(caption));
+    AddButtonCaption(button, data.pair({"buttonCaption", "size"}), data.caption(caption));
     return button;
 }
 
@@ -124,16 +114,15 @@ T Nth(const std::vector<T>& list, std::size_t index) {
 template <class Product>
 Product& AddTile(bp::Object& parent, const LayoutData& data, const std::string& name, bp::Vec2 at, SpritePtr picture,
                  float rate) {
-    const Json& tile = data.box({"tile"});
-    Json box = {{"center", {at.x, at.y}}, {"size", At(tile, {"size"})}};
+    Json box = {{"center", {at.x, at.y}}, {"size", data.pair({"tile", "size"})}};
     bp::Button& button = AddButton(name.c_str(), parent, box, data.sprite({"ui", "tile", "frame"}), nullptr);
     bp::Object& object = button.object();
     auto& product = object.add<Product>();
-    product.product = &AddImage("Product", object, At(tile, {"picture"}), std::move(picture));
-    bp::Text& rateText = AddText("Rate", object, At(tile, {"rate"}), data.number({"tile", "rateFontSize"}, 28), data);
+    product.product = &AddImage("Product", object, data.box({"tile", "picture"}), std::move(picture));
+    bp::Text& rateText = AddText("Rate", object, data.box({"tile", "rate"}), data.number({"tile", "rateFontSize"}), data);
     rateText.setText(RateLabel(rate));
-    rateText.color = ColorAt(At(tile, {"rateColor"}));
-    const bp::Vec2 size = VecAt(At(tile, {"size"}), {150, 150});
+    rateText.color = data.color({"tile", "rateColor"});
+    const bp::Vec2 size = data.vec({"tile", "size"});
     const Json cover = {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}};
     product.frame = &AddImage("Selected", object, cover, data.sprite({"ui", "tile", "selected"}));
     product.unSelected = &AddImage("UnSelected", object, cover, data.sprite({"ui", "tile", "unSelected"}));
@@ -149,7 +138,7 @@ Product& AddTile(bp::Object& parent, const LayoutData& data, const std::string& 
 bp::Vec2 GridPoint(const LayoutData& data, const char* view, std::size_t index) {
     const bp::Vec2 first = data.vec({view, "tiles", "first"});
     const bp::Vec2 step = data.vec({view, "tiles", "step"});
-    const auto columns = static_cast<std::size_t>(data.number({view, "tiles", "columns"}, 5));
+    const auto columns = static_cast<std::size_t>(data.number({view, "tiles", "columns"}));
     return {first.x + step.x * float(index % columns), first.y + step.y * float(index / columns)};
 }
 
@@ -187,24 +176,23 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
     sheet.raycastTarget = true;
     bp::Object& panel = sheet.object();
     auto& animator = panel.add<bp::Animator>();
-    const Json& machine = data.box({"animators", "buyPopup"});
-    if (machine.is_object()) animator.setController(bp::AnimatorController::parse(machine.dump(), "buy popup"));
-    else bp::Log::error("layout data has no animator buyPopup");
+    animator.setController(data.animator({"animators", "buyPopup"}));
 
     AddImage("Title", panel, data.box({"buyPopup", "caption"}), data.caption("buyConfirm"));
     bp::Image& picture = AddImage("Picture", panel, data.box({"buyPopup", "picture"}), nullptr);
     AddImage("PriceCaption", panel, data.box({"buyPopup", "priceCaption"}), data.caption("price"));
-    bp::Text& price = AddText("Price", panel, data.box({"buyPopup", "price"}), data.number({"buyPopup", "priceFontSize"}, 64), data);
-    price.color = ColorAt(data.box({"buyPopup", "priceColor"}));
+    bp::Text& price = AddText("Price", panel, data.box({"buyPopup", "price"}), data.number({"buyPopup", "priceFontSize"}), data);
+    price.color = data.color({"buyPopup", "priceColor"});
     bp::Object& noMoney = AddImage("NotEnoughMoney", panel, data.box({"buyPopup", "notice"}), data.caption("notEnoughMoney")).object();
     bp::Object& outOfOrder = AddImage("BuyInOrder", panel, data.box({"buyPopup", "notice"}), data.caption("buyInOrder")).object();
     noMoney.setActive(false);
     outOfOrder.setActive(false);
     bp::Button& buy = AddButton("Buy", panel, data.box({"buyPopup", "buy"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
-    const Json& offTint = data.box({"buyPopup", "offTint"});
-    if (offTint.is_array() && offTint.size() == 4)
-        buy.colors.disabledColor = {offTint[0].get<float>(), offTint[1].get<float>(), offTint[2].get<float>(), offTint[3].get<float>()};
-    AddButtonCaption(buy, data.box({"buyPopup", "buyCaption", "size"}), data.caption("buy"));
+    const Json& offTint = data.layout.array({"buyPopup", "offTint"});
+    if (offTint.size() != 4 || !std::all_of(offTint.begin(), offTint.end(), [](const Json& part) { return part.is_number(); }))
+        data.layout.fail({"buyPopup", "offTint"}, "is not four numbers [r, g, b, a]");
+    buy.colors.disabledColor = {offTint[0].get<float>(), offTint[1].get<float>(), offTint[2].get<float>(), offTint[3].get<float>()};
+    AddButtonCaption(buy, data.pair({"buyPopup", "buyCaption", "size"}), data.caption("buy"));
 
     auto& toggle = shops.add<PopUpButton>();
     toggle.popupPnel = panel.ref();
@@ -249,8 +237,8 @@ bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothMana
     bp::Object& top = EdgeFrame("Top", home, data, 1);
     bp::Image& moneyPanel = AddImage("Money", top, data.box({"home", "money", "panel"}), data.sprite({"ui", "panels", "money"}));
     bp::Text& moneyText = AddText("Amount", moneyPanel.object(), data.box({"home", "money", "text"}),
-                                  data.number({"home", "money", "fontSize"}, 56), data);
-    moneyText.color = ColorAt(data.box({"home", "money", "color"}));
+                                  data.number({"home", "money", "fontSize"}), data);
+    moneyText.color = data.color({"home", "money", "color"});
     auto& wallet = moneyPanel.object().add<MoneyScript>();
     wallet.MoneyText = &moneyText;
     cloth.MoneyScript = &wallet;
@@ -321,7 +309,7 @@ FadeView& BuildFader(bp::Object& canvas, bp::Object& holder, const LayoutData& d
     auto& fader = holder.add<FadeView>();
     fader.PanelObj = panel.object().ref();
     fader.FadePanel = &panel;
-    fader.fadeTime = data.number({"fadeView", "fadeTime"}, fader.fadeTime);
+    fader.fadeTime = data.number({"fadeView", "fadeTime"});
     return fader;
 }
 

@@ -17,41 +17,38 @@
 namespace layouts {
 namespace {
 
-void BuildFadeManager(const nlohmann::json& fade) {
+void BuildFadeManager(const bp::Document& data) {
     bp::Object& object = bp::Object::create("FadeManager");
     auto& manager = object.add<FadeManager>();
-    manager.referenceResolution = VecAt(fade.value("referenceResolution", nlohmann::json()), manager.referenceResolution);
-    manager.fadeBackSprite = SpriteAt(fade.value("back", nlohmann::json()));
-    const auto illustrations = fade.value("illustrations", nlohmann::json::object());
-    manager.fadeSprite_jp = SpriteAt(illustrations.value("Japan", nlohmann::json()));
-    manager.fadeSprite_en = SpriteAt(illustrations.value("English", nlohmann::json()));
-    manager.fadeSprite_ch_simple = SpriteAt(illustrations.value("SimpleChinese", nlohmann::json()));
-    manager.fadeSprite_ch_traditional = SpriteAt(illustrations.value("TraditionalChinese", nlohmann::json()));
-    const auto loading = fade.value("loading", nlohmann::json::object());
-    manager.loading = &CentredImage("Loading", object, SpriteAt(loading.value("sprite", nlohmann::json())),
-                                    VecAt(loading.value("position", nlohmann::json())),
-                                    VecAt(loading.value("size", nlohmann::json()), {600, 150}));
+    manager.referenceResolution = data.vec({"launch", "fade", "referenceResolution"});
+    manager.fadeBackSprite = Picture(data, {"launch", "fade", "back"});
+    manager.fadeSprite_jp = Picture(data, {"launch", "fade", "illustrations", "Japan"});
+    manager.fadeSprite_en = Picture(data, {"launch", "fade", "illustrations", "English"});
+    manager.fadeSprite_ch_simple = Picture(data, {"launch", "fade", "illustrations", "SimpleChinese"});
+    manager.fadeSprite_ch_traditional = Picture(data, {"launch", "fade", "illustrations", "TraditionalChinese"});
+    manager.loading = &CentredImage("Loading", object, Picture(data, {"launch", "fade", "loading", "sprite"}),
+                                    data.vec({"launch", "fade", "loading", "position"}),
+                                    data.vec({"launch", "fade", "loading", "size"}));
 }
 
 void BuildLaunch(bp::Scene&) {
-    const auto data = SceneData("launch");
+    const auto data = bp::Document::Load("data/scenes");
     auto& camera = bp::Object::create("Main Camera").add<bp::Camera>();
-    const auto background = data.value("background", nlohmann::json::array({1, 1, 1}));
-    if (background.is_array() && background.size() == 3)
-        camera.backgroundColor = {background[0].get<float>(), background[1].get<float>(), background[2].get<float>(), 1};
+    const nlohmann::json& background = data.array({"launch", "background"});
+    if (background.size() != 3) data.fail({"launch", "background"}, "is not three numbers [r, g, b]");
+    camera.backgroundColor = {background[0].get<float>(), background[1].get<float>(), background[2].get<float>(), 1};
 
     bp::Object& common = bp::Object::create("CommonManager");
     common.add<CommonManager>();
     common.add<SaveOnAway>();
     bp::Object::create("OffScreen").add<OffScreen>();
     CreateSoundManagerObject();
-    BuildFadeManager(data.value("fade", nlohmann::json::object()));
+    BuildFadeManager(data);
 
-    bp::Object& canvas = ScreenCanvas(VecAt(data.value("referenceResolution", nlohmann::json()), {1080, 1920}));
-    const auto logo = data.value("logo", nlohmann::json::object());
-    CentredImage("Logo", canvas, SpriteAt(logo.value("sprite", nlohmann::json())),
-                 VecAt(logo.value("position", nlohmann::json())), VecAt(logo.value("size", nlohmann::json()), {800, 400}));
-    canvas.add<LogoScript>().second = data.value("logoSeconds", 2);
+    bp::Object& canvas = ScreenCanvas(data.vec({"launch", "referenceResolution"}));
+    CentredImage("Logo", canvas, Picture(data, {"launch", "logo", "sprite"}), data.vec({"launch", "logo", "position"}),
+                 data.vec({"launch", "logo", "size"}));
+    canvas.add<LogoScript>().second = data.integer({"launch", "logoSeconds"});
 }
 
 }  // namespace

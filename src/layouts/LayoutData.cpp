@@ -4,20 +4,10 @@
 #include "game/state/LanguageConst.h"
 #include "layouts/SceneData.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 
 namespace layouts {
 namespace {
-
-Json ReadJson(const char* path) {
-    auto text = bp::Resources::loadText(path);
-    if (!text) {
-        bp::Log::error(std::string("missing layout data ") + path);
-        return Json::object();
-    }
-    return Json::parse(*text, nullptr, false);
-}
 
 bp::TextLanguage TextLanguageOf(Language::LanguageConst::LanguageEnum language) {
     using L = Language::LanguageConst;
@@ -32,24 +22,26 @@ bp::TextLanguage TextLanguageOf(Language::LanguageConst::LanguageEnum language) 
 
 }  // namespace
 
-const Json& At(const Json& data, std::initializer_list<const char*> keys) {
-    static const Json none;
-    const Json* at = &data;
-    for (const char* key : keys) {
-        if (!at->is_object() || !at->contains(key)) return none;
-        at = &(*at)[key];
-    }
-    return *at;
-}
-
 void CollectPaths(const Json& value, std::vector<std::string>& out) {
     if (value.is_string()) out.push_back(value.get<std::string>());
     else if (value.is_array() || value.is_object())
         for (const auto& item : value) CollectPaths(item, out);
 }
 
+std::vector<std::string> SpriteAssets(const bp::Document& sprites, std::initializer_list<Path> groups,
+                                      const std::vector<std::string>& captions) {
+    std::vector<std::string> paths;
+    for (Path group : groups) CollectPaths(sprites.at(group), paths);
+    for (const std::string& folder : sprites.texts({"captions", "folders"}))
+        for (const std::string& name : captions) paths.push_back(folder + name);
+    const std::string extension = sprites.text({"fileExtension"});
+    for (auto& path : paths) path += extension;
+    return paths;
+}
+
 LayoutData LayoutData::Read(const char* layoutPath) {
-    LayoutData data{ReadJson(layoutPath), ReadJson("data/sprites"), ReadJson("data/rates"), ReadJson("data/audio"), {}, {}};
+    LayoutData data{bp::Document::Load(layoutPath), bp::Document::Load("data/sprites"), bp::Document::Load("data/rates"),
+                    bp::Document::Load("data/audio"), {}, {}};
     auto language = Language::LanguageConst::JAPAN;
     if (bp::Object* common = bp::Engine::current().find("CommonManager"))
         if (auto* cm = common->get<CommonManager>()) language = cm->Language;
@@ -58,13 +50,11 @@ LayoutData LayoutData::Read(const char* layoutPath) {
     return data;
 }
 
-SpritePtr LayoutData::sprite(std::initializer_list<const char*> keys) const { return SpriteAt(At(sprites, keys)); }
+SpritePtr LayoutData::sprite(Path keys) const { return Picture(sprites, keys); }
 
-std::vector<SpritePtr> LayoutData::spriteList(std::initializer_list<const char*> keys) const {
+std::vector<SpritePtr> LayoutData::spriteList(Path keys) const {
     std::vector<SpritePtr> out;
-    const Json& paths = At(sprites, keys);
-    if (paths.is_array())
-        for (const auto& path : paths) out.push_back(SpriteAt(path));
+    for (const std::string& path : sprites.texts(keys)) out.push_back(bp::Resources::load<bp::Sprite>(path));
     return out;
 }
 
@@ -72,19 +62,41 @@ SpritePtr LayoutData::caption(const char* name) const {
     return captionFolder.empty() ? nullptr : bp::Resources::load<bp::Sprite>(captionFolder + name);
 }
 
-float LayoutData::number(std::initializer_list<const char*> keys, float fallback) const {
-    const Json& value = At(layout, keys);
-    return value.is_number() ? value.get<float>() : fallback;
+const Json& LayoutData::box(Path keys) const {
+    const Json& box = layout.object(keys);
+    for (const char* part : {"center", "size"}) {
+        const auto it = box.find(part);
+        if (it == box.end() || !it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            layout.fail(keys, std::string("has no pair of numbers \"") + part + "\"");
+    }
+    return box;
 }
 
-bp::Vec2 LayoutData::vec(std::initializer_list<const char*> keys, bp::Vec2 fallback) const {
-    return VecAt(At(layout, keys), fallback);
+const Json& LayoutData::pair(Path keys) const {
+    layout.vec(keys);
+    return layout.at(keys);
+}
+
+std::shared_ptr<const bp::AnimatorController> LayoutData::animator(Path keys) const {
+    auto machine = bp::AnimatorController::parse(layout.object(keys).dump(), layout.name() + ": " + bp::PathText(keys));
+    if (!machine) layout.fail(keys, "is not an animator's state machine (the reason is in the log)");
+    return machine;
+}
+
+bp::Color LayoutData::color(Path keys) const {
+    const Json& rgb = layout.array(keys);
+    if (rgb.size() != 3 || !rgb[0].is_number_unsigned() || !rgb[1].is_number_unsigned() || !rgb[2].is_number_unsigned())
+        layout.fail(keys, "is not three bytes [r, g, b]");
+    return bp::Color::fromBytes(rgb[0].get<std::uint8_t>(), rgb[1].get<std::uint8_t>(), rgb[2].get<std::uint8_t>());
 }
 
 std::vector<float> LayoutData::rateList(const char* key) const {
     std::vector<float> out;
-    for (const auto& rate : At(rates, {key}))
-        if (rate.is_number()) out.push_back(rate.get<float>());
+    const Json& list = rates.array({key});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (!list[i].is_number()) rates.fail({key}, "holds a value that is not a number");
+        out.push_back(list[i].get<float>());
+    }
     return out;
 }
 

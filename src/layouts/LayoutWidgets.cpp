@@ -4,7 +4,6 @@
 #include "game/scenes/SceneNames.h"
 #include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 
 namespace layouts {
@@ -27,8 +26,8 @@ bp::Object& Place(const char* name, bp::Object& parent, const Json& box) {
     bp::Object& object = bp::Object::create(name, &parent);
     auto& rect = object.add<bp::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0, 0};
-    rect.sizeDelta = VecAt(At(box, {"size"}));
-    rect.setAnchoredPosition(VecAt(At(box, {"center"})));
+    rect.sizeDelta = VecAt(box.at("size"));
+    rect.setAnchoredPosition(VecAt(box.at("center")));
     return object;
 }
 
@@ -86,28 +85,25 @@ bp::Object& AddResultPanel(Resultdisplay& display, const LayoutData& data, const
     bp::Object& sheet = panel.object();
     display.GameClear = sheet.ref();
     auto& popIn = sheet.add<bp::Animator>();
-    const Json& machine = data.box({"animators", "resultPanel"});
-    if (machine.is_object()) popIn.setController(bp::AnimatorController::parse(machine.dump(), "result panel"));
-    else bp::Log::error("layout data has no animator resultPanel");
+    popIn.setController(data.animator({"animators", "resultPanel"}));
     display.gameClear = &popIn;
     AddImage("Title", sheet, data.box({"result", "caption"}), data.caption(titleCaption));
     return sheet;
 }
 
 bp::Text& AddResultRow(bp::Object& sheet, const LayoutData& data, const char* caption, int row) {
-    const Json& rows = data.box({"result", "rows"});
-    const float y = data.number({"result", "rows", "top"}, 780) - data.number({"result", "rows", "step"}, 125) * row;
-    const float captionX = data.number({"result", "rows", "captionX"}, 250);
-    const float valueX = data.number({"result", "rows", "valueX"}, 600);
-    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", At(rows, {"captionSize"})}}, data.caption(caption));
-    bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", At(rows, {"valueSize"})}},
-                              data.number({"result", "rows", "fontSize"}, 64), data);
+    const float y = data.number({"result", "rows", "top"}) - data.number({"result", "rows", "step"}) * row;
+    const float captionX = data.number({"result", "rows", "captionX"});
+    const float valueX = data.number({"result", "rows", "valueX"});
+    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", data.pair({"result", "rows", "captionSize"})}}, data.caption(caption));
+    bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", data.pair({"result", "rows", "valueSize"})}},
+                              data.number({"result", "rows", "fontSize"}), data);
     value.color = bp::Color::fromBytes(90, 50, 70);
     return value;
 }
 
 void AddResultExits(bp::Object& sheet, const LayoutData& data) {
-    const Json& captionSize = data.box({"result", "buttonCaption", "size"});
+    const Json& captionSize = data.pair({"result", "buttonCaption", "size"});
     bp::Button& home = AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(home, captionSize, data.caption("toHome"));
     home.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });

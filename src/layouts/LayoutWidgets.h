@@ -3,6 +3,7 @@
 // by the centre and size of a layout box ({"center": [x, y], "size": [w, h]})
 // in the parent's rectangle.
 #include "layouts/LayoutData.h"
+#include "layouts/SceneData.h"
 #include "game/play/Resultdisplay.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"

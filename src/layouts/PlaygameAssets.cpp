@@ -21,19 +21,11 @@ constexpr const char* kCaptions[] = {"tap", "dodge", "ready", "go", "pause", "re
 }  // namespace
 
 std::vector<std::string> Assets() {
-    auto text = bp::Resources::loadText("data/sprites");
-    const Json sprites = text ? Json::parse(*text, nullptr, false) : Json::object();
-    std::vector<std::string> paths;
-    for (auto keys : {std::initializer_list<const char*>{"notes"}, {"playButtons", "note"}, {"playButtons", "ojamaByOutfitNumber"},
-                      {"play"}, {"beatPoint"}, {"character", "outfits"}, {"particles"}, {"ui", "dim"},
-                      {"ui", "icons", "pause"}, {"ui", "icons", "music"}, {"ui", "panels", "popup"}, {"ui", "buttons"}})
-        CollectPaths(At(sprites, keys), paths);
-    for (const auto& folder : At(sprites, {"captions", "folders"}))
-        if (folder.is_string())
-            for (const char* name : kCaptions) paths.push_back(folder.get<std::string>() + name);
-    const Json& extension = At(sprites, {"fileExtension"});
-    for (auto& path : paths) path += extension.is_string() ? extension.get<std::string>() : ".png";
-    return paths;
+    return SpriteAssets(bp::Document::Load("data/sprites"),
+                        {{"notes"}, {"playButtons", "note"}, {"playButtons", "ojamaByOutfitNumber"}, {"play"}, {"beatPoint"},
+                         {"character", "outfits"}, {"particles"}, {"ui", "dim"}, {"ui", "icons", "pause"},
+                         {"ui", "icons", "music"}, {"ui", "panels", "popup"}, {"ui", "buttons"}},
+                        {std::begin(kCaptions), std::end(kCaptions)});
 }
 
 std::vector<std::string> SongAssets() {
@@ -41,14 +33,15 @@ std::vector<std::string> SongAssets() {
     auto* common = holder ? holder->get<CommonManager>() : nullptr;
     if (!common || common->MusicNum == 0) return {};
     const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
-    auto text = bp::Resources::loadText(std::string(SystemConst::CHART_PATH) + std::to_string(chart));
-    const Json document = text ? Json::parse(*text, nullptr, false) : Json();
-    std::vector<std::string> paths;
-    if (const Json& title = At(document, {"title"}); title.is_string())
-        paths.push_back(std::string(SystemConst::BGM_PATH) + title.get<std::string>() + ".ogg");
-    if (const Json& cover = At(document, {"cover"}); cover.is_string())
-        paths.push_back(std::string(SystemConst::MUSIC_COVER_PATH) + cover.get<std::string>() + ".png");
-    return paths;
+    // A missing or broken chart is the play screen's own failure to show (it
+    // goes back to the title); here it only leaves nothing to decode ahead.
+    try {
+        const auto document = bp::Document::Load(std::string(SystemConst::CHART_PATH) + std::to_string(chart));
+        return {std::string(SystemConst::BGM_PATH) + document.text({"title"}) + ".ogg",
+                std::string(SystemConst::MUSIC_COVER_PATH) + document.text({"cover"}) + ".png"};
+    } catch (const bp::DocumentError&) {
+        return {};
+    }
 }
 
 }  // namespace layouts::playgame

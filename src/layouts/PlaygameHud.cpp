@@ -44,7 +44,7 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
         AddImage("ComboText", canvasObject, data.box({"hud", "comboPopup"}), data.sprite({"play", "comboBack"}));
     play.ComboTextObj = comboBack.object().ref();
     play.comboText =
-        &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}), data.number({"hud", "comboText", "fontSize"}, 80), data);
+        &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}), data.number({"hud", "comboText", "fontSize"}), data);
 
     bp::Image& ok = AddImage("OK", canvasObject, data.box({"hud", "signOK"}), data.sprite({"play", "signOK"}));
     bp::Image& ng = AddImage("NG", canvasObject, data.box({"hud", "signNG"}), data.sprite({"play", "signNG"}));
@@ -72,8 +72,8 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     auto& cue = start.add<StartCue>();
     cue.ready = AddImage("Ready", start, data.box({"hud", "startCaption"}), data.caption("ready")).object().ref();
     cue.go = AddImage("Go", start, data.box({"hud", "startCaption"}), data.caption("go")).object().ref();
-    cue.readySeconds = data.number({"startCue", "readySeconds"}, cue.readySeconds);
-    cue.goSeconds = data.number({"startCue", "goSeconds"}, cue.goSeconds);
+    cue.readySeconds = data.number({"startCue", "readySeconds"});
+    cue.goSeconds = data.number({"startCue", "goSeconds"});
     play.StartAnimationObj = start.ref();
 
     bp::Button& pause = AddButton("PauseButton", canvasObject, data.box({"hud", "pauseButton"}),

@@ -14,13 +14,13 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
     bp::Object& popup = bp::Object::create("PausePopup", &canvas);
     popup.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
-        bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
+        bp::Color::white().withAlpha(data.number({"dimAlpha"}));
     bp::Image& panel = AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     bp::Object& sheet = panel.object();
     AddImage("Title", sheet, data.box({"pausePopup", "caption"}), data.caption("pause"));
 
-    const Json& captionSize = data.box({"pausePopup", "buttonCaption", "size"});
+    const Json& captionSize = data.pair({"pausePopup", "buttonCaption", "size"});
     bp::Button& resume = AddButton("Resume", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(resume, captionSize, data.caption("resume"));
     resume.onClick.add([manager = bp::Ref<PlayManager>(&play)] {

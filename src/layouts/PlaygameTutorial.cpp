@@ -10,12 +10,12 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
     bp::Object& panelRoot = bp::Object::create("TutorialPanel", &canvas);
     panelRoot.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", panelRoot, data.sprite({"ui", "dim"})).color =
-        bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
+        bp::Color::white().withAlpha(data.number({"dimAlpha"}));
     bp::Image& panel = AddImage("Panel", panelRoot, data.box({"tutorial", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     AddImage("Explain", panel.object(), data.box({"tutorial", "explain"}), data.caption("tutorialExplain"));
     bp::Button& start = AddButton("Start", panel.object(), data.box({"tutorial", "start"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
-    AddButtonCaption(start, data.box({"tutorial", "startCaption", "size"}), data.caption("tutorialStart"));
+    AddButtonCaption(start, data.pair({"tutorial", "startCaption", "size"}), data.caption("tutorialStart"));
 
     auto& tutorial = panelRoot.add<Tutorial>();
     tutorial.playmanager = play.object().ref();

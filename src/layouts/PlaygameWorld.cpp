@@ -40,29 +40,21 @@ bp::Template MarkerTemplate(SpritePtr ring, bp::Vec2 size, bp::Vec2 ringSize, fl
 
 // One burst of particles per play, as data/playgame's "particles" sets it.
 bp::Template EffectTemplate(const char* name, const Data& data) {
-    const Json& look = At(data.layout, {"particles", name});
-    const auto number = [&](const char* key, float fallback) {
-        const Json& v = At(look, {key});
-        return v.is_number() ? v.get<float>() : fallback;
-    };
-    const Json& gravity = At(look, {"gravity"});
     struct Look {
-        int count = 8;
+        int count;
         float startLifetime, startSpeed, spread, startSize;
         bp::Vec2 gravity;
         int sortingOrder;
         SpritePtr sprite;
     } recipe{};
-    recipe.count = static_cast<int>(number("count", 8));
-    recipe.startLifetime = number("lifetime", 0.5f);
-    recipe.startSpeed = number("speed", 2);
-    recipe.spread = number("spread", 360);
-    recipe.startSize = number("size", 0.4f);
-    if (gravity.is_array() && gravity.size() == 2) recipe.gravity = {gravity[0].get<float>(), gravity[1].get<float>()};
-    recipe.sortingOrder = static_cast<int>(data.number({"particleSortingOrder"}, 5));
-    recipe.sprite = At(look, {"sprite"}).is_string()
-                        ? bp::Resources::load<bp::Sprite>(At(look, {"sprite"}).get<std::string>())
-                        : nullptr;
+    recipe.count = data.layout.integer({"particles", name, "count"});
+    recipe.startLifetime = data.number({"particles", name, "lifetime"});
+    recipe.startSpeed = data.number({"particles", name, "speed"});
+    recipe.spread = data.number({"particles", name, "spread"});
+    recipe.startSize = data.number({"particles", name, "size"});
+    recipe.gravity = data.vec({"particles", name, "gravity"});
+    recipe.sortingOrder = data.layout.integer({"particleSortingOrder"});
+    recipe.sprite = Picture(data.layout, {"particles", name, "sprite"});
     return bp::Template(name, [name, recipe](bp::Object* parent) -> bp::Object& {
         bp::Object& effect = bp::Object::create(name, parent);
         auto& particles = effect.add<bp::ParticleSystem>();
@@ -83,7 +75,7 @@ bp::Template EffectTemplate(const char* name, const Data& data) {
 
 void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
     bp::Object& camera = Make("Main Camera", nullptr);
-    camera.add<bp::Camera>().orthographicSize = data.number({"camera", "orthographicSize"}, 10.5f);
+    camera.add<bp::Camera>().orthographicSize = data.number({"camera", "orthographicSize"});
 
     Draw(Make("Stage", nullptr), data.sprite({"play", "stage"}), kStageOrder, data.vec({"world", "stageSize"}));
 
@@ -104,7 +96,7 @@ void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
     play.ojamas = NoteTemplate("ojama", noteSize);
     play.timingnotes = MarkerTemplate(data.sprite({"notes", "timingMarker"}), noteSize,
                                       data.vec({"world", "timingRingSize"}),
-                                      data.number({"world", "timingMarkerAlpha"}, 0.5f));
+                                      data.number({"world", "timingMarkerAlpha"}));
     play.kirakira = EffectTemplate("kirakira", data);
     play.note_kirakira = EffectTemplate("note_kirakira", data);
     play.smoke = EffectTemplate("smoke", data);

@@ -7,13 +7,12 @@
 #include "layouts/LayoutWidgets.h"
 #include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
 
 namespace layouts {
 
 PopupPanel AddPopupPanel(const char* name, bp::Object& canvas, const LayoutData& data, const Json& sheetBox,
-                         const Json& animator) {
+                         std::shared_ptr<const bp::AnimatorController> animator) {
     bp::Object& root = bp::Object::create(std::string(name) + "Popup", &canvas);
     root.add<bp::RectTransform>().stretch();
     bp::Image& dim = StretchedImage("Dim", root, data.sprite({"ui", "dim"}));
@@ -28,8 +27,7 @@ PopupPanel AddPopupPanel(const char* name, bp::Object& canvas, const LayoutData&
     sheetImage.raycastTarget = true;
     bp::Object& sheet = sheetImage.object();
     auto& popIn = sheet.add<bp::Animator>();
-    if (animator.is_object()) popIn.setController(bp::AnimatorController::parse(animator.dump(), name));
-    else bp::Log::error(std::string("layout data has no popup animator for ") + name);
+    popIn.setController(std::move(animator));
     sheet.setActive(false);
 
     auto& toggle = root.add<PopUpButton>();

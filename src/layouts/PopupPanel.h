@@ -15,7 +15,7 @@ struct PopupPanel {
     bp::Object& sheet;
 };
 PopupPanel AddPopupPanel(const char* name, bp::Object& canvas, const LayoutData& data, const Json& sheetBox,
-                         const Json& animator);
+                         std::shared_ptr<const bp::AnimatorController> animator);
 
 // A close button on the sheet, with the popup-closing sound.
 void AddCloseButton(PopupPanel popup, const LayoutData& data, const Json& box);

@@ -62,7 +62,7 @@ void BuildOwnRow(DialogRanking& dialog, bp::Object& page, const LayoutData& data
     field.raycastTarget = true;
     auto& input = field.object().add<bp::InputField>();
     input.targetGraphic = &field;
-    input.characterLimit = static_cast<int>(data.number({"ownNameCharacterLimit"}, 32));
+    input.characterLimit = static_cast<int>(data.number({"ownNameCharacterLimit"}));
     const bp::Vec2 size = data.vec({"ownName", "size"});
     input.textComponent = &ranking::AddRowText("Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
     own.myName = &input;
@@ -82,7 +82,7 @@ void BuildList(DialogRanking& dialog, bp::Object& page, const LayoutData& data) 
     scroll.content = &rect;
 
     auto& list = content.add<InfiniteScroll>();
-    list.instantateItemCount = static_cast<int>(data.number({"itemCount"}, 9));
+    list.instantateItemCount = static_cast<int>(data.number({"itemCount"}));
     bp::Object& prototype = ranking::BuildRow(&content, data);
     prototype.setActive(false);
     list.itemPrototype = prototype.get<bp::RectTransform>();
@@ -97,7 +97,7 @@ void BuildList(DialogRanking& dialog, bp::Object& page, const LayoutData& data) 
 }
 
 void BuildTabs(DialogRanking& dialog, bp::Object& panel, const LayoutData& data) {
-    const Json& captionSize = data.box({"tabs", "captionSize"});
+    const Json& captionSize = data.pair({"tabs", "captionSize"});
     const auto picture = data.sprite({"ui", "buttons", "yellow"});
     bp::Button& today = AddCaptionedButton("TodayTab", panel, data.box({"tabs", "today"}), picture, data.caption("today"), captionSize);
     bp::Button& yesterday =
@@ -126,8 +126,8 @@ bp::Object& BuildRankingDialog() {
     const LayoutData data = LayoutData::Read("data/ranking");
     bp::Object& root = bp::Object::create("RankingDialog");
     auto& canvas = root.add<bp::Canvas>();
-    canvas.sortingOrder = static_cast<int>(data.number({"canvas", "sortingOrder"}, 100));
-    root.add<bp::CanvasScaler>().referenceResolution = data.vec({"canvas", "referenceResolution"}, {1080, 1920});
+    canvas.sortingOrder = static_cast<int>(data.number({"canvas", "sortingOrder"}));
+    root.add<bp::CanvasScaler>().referenceResolution = data.vec({"canvas", "referenceResolution"});
     root.add<bp::GraphicRaycaster>();
     root.add<bp::RectTransform>();
     root.add<ServerConnection>();
@@ -138,7 +138,7 @@ bp::Object& BuildRankingDialog() {
 
     // The dim screen takes the touches meant for the screen behind.
     bp::Image& dim = StretchedImage("Dim", root, data.sprite({"ui", "dim"}));
-    dim.color = bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
+    dim.color = bp::Color::white().withAlpha(data.number({"dimAlpha"}));
     bp::Image& sheet = AddImage("Panel", root, data.box({"panel"}), data.sprite({"ui", "panels", "popup"}));
     sheet.preserveAspect = false;
     sheet.raycastTarget = true;
@@ -147,7 +147,7 @@ bp::Object& BuildRankingDialog() {
     dialog.titleSpriteRanking = data.caption("rankingTitle");
     dialog.titleSpriteIcon = data.caption("iconTitle");
     dialog.titleImage = &AddImage("Header", panel, data.box({"header"}), dialog.titleSpriteRanking);
-    bp::Text& title = AddText("Title", panel, data.box({"title"}), data.number({"titleFontSize"}, 54), data);
+    bp::Text& title = AddText("Title", panel, data.box({"title"}), data.number({"titleFontSize"}), data);
     title.style.language = bp::TextLanguage::Japanese;  // the titles are Japanese in every language
     title.color = bp::Color::fromBytes(90, 50, 70);
     title.setText(std::string(DialogRanking::TodayTitle));
@@ -163,13 +163,13 @@ bp::Object& BuildRankingDialog() {
     bp::Image& error = AddImage("Error", page, data.box({"error"}), data.sprite({"ui", "panels", "small"}));
     error.preserveAspect = false;
     const bp::Vec2 errorSize = data.vec({"error", "size"});
-    AddImage("Caption", error.object(), {{"center", {errorSize.x / 2, errorSize.y / 2}}, {"size", data.box({"errorCaptionSize"})}},
+    AddImage("Caption", error.object(), {{"center", {errorSize.x / 2, errorSize.y / 2}}, {"size", data.pair({"errorCaptionSize"})}},
              data.caption("connectionError"));
     error.object().setActive(false);
     dialog.errorObject = error.object().ref();
 
     Bind(AddCaptionedButton("ChangeIcon", panel, data.box({"changeIcon"}), data.sprite({"ui", "buttons", "pink"}),
-                            data.caption("changeIcon"), data.box({"changeIconCaptionSize"})),
+                            data.caption("changeIcon"), data.pair({"changeIconCaptionSize"})),
          dialog, &DialogRanking::ShowIconList);
     Bind(AddButton("CloseRanking", panel, data.box({"close"}), data.sprite({"ui", "icons", "close"}), nullptr), dialog,
          &DialogRanking::OnTapCloseButton);

@@ -14,19 +14,10 @@
 #include "platform/ui/RectTransform.h"
 
 namespace layouts::ranking {
-namespace {
-
-bp::Color TextColor(const LayoutData& data) {
-    const Json& rgb = data.box({"row", "textColor"});
-    if (!rgb.is_array() || rgb.size() != 3) return bp::Color::fromBytes(90, 50, 70);
-    return bp::Color::fromBytes(rgb[0].get<int>(), rgb[1].get<int>(), rgb[2].get<int>());
-}
-
-}  // namespace
 
 bp::Text& AddRowText(const char* name, bp::Object& parent, const Json& box, const LayoutData& data) {
-    bp::Text& text = AddText(name, parent, box, data.number({"row", "fontSize"}, 40), data);
-    text.color = TextColor(data);
+    bp::Text& text = AddText(name, parent, box, data.number({"row", "fontSize"}), data);
+    text.color = data.color({"row", "textColor"});
     return text;
 }
 
@@ -35,7 +26,7 @@ bp::Object& BuildRow(bp::Object* parent, const LayoutData& data) {
     auto& rect = row.add<bp::RectTransform>();
     rect.anchorMin = rect.anchorMax = {0.5f, 1};
     rect.pivot = {0.5f, 1};
-    rect.sizeDelta = data.vec({"row", "size"}, {960, 160});
+    rect.sizeDelta = data.vec({"row", "size"});
     auto& panel = row.add<bp::Image>();
     panel.sprite = data.sprite({"ui", "panels", "row"});
     panel.raycastTarget = false;
@@ -53,10 +44,10 @@ bp::Object& BuildRow(bp::Object* parent, const LayoutData& data) {
 
 void SetUpIconPage(IconChangeDialog& page, bp::Object& grid, const LayoutData& data) {
     page.iconButtonParent = grid.ref();
-    const int columns = std::max(1, static_cast<int>(data.number({"iconGrid", "columns"}, 4)));
-    const bp::Vec2 first = data.vec({"iconGrid", "first"}, {140, 1000});
-    const bp::Vec2 step = data.vec({"iconGrid", "step"}, {240, -250});
-    const Json size = data.box({"iconGrid", "size"});
+    const int columns = std::max(1, static_cast<int>(data.number({"iconGrid", "columns"})));
+    const bp::Vec2 first = data.vec({"iconGrid", "first"});
+    const bp::Vec2 step = data.vec({"iconGrid", "step"});
+    const Json size = data.pair({"iconGrid", "size"});
     page.iconChangeButton = bp::Template("IconButton", [first, step, size, columns](bp::Object* parent) -> bp::Object& {
         const int index = static_cast<int>(parent->children().size());
         const bp::Vec2 at{first.x + step.x * static_cast<float>(index % columns),
@@ -77,14 +68,14 @@ bp::Object& BuildServerLoading() {
     const LayoutData data = LayoutData::Read("data/ranking");
     bp::Object& root = bp::Object::create("ServerLoading");
     auto& canvas = root.add<bp::Canvas>();
-    canvas.sortingOrder = static_cast<int>(data.number({"loading", "sortingOrder"}, 200));
-    root.add<bp::CanvasScaler>().referenceResolution = data.vec({"canvas", "referenceResolution"}, {1080, 1920});
+    canvas.sortingOrder = static_cast<int>(data.number({"loading", "sortingOrder"}));
+    root.add<bp::CanvasScaler>().referenceResolution = data.vec({"canvas", "referenceResolution"});
     root.add<bp::GraphicRaycaster>();
     root.add<bp::RectTransform>();
-    const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"}, {1080, 1920});
-    AddImage("Indicator", root, {{"center", {reference.x / 2, reference.y / 2}}, {"size", data.box({"loading", "size"})}},
+    const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"});
+    AddImage("Indicator", root, {{"center", {reference.x / 2, reference.y / 2}}, {"size", data.pair({"loading", "size"})}},
              data.sprite({"ranking", "serverLoading"}));
-    AddImage("Caption", root, {{"center", data.box({"loading", "captionCenter"})}, {"size", data.box({"loading", "captionSize"})}},
+    AddImage("Caption", root, {{"center", data.pair({"loading", "captionCenter"})}, {"size", data.pair({"loading", "captionSize"})}},
              data.caption("connecting"));
     return root;
 }

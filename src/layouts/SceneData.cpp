@@ -3,7 +3,6 @@
 #include "game/settings/LanguageManager.h"
 #include "game/widgets/AdjustWidth.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -13,24 +12,11 @@
 
 namespace layouts {
 
-nlohmann::json SceneData(const char* section) {
-    auto text = bp::Resources::loadText("data/scenes");
-    auto data = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!data.is_object() || !data.contains(section) || !data[section].is_object()) {
-        bp::Log::error(std::string("missing scene data: ") + section);
-        return nlohmann::json::object();
-    }
-    return data[section];
+std::shared_ptr<const bp::Sprite> Picture(const bp::Document& data, bp::Document::Path path) {
+    return bp::Resources::load<bp::Sprite>(data.text(path));
 }
 
-std::shared_ptr<const bp::Sprite> SpriteAt(const nlohmann::json& path) {
-    return path.is_string() ? bp::Resources::load<bp::Sprite>(path.get<std::string>()) : nullptr;
-}
-
-bp::Vec2 VecAt(const nlohmann::json& pair, bp::Vec2 fallback) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number()) return fallback;
-    return {pair[0].get<float>(), pair[1].get<float>()};
-}
+bp::Vec2 VecAt(const nlohmann::json& pair) { return {pair.at(0).get<float>(), pair.at(1).get<float>()}; }
 
 bp::Object& ScreenCanvas(bp::Vec2 referenceResolution) {
     bp::Object& root = bp::Object::create("Canvas");

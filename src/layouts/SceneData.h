@@ -1,6 +1,5 @@
 #pragma once
-// Authored values of the screens, read from assets/data/scenes.json, and
-// the small builders the layouts share.
+// The small builders the layouts share.
 #include <memory>
 #include <string>
 
@@ -8,18 +7,17 @@
 
 #include "platform/core/Object.h"
 #include "platform/render/Sprite.h"
+#include "platform/res/Document.h"
 #include "platform/ui/Image.h"
 
 class LanguageManager;
 
 namespace layouts {
 
-// One section of the scene data; an empty object (and an error in the log)
-// when the file or the section is missing.
-nlohmann::json SceneData(const char* section);
-
-std::shared_ptr<const bp::Sprite> SpriteAt(const nlohmann::json& path);
-bp::Vec2 VecAt(const nlohmann::json& pair, bp::Vec2 fallback = {});
+// The picture named by the text at a path of a document.
+std::shared_ptr<const bp::Sprite> Picture(const bp::Document& data, bp::Document::Path path);
+// A pair [x, y] the code itself built or a document already checked.
+bp::Vec2 VecAt(const nlohmann::json& pair);
 
 // A canvas "Canvas" that scales its 9:16 layout to the screen, takes
 // touches and picks width or height matching by the screen's shape.

@@ -53,22 +53,22 @@ void AddArrow(bp::Object& sheet, const Json& box, SpritePtr picture, int row, in
 
 Settings::SettingImage AddRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, int row,
                               int chosen, const char* looks) {
-    const Json& layout = data.box({"rows", key});
-    const Json& size = data.box({"rows", key, "size"});
-    AddImage(caption, sheet, Box(At(layout, {"caption"}), data.box({"rows", "captionSize"})), data.caption(caption));
+    const Json& size = data.pair({"rows", key, "size"});
+    AddImage(caption, sheet, Box(data.pair({"rows", key, "caption"}), data.pair({"rows", "captionSize"})), data.caption(caption));
     const auto on = data.spriteList({"ui", "settings", looks, "on"});
     const auto off = data.spriteList({"ui", "settings", looks, "off"});
     Settings::SettingImage images;
-    const Json& xs = At(layout, {"buttons"});
-    for (int i = 0; i < kSteps; ++i) {
-        const Json center = {xs.is_array() && i < static_cast<int>(xs.size()) ? xs[i] : Json(0), At(layout, {"y"})};
-        images.buttons.push_back(&AddChoice(sheet, Box(center, size), i < static_cast<int>(on.size()) ? on[i] : nullptr,
-                                            i < static_cast<int>(off.size()) ? off[i] : nullptr, row, i, i == chosen));
-    }
-    if (At(layout, {"down"}).is_array()) {
-        const Json& arrowSize = At(layout, {"arrowSize"});
-        AddArrow(sheet, Box(At(layout, {"down"}), arrowSize), data.sprite({"ui", "icons", "volumeDown"}), row, 0);
-        AddArrow(sheet, Box(At(layout, {"up"}), arrowSize), data.sprite({"ui", "icons", "volumeUp"}), row, 1);
+    const Json& xs = data.layout.array({"rows", key, "buttons"});
+    if (xs.size() != kSteps || on.size() != kSteps || off.size() != kSteps)
+        data.layout.fail({"rows", key, "buttons"}, "does not hold one place per step, each with its two looks");
+    const float y = data.number({"rows", key, "y"});
+    for (int i = 0; i < kSteps; ++i)
+        images.buttons.push_back(&AddChoice(sheet, Box({xs[i], y}, size), on[i], off[i], row, i, i == chosen));
+    // Only the volume rows have arrows.
+    if (data.layout.has({"rows", key, "down"})) {
+        const Json& arrowSize = data.pair({"rows", key, "arrowSize"});
+        AddArrow(sheet, Box(data.pair({"rows", key, "down"}), arrowSize), data.sprite({"ui", "icons", "volumeDown"}), row, 0);
+        AddArrow(sheet, Box(data.pair({"rows", key, "up"}), arrowSize), data.sprite({"ui", "icons", "volumeUp"}), row, 1);
     }
     return images;
 }
@@ -78,13 +78,13 @@ Settings::SettingImage AddRow(bp::Object& sheet, const LayoutData& data, const c
 // the reset.
 void AddCalibration(bp::Object& sheet, const LayoutData& data) {
     auto& calibration = sheet.add<TapCalibration>();
-    calibration.beatSeconds = data.number({"calibration", "beatSeconds"}, calibration.beatSeconds);
-    calibration.leadInSeconds = data.number({"calibration", "leadInSeconds"}, calibration.leadInSeconds);
-    calibration.scaleMs = data.number({"calibration", "scaleMs"}, calibration.scaleMs);
+    calibration.beatSeconds = data.number({"calibration", "beatSeconds"});
+    calibration.leadInSeconds = data.number({"calibration", "leadInSeconds"});
+    calibration.scaleMs = data.number({"calibration", "scaleMs"});
     calibration.track = &sheet.add<bp::AudioSource>();
     AddImage("tapTiming", sheet, data.box({"calibration", "caption"}), data.caption("tapTiming"));
     bp::Text& offset = AddText("Offset", sheet, data.box({"calibration", "offset"}),
-                               data.number({"calibration", "offset", "fontSize"}, 52), data);
+                               data.number({"calibration", "offset", "fontSize"}), data);
     offset.color = bp::Color::fromBytes(90, 50, 70);
     calibration.offsetText = &offset;
 
@@ -92,7 +92,7 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
     scale.preserveAspect = false;
     calibration.scale = scale.object().get<bp::RectTransform>();
     const bp::Vec2 scaleSize = calibration.scale->sizeDelta;
-    const Json& markSize = data.box({"calibration", "mark", "size"});
+    const Json& markSize = data.pair({"calibration", "mark", "size"});
     AddImage("OnTime", scale.object(), Box({scaleSize.x / 2, scaleSize.y / 2}, markSize), nullptr).color =
         bp::Color::fromBytes(90, 50, 70).withAlpha(0.5f);
     for (int i = 0; i < TapCalibration::BEATS; ++i) {
@@ -101,17 +101,17 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
         calibration.marks.push_back(&mark);
     }
     calibration.beatLight =
-        AddImage("Beat", sheet, data.box({"calibration", "beatLight"}), data.sprite({"starLight"})).object().ref();
+        AddImage("Beat", sheet, data.box({"calibration", "beatLight"}), data.sprite({"ui", "starLight"})).object().ref();
 
     bp::Button& pad = AddButton("TapPad", sheet, data.box({"calibration", "pad"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
-    AddButtonCaption(pad, data.box({"calibration", "buttonCaption", "size"}), data.caption("calibrate"));
+    AddButtonCaption(pad, data.pair({"calibration", "buttonCaption", "size"}), data.caption("calibrate"));
     pad.object().add<PlayTapButton>().onTap = [ref = bp::Ref<TapCalibration>(&calibration)] {
         if (!ref) return;
         if (ref->running) ref->Tap();
         else ref->StartCalibration();
     };
     bp::Button& reset = AddButton("Reset", sheet, data.box({"calibration", "reset"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
-    AddButtonCaption(reset, data.box({"calibration", "resetCaption", "size"}), data.caption("reset"));
+    AddButtonCaption(reset, data.pair({"calibration", "resetCaption", "size"}), data.caption("reset"));
     auto& sound = reset.object().add<ButtonSE>();
     reset.onClick.add([ref = bp::Ref<TapCalibration>(&calibration), sound = bp::Ref<ButtonSE>(&sound)] {
         if (sound) sound->StringSE();
@@ -120,15 +120,15 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
 }
 
 void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, bool obstacle) {
-    AddImage(caption, sheet, Box(data.box({"keys", key, "caption"}), data.box({"keys", "captionSize"})), data.caption(caption));
+    AddImage(caption, sheet, Box(data.pair({"keys", key, "caption"}), data.pair({"keys", "captionSize"})), data.caption(caption));
     bp::Button& button = AddButton(obstacle ? "ObstacleKey" : "NoteKey", sheet,
-                                   Box(data.box({"keys", key, "button"}), data.box({"keys", "buttonSize"})),
+                                   Box(data.pair({"keys", key, "button"}), data.pair({"keys", "buttonSize"})),
                                    data.sprite({"ui", "buttons", "blue"}), nullptr);
     auto& rebind = button.object().add<KeyRebind>();
     rebind.obstacleButton = obstacle;
     const bp::Vec2 size = button.object().get<bp::RectTransform>()->sizeDelta;
     rebind.keyText = &AddText("Key", button.object(), Box({size.x / 2, size.y / 2}, {size.x, size.y}),
-                              data.number({"keys", "fontSize"}, 48), data);
+                              data.number({"keys", "fontSize"}), data);
     auto& sound = button.object().add<ButtonSE>();
     button.onClick.add([ref = bp::Ref<KeyRebind>(&rebind), sound = bp::Ref<ButtonSE>(&sound)] {
         if (sound) sound->StringSE();
@@ -140,7 +140,7 @@ void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const
 
 PopUpButton& BuildSettingsPanel(bp::Object& canvas) {
     const auto data = LayoutData::Read("data/settings");
-    PopupPanel popup = AddPopupPanel("SettingPanel", canvas, data, data.box({"panel"}), data.box({"popupAnimator"}));
+    PopupPanel popup = AddPopupPanel("SettingPanel", canvas, data, data.box({"panel"}), data.animator({"popupAnimator"}));
     bp::Object& sheet = popup.sheet;
     auto& settings = sheet.add<Settings>();
     settings.lm = &SceneLanguage();

@@ -28,10 +28,9 @@ std::string CaptionPath(const std::string& caption) {
     return folder + caption;
 }
 
-void BuildStart(bp::Object& canvas, const nlohmann::json& start) {
-    bp::Image& plate = CentredImage("start", canvas, SpriteAt(start.value("sprite", nlohmann::json())),
-                                    VecAt(start.value("position", nlohmann::json())),
-                                    VecAt(start.value("size", nlohmann::json()), {630, 210}));
+void BuildStart(bp::Object& canvas, const bp::Document& data) {
+    bp::Image& plate = CentredImage("start", canvas, Picture(data, {"title", "start", "sprite"}),
+                                    data.vec({"title", "start", "position"}), data.vec({"title", "start", "size"}));
     plate.preserveAspect = false;
     bp::Object& control = plate.object();
     auto& tutorial = control.add<TutorialButton>();
@@ -39,39 +38,32 @@ void BuildStart(bp::Object& canvas, const nlohmann::json& start) {
     button.onClick.add([ref = bp::Ref<TutorialButton>(&tutorial)] {
         if (ref) ref->FirstTutorial();
     });
-    bp::Image& caption = CentredImage("Caption", control, SpriteAt(CaptionPath(start.value("caption", "tapToStart"))), {},
-                                      VecAt(start.value("captionSize", nlohmann::json()), {574, 112}));
+    bp::Image& caption =
+        CentredImage("Caption", control, bp::Resources::load<bp::Sprite>(CaptionPath(data.text({"title", "start", "caption"}))),
+                     {}, data.vec({"title", "start", "captionSize"}));
     caption.raycastTarget = false;
 }
 
 void BuildTitle(bp::Scene&) {
-    const auto data = SceneData("title");
+    const auto data = bp::Document::Load("data/scenes");
     bp::Object::create("Main Camera").add<bp::Camera>();
-    bp::Object& canvas = ScreenCanvas(VecAt(data.value("referenceResolution", nlohmann::json()), {1080, 1920}));
-    StretchedImage("Background", canvas, SpriteAt(data.value("background", nlohmann::json())));
-    BuildStart(canvas, data.value("start", nlohmann::json::object()));
+    bp::Object& canvas = ScreenCanvas(data.vec({"title", "referenceResolution"}));
+    StretchedImage("Background", canvas, Picture(data, {"title", "background"}));
+    BuildStart(canvas, data);
 
     auto& title = bp::Object::create("Title").add<Title>();
-    const auto bgm = data.value("bgm", nlohmann::json());
-    if (bgm.is_string()) title.bgm = bp::Resources::load<bp::AudioClip>(bgm.get<std::string>());
+    title.bgm = bp::Resources::load<bp::AudioClip>(data.text({"title", "bgm"}));
 }
 
 // The files the title shows and plays, decoded while the loading picture is up.
 std::vector<std::string> TitleAssets() {
-    const auto data = SceneData("title");
-    std::vector<std::string> assets;
-    auto picture = [&](const nlohmann::json& path) {
-        if (path.is_string()) assets.push_back(path.get<std::string>() + ".png");
-    };
-    picture(data.value("background", nlohmann::json()));
-    const auto start = data.value("start", nlohmann::json::object());
-    picture(start.value("sprite", nlohmann::json()));
-    const std::string caption = start.value("caption", "tapToStart");
+    const auto data = bp::Document::Load("data/scenes");
+    std::vector<std::string> assets{data.text({"title", "background"}) + ".png", data.text({"title", "start", "sprite"}) + ".png"};
+    const std::string caption = data.text({"title", "start", "caption"});
     for (auto folder : {LanguageConst::JAPAN_PATH, LanguageConst::ENGLISH_PATH, LanguageConst::SIMPLE_CHINESE_PATH,
                         LanguageConst::TRADITIONAL_CHINESE_PATH})
         assets.push_back(std::string(folder) + caption + ".png");
-    const auto bgm = data.value("bgm", nlohmann::json());
-    if (bgm.is_string()) assets.push_back(bgm.get<std::string>() + ".ogg");
+    assets.push_back(data.text({"title", "bgm"}) + ".ogg");
     return assets;
 }
 

@@ -23,11 +23,7 @@ public:
     PlayWorld() {
         std::filesystem::create_directories(assets / "Charts");
         std::filesystem::create_directories(assets / "BGM");
-        std::filesystem::create_directories(assets / "data");
-        for (const char* file : {"rates.json", "playgame.json"})
-            std::filesystem::copy_file(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/data" / file,
-                                       assets / "data" / file);
-        writeFile("data/sprites.json", "{}");
+        std::filesystem::copy(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/data", assets / "data");
         bp::Resources::setRoot(assets);
         bp::Resources::clearCache();
         bp::Screen::setSize(1080, 1920);

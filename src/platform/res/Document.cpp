@@ -1,0 +1,114 @@
+#include "platform/res/Document.h"
+
+#include <algorithm>
+
+#include "platform/res/Resources.h"
+
+namespace bp {
+namespace {
+
+const nlohmann::json* Find(const nlohmann::json& root, Document::Path path) {
+    const nlohmann::json* at = &root;
+    for (std::string_view key : path) {
+        if (!at->is_object()) return nullptr;
+        auto it = at->find(key);
+        if (it == at->end()) return nullptr;
+        at = &*it;
+    }
+    return at;
+}
+
+// "line:column" of a byte offset the parser reports (one past the byte it stopped at).
+std::string PlaceOf(std::string_view text, std::size_t byte) {
+    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
+    const std::size_t column = lineStart == std::string_view::npos || end == 0 ? end + 1 : end - lineStart;
+    return std::to_string(line) + ":" + std::to_string(column);
+}
+
+// The parser's explanation without its own prefix and place.
+std::string Explanation(const nlohmann::json::parse_error& error) {
+    const std::string what = error.what();
+    const auto column = what.find("column ");
+    const auto colon = what.find(": ", column == std::string::npos ? 0 : column);
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+std::string PathText(Document::Path path) {
+    std::string out;
+    for (std::string_view key : path) {
+        if (!out.empty()) out += '.';
+        out += key;
+    }
+    return out.empty() ? "the top" : out;
+}
+
+Document Document::Parse(std::string name, std::string_view text) {
+    try {
+        return Document(std::move(name), Json::parse(text));
+    } catch (const Json::parse_error& error) {
+        throw DocumentError(name + ":" + PlaceOf(text, error.byte) + ": " + Explanation(error));
+    }
+}
+
+Document Document::Load(std::string_view resourcePath) {
+    const std::string name = std::string(resourcePath) + ".json";
+    auto text = Resources::loadText(resourcePath);
+    if (!text) throw DocumentError(name + ": missing");
+    return Parse(name, *text);
+}
+
+void Document::fail(Path path, std::string_view what) const {
+    throw DocumentError(name_ + ": " + PathText(path) + " " + std::string(what));
+}
+
+const nlohmann::json& Document::at(Path path) const {
+    const Json* value = Find(root_, path);
+    if (!value) fail(path, "is missing");
+    return *value;
+}
+
+const nlohmann::json& Document::of(Path path, bool (Json::*is)() const noexcept, std::string_view kind) const {
+    const Json& value = at(path);
+    if (!(value.*is)()) fail(path, "is not " + std::string(kind));
+    return value;
+}
+
+const nlohmann::json& Document::object(Path path) const { return of(path, &Json::is_object, "an object"); }
+const nlohmann::json& Document::array(Path path) const { return of(path, &Json::is_array, "a list"); }
+float Document::number(Path path) const { return of(path, &Json::is_number, "a number").get<float>(); }
+int Document::integer(Path path) const { return of(path, &Json::is_number_integer, "a whole number").get<int>(); }
+bool Document::flag(Path path) const { return of(path, &Json::is_boolean, "true or false").get<bool>(); }
+std::string Document::text(Path path) const { return of(path, &Json::is_string, "a text").get<std::string>(); }
+
+std::vector<std::string> Document::texts(Path path) const {
+    std::vector<std::string> out;
+    for (const Json& item : array(path)) {
+        if (!item.is_string()) fail(path, "holds a value that is not a text");
+        out.push_back(item.get<std::string>());
+    }
+    return out;
+}
+
+std::vector<int> Document::integers(Path path) const {
+    std::vector<int> out;
+    for (const Json& item : array(path)) {
+        if (!item.is_number_integer()) fail(path, "holds a value that is not a whole number");
+        out.push_back(item.get<int>());
+    }
+    return out;
+}
+
+Vec2 Document::vec(Path path) const {
+    const Json& pair = at(path);
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number())
+        fail(path, "is not a pair of numbers");
+    return {pair[0].get<float>(), pair[1].get<float>()};
+}
+
+bool Document::has(Path path) const { return Find(root_, path) != nullptr; }
+
+}  // namespace bp

@@ -1,0 +1,66 @@
+// A document's failures name the file and the place: the line and column of
+// a syntax error, the key path of a missing value or one of another kind.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/res/Document.h"
+
+namespace {
+
+std::string FailureOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const bp::DocumentError& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+TEST(Document, ASyntaxErrorNamesTheFileLineAndColumn) {
+    struct Case {
+        const char* text;
+        const char* place;
+    } cases[] = {
+        {"{\n  \"menu\": {\n    \"size\": [1, 2],\n  }\n}", "data/home.json:4:3: "},  // trailing comma
+        {"{\"a\": 1 \"b\": 2}", "data/home.json:1:11: "},                               // missing comma: the end of \"b\"
+        {"{\n\"a\": tru\n}", "data/home.json:2:"},                                      // misspelt literal
+        {"", "data/home.json:1:1: "},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = FailureOf([&] { bp::Document::Parse("data/home.json", c.text); });
+        EXPECT_EQ(failure.rfind(c.place, 0), 0u) << c.text << " gave " << failure;
+        EXPECT_EQ(failure.find("json.exception"), std::string::npos) << failure;
+    }
+}
+
+TEST(Document, RequiredLookupsNameTheKeyPathOfWhatIsWrong) {
+    const auto data = bp::Document::Parse("data/home.json",
+                                          R"({"menu": {"size": [10, 20], "caption": "x", "font": 84, "tint": [1, "a"]}})");
+    EXPECT_EQ(data.number({"menu", "font"}), 84);
+    EXPECT_EQ(data.vec({"menu", "size"}), (bp::Vec2{10, 20}));
+    EXPECT_EQ(data.text({"menu", "caption"}), "x");
+    EXPECT_TRUE(data.has({"menu", "size"}));
+    EXPECT_FALSE(data.has({"menu", "sizes"}));
+
+    struct Case {
+        std::function<void()> read;
+        const char* failure;
+    } cases[] = {
+        {[&] { data.number({"menu", "fontSize"}); }, "data/home.json: menu.fontSize is missing"},
+        {[&] { data.number({"menu", "caption", "x"}); }, "data/home.json: menu.caption.x is missing"},
+        {[&] { data.number({"menu", "caption"}); }, "data/home.json: menu.caption is not a number"},
+        {[&] { data.vec({"menu", "font"}); }, "data/home.json: menu.font is not a pair of numbers"},
+        {[&] { data.text({"menu", "size"}); }, "data/home.json: menu.size is not a text"},
+        {[&] { data.integers({"menu", "tint"}); }, "data/home.json: menu.tint holds a value that is not a whole number"},
+        {[&] { data.object({"menu", "size"}); }, "data/home.json: menu.size is not an object"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FailureOf(c.read), c.failure);
+}
+
+TEST(Document, AMissingFileIsNamed) {
+    EXPECT_EQ(FailureOf([] { bp::Document::Load("data/no-such-layout"); }), "data/no-such-layout.json: missing");
+}
+
+}  // namespace
