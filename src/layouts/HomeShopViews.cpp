@@ -22,7 +22,6 @@
 #include "layouts/LayoutWidgets.h"
 #include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -244,8 +243,7 @@ bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothMana
     cloth.MoneyScript = &wallet;
     house.MoneyScript = &wallet;
 
-    const auto* common = bp::Engine::current().find("CommonManager");
-    const auto* state = common ? common->get<CommonManager>() : nullptr;
+    const auto* state = CommonManager::Instance();
     const std::string shown = HouseNameOf(state ? state->HouseSelectedFlag : HousePurchased::corrugatedboardA);
     house.houseName = &AddImage("NamePlate", top, data.box({"home", "namePlate"}), data.caption(shown.c_str()));
     return home;

@@ -3,7 +3,6 @@
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
 #include "layouts/SceneData.h"
-#include "platform/core/Engine.h"
 #include "platform/res/Resources.h"
 
 namespace layouts {
@@ -42,9 +41,8 @@ std::vector<std::string> SpriteAssets(const bp::Document& sprites, std::initiali
 LayoutData LayoutData::Read(const char* layoutPath) {
     LayoutData data{bp::Document::Load(layoutPath), bp::Document::Load("data/sprites"), bp::Document::Load("data/rates"),
                     bp::Document::Load("data/audio"), {}, {}};
-    auto language = Language::LanguageConst::JAPAN;
-    if (bp::Object* common = bp::Engine::current().find("CommonManager"))
-        if (auto* cm = common->get<CommonManager>()) language = cm->Language;
+    const auto* common = CommonManager::Instance();
+    const auto language = common ? common->Language : Language::LanguageConst::JAPAN;
     data.captionFolder = std::string(Language::LanguageConst::GetLanguagePath(language));
     data.textLanguage = TextLanguageOf(language);
     return data;

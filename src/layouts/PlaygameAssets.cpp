@@ -5,7 +5,6 @@
 #include "game/state/MusicNumber.h"
 #include "game/state/SystemConst.h"
 #include "layouts/PlaygameParts.h"
-#include "platform/core/Engine.h"
 #include "platform/res/Resources.h"
 
 namespace layouts::playgame {
@@ -29,8 +28,7 @@ std::vector<std::string> Assets() {
 }
 
 std::vector<std::string> SongAssets() {
-    bp::Object* holder = bp::Engine::current().find("CommonManager");
-    auto* common = holder ? holder->get<CommonManager>() : nullptr;
+    auto* common = CommonManager::Instance();
     if (!common || common->MusicNum == 0) return {};
     const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
     // A missing or broken chart is the play screen's own failure to show (it

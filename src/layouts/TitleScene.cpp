@@ -9,7 +9,6 @@
 #include "game/state/LanguageConst.h"
 #include "layouts/SceneData.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
@@ -21,8 +20,8 @@ namespace {
 using Language::LanguageConst;
 
 std::string CaptionPath(const std::string& caption) {
-    auto* common = bp::Engine::current().find("CommonManager");
-    const auto language = common ? common->get<CommonManager>()->Language : LanguageConst::JAPAN;
+    const auto* common = CommonManager::Instance();
+    const auto language = common ? common->Language : LanguageConst::JAPAN;
     std::string folder(LanguageConst::GetLanguagePath(language));
     if (folder.empty()) folder = LanguageConst::JAPAN_PATH;
     return folder + caption;

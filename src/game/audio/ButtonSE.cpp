@@ -1,14 +1,12 @@
 #include "game/audio/ButtonSE.h"
 
 #include "game/state/SoundFileConst.h"
-#include "platform/core/Engine.h"
 #include "platform/device/Random.h"
 
 using Sound::SoundFileConst;
 
 void ButtonSE::onStart() {
-    bp::Object* holder = bp::Engine::current().find("SoundManager");
-    sm = holder ? holder->get<SoundManager>() : nullptr;
+    sm = SoundManager::Instance();
 }
 
 void ButtonSE::Click() {

@@ -20,8 +20,7 @@ std::string WithoutInst(std::string name) {
 }  // namespace
 
 void HomeBgmManager::onStart() {
-    bp::Object* holder = bp::Engine::current().find("SoundManager");
-    SoundManager = holder ? holder->get<::SoundManager>() : nullptr;
+    SoundManager = ::SoundManager::Instance();
     StartHomeBgm();
 }
 

@@ -5,11 +5,8 @@
 using ClothFlag::ClothPurchased;
 
 void HomeButtonSe::onStart() {
-    auto& engine = bp::Engine::current();
-    bp::Object* sound = engine.find("SoundManager");
-    sm = sound ? sound->get<SoundManager>() : nullptr;
-    bp::Object* common = engine.find("CommonManager");
-    cm = common ? common->get<CommonManager>() : nullptr;
+    sm = SoundManager::Instance();
+    cm = CommonManager::Instance();
 }
 
 void HomeButtonSe::CostumeClick() {

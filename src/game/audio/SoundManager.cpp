@@ -3,8 +3,6 @@
 #include "game/audio/AwayMusic.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/res/Resources.h"
 
@@ -16,14 +14,11 @@ void SoundManager::onCreate() {
 
 void SoundManager::onStart() {
     RequiredReference::Check(static_cast<bool>(away), "SoundManager", "away");
-    bp::Object* holder = bp::Engine::current().find("CommonManager");
-    cm = holder ? holder->get<CommonManager>() : nullptr;
+    cm = CommonManager::Instance();
     if (cm) {
         if (bgmSpeaker) bgmSpeaker->setVolume(cm->bgmVoloume);
         if (seSpeaker) seSpeaker->setVolume(cm->seVoloume);
         bgmVoloume = cm->bgmVoloume;
-    } else {
-        bp::Log::error("CommonManager is nothing");
     }
     SEListSet();
 }

@@ -64,8 +64,8 @@ const bp::Template& BonusManager::TemplateOf(Kind kind) const {
 void BonusManager::onStart() {
     auto& engine = bp::Engine::current();
     GetCoinCount = CoinCountFor(engine.settings().getString(SystemConst::Difficulty), GetCoinCount);
-    if (bp::Object* common = engine.find("CommonManager")) CM = common->get<CommonManager>();
-    if (bp::Object* sound = engine.find("SoundManager")) SM = sound->get<SoundManager>();
+    CM = CommonManager::Instance();
+    SM = SoundManager::Instance();
     db = object().get<Database>();
 
     moneys.clear();

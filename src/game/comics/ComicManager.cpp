@@ -6,8 +6,6 @@
 #include "game/audio/ButtonSE.h"
 #include "game/audio/SoundManager.h"
 #include "game/state/RequiredReference.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 
@@ -16,13 +14,8 @@ void ComicManager::onStart() {
     Check(ComicImages.size() == KOMA_NUM, "ComicManager", "ComicImages");
     Check(buttonSEs.size() == KOMA_NUM, "ComicManager", "buttonSEs");
     Check(static_cast<bool>(ComicScroller), "ComicManager", "ComicScroller");
-    bp::Object* holder = bp::Engine::current().find("SoundManager");
-    SoundManager = holder ? holder->get<::SoundManager>() : nullptr;
-    if (!SoundManager) {
-        bp::Log::error("SoundManageris nothing");
-        return;
-    }
-    SoundManager->StopBgm();
+    SoundManager = ::SoundManager::Instance();
+    if (Check(static_cast<bool>(SoundManager), "ComicManager", "SoundManager")) SoundManager->StopBgm();
 }
 
 std::vector<ComicManager::SpritePtr> ComicManager::LoadCartoon(MonthName month) const {

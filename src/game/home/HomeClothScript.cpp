@@ -3,10 +3,9 @@
 #include "game/shop/ClothManager.h"
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
-#include "platform/core/Engine.h"
 
 void HomeClothScript::onStart() {
-    if (bp::Object* holder = bp::Engine::current().find("CommonManager")) CommonManager = holder->get<::CommonManager>();
+    CommonManager = ::CommonManager::Instance();
     const bool gradesSet = ClothGrades[0] && ClothGrades[1] && ClothGrades[2] && ClothGrades[3];
     if (!RequiredFieldsSet("HomeClothScript", {{"CommonManager", bool(CommonManager)},
                                                {"ClothManager", bool(ClothManager)},

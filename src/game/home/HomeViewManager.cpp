@@ -3,11 +3,10 @@
 #include "game/scenes/FadeView.h"
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
 void HomeViewManager::onStart() {
-    if (bp::Object* holder = bp::Engine::current().find("CommonManager")) CommonManager = holder->get<::CommonManager>();
+    CommonManager = ::CommonManager::Instance();
     if (!RequiredFieldsSet("HomeViewManager", {{"CommonManager", bool(CommonManager)}, {"FadeView", bool(FadeView)},
                                                {"clothView", bool(clothView)}, {"houseView", bool(houseView)},
                                                {"musicView", bool(musicView)}, {"homeView", bool(homeView)}}))

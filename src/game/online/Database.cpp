@@ -23,7 +23,7 @@ void Database::onStart() {
 
 CommonManager* Database::State() {
     if (!cm)
-        if (bp::Object* holder = bp::Engine::current().find("CommonManager")) cm = holder->get<CommonManager>();
+        cm = CommonManager::Instance();
     return cm.get();
 }
 

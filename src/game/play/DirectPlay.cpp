@@ -50,9 +50,9 @@ void DirectPlay::SaveRecording() {
 void DirectPlay::onUpdate() {
     auto& engine = bp::Engine::current();
     if (!started_ && settings.startsSong) {
-        bp::Object* common = engine.find("CommonManager");
-        if (!common) return;
-        auto* cm = common->get<CommonManager>();
+        // The launch scene makes the game state during the first frames.
+        auto* cm = CommonManager::Find();
+        if (!cm) return;
         cm->MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(settings.songIndex);
         cm->MusicDifficulty = settings.difficulty;
         cm->tutorial = false;

@@ -1,9 +1,9 @@
 #include "game/play/FocusPause.h"
 
 #include "game/audio/AwayMusic.h"
+#include "game/audio/SoundManager.h"
 #include "game/play/PlayManager.h"
 #include "game/state/RequiredReference.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 void FocusPause::onCreate() {
@@ -17,8 +17,8 @@ void FocusPause::onCreate() {
 
 void FocusPause::onStart() {
     RequiredReference::Check(static_cast<bool>(play), "FocusPause", "play");
-    bp::Object* sound = bp::Engine::current().find("SoundManager");
-    music_ = sound ? sound->get<AwayMusic>() : nullptr;
+    auto* sound = SoundManager::Instance();
+    music_ = sound ? sound->object().get<AwayMusic>() : nullptr;
     RequiredReference::Check(static_cast<bool>(music_), "FocusPause", "SoundManager's AwayMusic");
 }
 

@@ -68,14 +68,12 @@ void PlayManager::CheckAuthoredReferences() const {
 
 void PlayManager::StartSequence() {
     auto& engine = bp::Engine::current();
-    bp::Object* common = engine.find("CommonManager");
-    bp::Object* sound = engine.find("SoundManager");
     bp::Object* speaker = engine.find("BGMSpeaker");
     PM = this;
     inputOffset = InputOffset::Current();
-    if (common) {
-        CM = common->get<CommonManager>();
-        if (sound) SM = sound->get<SoundManager>();
+    CM = CommonManager::Instance();
+    if (CM) {
+        SM = SoundManager::Instance();
         if (speaker) Music = speaker->get<bp::AudioSource>();
     }
     db = object().get<Database>();

@@ -2,11 +2,10 @@
 
 #include "game/audio/SoundManager.h"
 #include "game/state/RequiredReference.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 void Resultdisplay::onStart() {
-    if (bp::Object* sound = bp::Engine::current().find("SoundManager")) SM = sound->get<SoundManager>();
+    SM = SoundManager::Instance();
     RequiredReference::Check(static_cast<bool>(BG), "Resultdisplay", "BG");
     RequiredReference::Check(static_cast<bool>(GameClear), "Resultdisplay", "GameClear");
     RequiredReference::Check(static_cast<bool>(gameClear), "Resultdisplay", "gameClear");

@@ -4,7 +4,6 @@
 #include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 void SceneChange::FadeStart(const std::string& sceneName) {
     auto& engine = bp::Engine::current();
@@ -17,8 +16,6 @@ void SceneChange::FadeStart(const std::string& sceneName) {
 }
 
 void SceneChange::ToSongList() {
-    bp::Object* common = bp::Engine::current().find("CommonManager");
-    if (auto* cm = common ? common->get<CommonManager>() : nullptr) cm->musicFlag = true;
-    else bp::Log::error("CommonManager is nothing");
+    if (auto* cm = CommonManager::Instance()) cm->musicFlag = true;
     FadeStart(SceneNames::Home);
 }

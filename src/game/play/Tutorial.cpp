@@ -5,9 +5,8 @@
 #include "platform/core/Engine.h"
 
 void Tutorial::onCreate() {
-    auto& engine = bp::Engine::current();
-    if (bp::Object* common = engine.find("CommonManager")) cm = common->get<CommonManager>();
-    if (bp::Object* sound = engine.find("SoundManager")) sm = sound->get<SoundManager>();
+    cm = CommonManager::Instance();
+    sm = SoundManager::Instance();
     if (sm) sm->StopBgmSuddenly();
     if (JacketImage) JacketImage->sprite = defaultJacketSprite;
     if (cm && cm->tutorial) {

@@ -9,7 +9,7 @@
 #include "game/scenes/SceneNames.h"
 
 void TutorialButton::onStart() {
-    if (bp::Object* common = bp::Engine::current().find("CommonManager")) cm = common->get<CommonManager>();
+    cm = CommonManager::Instance();
     if (RequiredReference::Check(static_cast<bool>(cm), "TutorialButton", "cm")) cm->tutorial = false;
 }
 

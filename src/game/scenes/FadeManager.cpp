@@ -36,7 +36,7 @@ void FadeManager::onStart() {
 
 void FadeManager::BuildOverlay() {
     auto& engine = bp::Engine::current();
-    if (bp::Object* common = engine.find("CommonManager")) CommonManager = common->get<::CommonManager>();
+    CommonManager = ::CommonManager::Instance();
     fadingFlg = false;
     fadeState = NONE;
     alphaValue = 0;

@@ -15,8 +15,7 @@ FadeManager* FindFadeManager() {
 }
 
 CommonManager* FindCommonManager() {
-    bp::Object* object = bp::Engine::current().find("CommonManager");
-    return object ? object->get<CommonManager>() : nullptr;
+    return CommonManager::Instance();
 }
 
 }  // namespace

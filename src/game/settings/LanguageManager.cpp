@@ -18,9 +18,8 @@ void LanguageManager::onStart() {
 
 bool LanguageManager::FindCommon() {
     if (CommonManager) return true;
-    CommonObj = bp::Engine::current().find("CommonManager");
-    CommonManager = CommonObj ? CommonObj->get<::CommonManager>() : nullptr;
-    if (!CommonManager) bp::Log::error("LanguageManager: CommonManager is nothing");
+    CommonManager = ::CommonManager::Instance();
+    CommonObj = CommonManager ? &CommonManager->object() : nullptr;
     return static_cast<bool>(CommonManager);
 }
 

@@ -10,7 +10,6 @@
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -39,9 +38,8 @@ void TapCalibration::onStart() {
     Check(static_cast<bool>(offsetText), "TapCalibration", "offsetText");
     Check(scale && marks.size() == BEATS, "TapCalibration", "scale, marks");
     Check(static_cast<bool>(beatLight), "TapCalibration", "beatLight");
-    bp::Object* holder = bp::Engine::current().find("SoundManager");
-    sound_ = holder ? holder->get<SoundManager>() : nullptr;
-    if (!sound_) bp::Log::error("SoundManageris nothing");
+    sound_ = SoundManager::Instance();
+    Check(static_cast<bool>(sound_), "TapCalibration", "SoundManager");
     if (beatLight) beatLight->setActive(false);
     for (const auto& mark : marks)
         if (mark) mark->object().setActive(false);

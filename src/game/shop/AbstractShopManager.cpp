@@ -6,11 +6,10 @@
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/widgets/PopUpButton.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 
 void AbstractShopManager::onCreate() {
-    if (bp::Object* holder = bp::Engine::current().find("CommonManager")) CommonManager = holder->get<::CommonManager>();
+    CommonManager = ::CommonManager::Instance();
     const bool shared = RequiredFieldsSet(
         shopName_, {{"CommonManager", bool(CommonManager)}, {"PopupImage", bool(PopupImage)}, {"PopupPrice", bool(PopupPrice)},
                  {"BuyBtn", bool(BuyBtn)}, {"popUpButton", bool(popUpButton)}, {"ButtonSE", bool(ButtonSE)},

@@ -1,13 +1,10 @@
 #include "game/songs/SelectMusicScript.h"
 
 #include "game/state/CommonManager.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 
 void SelectMusicScript::onStart() {
-    commonManager = bp::Engine::current().find("CommonManager");
-    CM = commonManager ? commonManager->get<::CommonManager>() : nullptr;
-    if (!CM) bp::Log::error("CommonManager is nothing");
+    CM = ::CommonManager::Instance();
+    commonManager = CM ? &CM->object() : nullptr;
 }
 
 void SelectMusicScript::SelectMusic() {

@@ -14,7 +14,7 @@ void MoneyScript::onStart() {
 // frame is not lost.
 CommonManager* MoneyScript::State() {
     if (!commonManager)
-        if (bp::Object* holder = bp::Engine::current().find("CommonManager")) commonManager = holder->get<CommonManager>();
+        commonManager = CommonManager::Instance();
     return commonManager;
 }
 

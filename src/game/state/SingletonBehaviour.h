@@ -1,6 +1,8 @@
 #pragma once
-// Base of a behaviour of which one instance is wanted. Instance() finds the
-// first active one in the loaded scenes and remembers it.
+// Base of a behaviour of which one instance is wanted: the typed way to a
+// scene service. Instance() finds the first active one in the loaded scenes
+// and remembers it, and logs "<Type>is nothing" when there is none; Find()
+// is the same without the log, for a caller that waits for one to appear.
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -14,12 +16,14 @@
 template <class T>
 class SingletonBehaviour : public bp::Behaviour {
 public:
-    static T* Instance() {
-        if (!instance_) {
-            instance_ = bp::Engine::current().findOfType<T>();
-            if (!instance_) bp::Log::error(TypeName() + "is nothing");
-        }
+    static T* Find() {
+        if (!instance_) instance_ = bp::Engine::current().findOfType<T>();
         return instance_.get();
+    }
+    static T* Instance() {
+        T* found = Find();
+        if (!found) bp::Log::error(TypeName() + "is nothing");  // the game's own wording, without a space
+        return found;
     }
 
 protected:
