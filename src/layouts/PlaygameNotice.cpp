@@ -10,7 +10,7 @@ void BuildContentNotice(const Data& data, PlayManager& play, bp::Object& canvas)
     bp::Object& notice = bp::Object::create("ContentNotice", &canvas);
     notice.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", notice, data.sprite({"ui", "dim"})).color =
-        bp::Color::white().withAlpha(data.number({"dimAlpha"}, 0.6f));
+        bp::Color::white().withAlpha(data.number({"dimAlpha"}));
     bp::Image& panel = AddImage("Panel", notice, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     AddImage("Message", panel.object(), data.box({"pausePopup", "caption"}), data.caption(PlayManager::ContentNoticeCaption));
