@@ -77,12 +77,20 @@ TEST(BandFold, ABacklogGrownOnPurposeDrainsUnderTwoProcessesAndTheCountsStayExac
     const std::string unfolded = "SELECT (SELECT COUNT(*) FROM alltime_total_bands WHERE NOT folded) + "
                                  "(SELECT COUNT(*) FROM daily_total_bands WHERE NOT folded)";
     const auto deadline = std::chrono::steady_clock::now() + 120s;
-    // Records keep coming while the backlog drains.
+    // Records keep coming while the backlog drains, and the health check tells of it meanwhile.
+    bool healthToldOfIt = false;
     while (queryNumber(connection, unfolded) > 0) {
         ASSERT_LT(std::chrono::steady_clock::now(), deadline) << queryNumber(connection, unfolded) << " rows left";
-        ASSERT_EQ(post(posted % 2 ? first.port() : second.port()), 200);
+        const int port = posted % 2 ? first.port() : second.port();
+        ASSERT_EQ(post(port), 200);
+        httplib::Client client = loopbackClient(port);
+        const auto health = client.Get("/healthz");
+        ASSERT_TRUE(health);
+        EXPECT_EQ(health->status, 200) << health->body;
+        healthToldOfIt = healthToldOfIt || health->body.find("band fold behind") != std::string::npos;
         std::this_thread::sleep_for(10ms);
     }
+    EXPECT_TRUE(healthToldOfIt);
     EXPECT_GT(posted, 60);
     // One folded row per band is left, give or take a band two folds met in.
     EXPECT_LT(queryNumber(connection, "SELECT COUNT(*) FROM alltime_total_bands"), 100);
