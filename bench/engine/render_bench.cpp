@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "PrivateDisplay.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/core/Engine.h"
@@ -62,6 +63,15 @@ void addSprites(float opacity, bool rotated) {
     }
 }
 
+// The caller's display, or else an Xvfb of the benchmarks' own for their whole run.
+bool HasDisplay() {
+    if (getenv("DISPLAY")) return true;
+    static PrivateDisplay own;
+    if (own.name().empty()) return false;
+    setenv("DISPLAY", own.name().c_str(), 1);
+    return true;
+}
+
 // Arguments: opacity in percent, and whether a third of them are rotated.
 void BM_Draw600Sprites(benchmark::State& state) {
     bp::Engine engine;
@@ -73,12 +83,14 @@ void BM_Draw600Sprites(benchmark::State& state) {
 
 // The same in a window, drawn with SDL's software renderer or with GL
 // (whatever GL the display has: under Xvfb it is Mesa's llvmpipe); the time
-// includes presenting.
+// includes presenting. Without vsync, so that GL's figure is its drawing and
+// not the display's refresh, and compares with the software renderer's.
 void BM_Draw600SpritesInWindow(benchmark::State& state) {
-    if (!getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
+    if (!HasDisplay()) {
+        state.SkipWithError("no display, and no Xvfb to start one");
         return;
     }
+    setenv("SDL_RENDER_VSYNC", "0", 1);  // SDL's hint, which overrides the backend's vsync request
     bp::Engine engine;
     const bool gl = state.range(2) != 0;
     bp::SdlBackend window({.renderer = gl ? bp::RendererChoice::Gl : bp::RendererChoice::Software});
@@ -87,7 +99,8 @@ void BM_Draw600SpritesInWindow(benchmark::State& state) {
         window.renderer().draw();
         window.present();
     }
-    state.SetLabel(gl ? "GL, 540x960 window" : "software renderer, 540x960 window");
+    state.SetLabel(gl ? "GL without vsync, 540x960 window" : "software renderer, 540x960 window");
+    unsetenv("SDL_RENDER_VSYNC");
 }
 BENCHMARK(BM_Draw600Sprites)->ArgNames({"opacity", "rotated"})->Args({100, 0})->Args({80, 0})->Args({100, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw600SpritesInWindow)
@@ -180,8 +193,8 @@ void runGame(benchmark::State& state, bool headless) {
         state.SkipWithError(("no game binary at " + binary.string()).c_str());
         return;
     }
-    if (!headless && !getenv("DISPLAY")) {
-        state.SkipWithError("no display (run under xvfb-run)");
+    if (!headless && !HasDisplay()) {
+        state.SkipWithError("no display, and no Xvfb to start one");
         return;
     }
     std::string folder = (std::filesystem::temp_directory_path() / "beatpurse-bench-XXXXXX").string();

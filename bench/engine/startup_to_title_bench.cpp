@@ -1,7 +1,10 @@
-// Time from starting the real game binary (headless, a first launch with a
-// fresh data folder) to its log line "scene: Title": the launch scene, the
-// logo's two seconds of game time run as fast as the machine allows, the
-// fade, and the title's pictures and music decoded in the background.
+// Time from starting the real game binary (a first launch with a fresh data
+// folder) to its log lines "scene: Launch" (the logo on screen) and
+// "scene: Title" (the title's first frame is drawn in the frame that logs it).
+// Headless: the logo's two seconds of game time run as fast as the machine
+// allows, then the fade, and the title's pictures and music decoded in the
+// background. Windowed, under an Xvfb of its own: the same at the pace of the
+// window's frames, as a player sees it.
 // The binary is build/src/beatpurse beside this program's build folder, or
 // BEATPURSE_GAME_BIN.
 #include <benchmark/benchmark.h>
@@ -18,9 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "PrivateDisplay.h"
 #include "support/TempFolder.h"
 
-extern char** environ;
 
 namespace {
 
@@ -29,33 +32,42 @@ std::filesystem::path GameBinary() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/beatpurse";
 }
 
-// Runs the game until it logs the title scene; seconds taken, or -1.
-double SecondsToTitle(const std::filesystem::path& game) {
+struct Milestones {
+    double logo = -1;   // seconds to "scene: Launch"
+    double title = -1;  // seconds to "scene: Title"; -1 when it never came
+};
+
+// Runs the game until it logs the title scene.
+Milestones RunToTitle(const std::filesystem::path& game, bool headless) {
     const TempFolder data;
+    Milestones times;
     int out[2];
-    if (::pipe(out) != 0) return -1;
+    if (::pipe(out) != 0) return times;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> args{game.string(), "--headless", "--seconds", "30", "--data-dir", data.path().string()};
+    std::vector<std::string> args{game.string(), "--seconds", "30", "--data-dir", data.path().string()};
+    if (headless) args.push_back("--headless");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
-    double seconds = -1;
     if (spawned == 0) {
         FILE* log = ::fdopen(out[0], "r");
         char line[1024];
         while (std::fgets(line, sizeof line, log)) {
-            if (std::string(line).find("scene: Title") != std::string::npos) {
-                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const std::string text(line);
+            if (times.logo < 0 && text.find("scene: Launch") != std::string::npos) times.logo = since();
+            if (text.find("scene: Title") != std::string::npos) {
+                times.title = since();
                 break;
             }
         }
@@ -65,20 +77,37 @@ double SecondsToTitle(const std::filesystem::path& game) {
     } else {
         ::close(out[0]);
     }
-    return seconds;
+    return times;
 }
 
-void BM_StartToTitle(benchmark::State& state) {
+void Run(benchmark::State& state, bool headless) {
     const auto game = GameBinary();
+    double logo = 0;
     for (auto _ : state) {
-        const double seconds = SecondsToTitle(game);
-        if (seconds < 0) {
+        const Milestones times = RunToTitle(game, headless);
+        if (times.title < 0) {
             state.SkipWithError(("the game did not reach the title: " + game.string()).c_str());
             return;
         }
-        state.SetIterationTime(seconds);
+        logo += times.logo;
+        state.SetIterationTime(times.title);
     }
+    state.counters["to_logo_ms"] = benchmark::Counter(logo * 1000, benchmark::Counter::kAvgIterations);
 }
+
+void BM_StartToTitle(benchmark::State& state) { Run(state, true); }
 BENCHMARK(BM_StartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_WindowedStartToTitle(benchmark::State& state) {
+    PrivateDisplay display;
+    if (display.name().empty()) {
+        state.SkipWithError("no Xvfb to show the window");
+        return;
+    }
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Run(state, false);
+}
+BENCHMARK(BM_WindowedStartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -5,16 +5,19 @@
 
 #include "game/play/PlayManager.h"
 #include "game/support/HeadlessGame.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 
 class BenchGame : public HeadlessGame {
 public:
     explicit BenchGame(const std::filesystem::path& assets) {
+        engine.addSystem(&physics);  // the bonus stage's pieces fly
         bp::Resources::setRoot(assets);
         bp::registerPictureDecoders();
         launch();
     }
+    ~BenchGame() { engine.removeSystem(&physics); }
 
     // Loads the play scene for a song and difficulty and runs until its
     // chart is built; returns the controller.
@@ -28,4 +31,6 @@ public:
         }
         return nullptr;
     }
+
+    bp::PhysicsWorld physics;
 };
