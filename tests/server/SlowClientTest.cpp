@@ -87,23 +87,36 @@ int closedNow(Connections& connections) {
     return closed;
 }
 
+// Connections the server must close, and not before their deadline.
+struct Deadline {
+    Connections& connections;
+    SteadyClock::time_point notBefore;
+    const char* what;
+};
+
 // Waits for every connection to be closed, watching them all the while: one seen closed
-// before `notBefore` was closed early. (A busy machine only makes a closing seen later.)
-void ExpectClosedNotBefore(Connections& connections, SteadyClock::time_point notBefore, const char* what) {
-    std::vector<bool> closed(connections.size(), false);
-    std::size_t open = connections.size();
-    int early = 0;
+// before its deadline was closed early. (A busy machine only makes a closing seen later.)
+void ExpectClosedNotBefore(const std::vector<Deadline>& groups) {
+    std::vector<std::vector<bool>> closed;
+    std::vector<int> early(groups.size(), 0);
+    std::size_t open = 0;
+    for (const auto& group : groups) {
+        closed.emplace_back(group.connections.size(), false);
+        open += group.connections.size();
+    }
     const bool allClosed = WaitUntil([&] {
-        for (std::size_t i = 0; i < connections.size(); ++i) {
-            if (closed[i] || !connections[i]->closedWithin(0ms)) continue;
-            closed[i] = true;
-            --open;
-            if (SteadyClock::now() < notBefore) ++early;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (std::size_t i = 0; i < groups[g].connections.size(); ++i) {
+                if (closed[g][i] || !groups[g].connections[i]->closedWithin(0ms)) continue;
+                closed[g][i] = true;
+                --open;
+                if (SteadyClock::now() < groups[g].notBefore) ++early[g];
+            }
         }
         return open == 0;
     });
-    EXPECT_TRUE(allClosed) << open << " " << what << " still open";
-    EXPECT_EQ(early, 0) << what << " closed before their deadline";
+    EXPECT_TRUE(allClosed) << open << " connections still open";
+    for (std::size_t g = 0; g < groups.size(); ++g) EXPECT_EQ(early[g], 0) << groups[g].what << " closed before their deadline";
 }
 
 // Seen closed before `notBefore`: closed early. Seen closed later, it may have met a deadline.
@@ -130,9 +143,9 @@ TEST(SlowClients, ANormalClientIsAnsweredWhileHundredsOfSlowAndIdleConnectionsAr
         ASSERT_TRUE(record) << round << ": " << httplib::to_string(record.error());
         EXPECT_EQ(record->status, 200);
     }
-    ExpectClosedNotBefore(attack.slowHeaders, attack.begun + kHeaderTime - kMargin, "slow headers");
-    ExpectClosedNotBefore(attack.idle, attack.begun + kIdleTime - kMargin, "idle connections");
-    ExpectClosedNotBefore(attack.slowBodies, attack.begun + kBodyTime - kMargin, "slow bodies");
+    ExpectClosedNotBefore({{attack.slowHeaders, attack.begun + kHeaderTime - kMargin, "slow headers"},
+                           {attack.idle, attack.begun + kIdleTime - kMargin, "idle connections"},
+                           {attack.slowBodies, attack.begun + kBodyTime - kMargin, "slow bodies"}});
 }
 
 TEST(SlowClients, ConnectionsPastTheCapOfAnAddressAreClosedAtOnce) {
