@@ -121,6 +121,15 @@ e2e_differs_from() {
     [ "$(compare -metric AE "$1" "$E2E_TMP/changed.png" null: 2>&1 || true)" != 0 ]
 }
 
+# e2e_click_and_settle RX RY: a click that changes the screen; waits for the
+# change, then for the picture to settle (as far as the screen ever does).
+e2e_click_and_settle() {
+    e2e_screenshot "$E2E_TMP/before-click.png"
+    e2e_click_ref "$1" "$2"
+    e2e_wait_changed 30 "$E2E_TMP/before-click.png" || e2e_fail "the click at ($1, $2) changed nothing"
+    e2e_wait_stable 8 || true
+}
+
 # e2e_wait_sprite SECONDS RX RY RW RH SPRITE [TOLERANCE]: waits until a box of
 # the window shows the sprite (as e2e_expect_sprite checks it).
 e2e_wait_sprite() {

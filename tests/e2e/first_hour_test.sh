@@ -38,20 +38,7 @@ PORT=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$E2E_TMP/server
 SERVER=http://127.0.0.1:$PORT
 
 # --- positions, from the layouts' authored values ---
-# layout FILE JQ: a number of assets/data/FILE.json.
-layout() { jq -r "$2" "$ASSETS/data/$1.json"; }
-# at X Y: a reference point as "X Y" (rounded).
-at() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d\n", x + 0.5, y + 0.5 }'; }
-# in_box FILE BOX X Y: a point given inside a box (centre and size, origin at
-# its bottom left) as a point of the screen.
-in_box() {
-    local cx cy w h
-    read -r cx cy w h < <(jq -r "$2 | \"\(.center[0]) \(.center[1]) \(.size[0]) \(.size[1])\"" "$ASSETS/data/$1.json")
-    at "$(awk -v a="$cx" -v b="$w" -v x="$3" 'BEGIN { print a - b / 2 + x }')" "$(awk -v a="$cy" -v b="$h" -v y="$4" 'BEGIN { print a - b / 2 + y }')"
-}
-center() { jq -r "$2 | \"\(.center[0]) \(.center[1])\"" "$ASSETS/data/$1.json"; }
-size() { jq -r "$2 | \"\(.[0]) \(.[1])\"" "$ASSETS/data/$1.json"; }
-
+source "$(dirname "$0")/layout_points.sh"
 START=$(at 540 $((960 + $(layout scenes '.title.start.position[1]'))))
 START_SIZE=$(layout scenes '.title.start.captionSize | "\(.[0]) \(.[1])"')
 TUTORIAL_EXPLAIN=$(in_box playgame .tutorial.panel $(center playgame .tutorial.explain))
@@ -137,6 +124,7 @@ FIRST_VOICE=$(at $((SCROLL_X - SCROLL_W / 2 + $(layout comics '.popup.voice.x'))
 
 # --- helpers ---
 click() { e2e_click_ref "$1" "$2"; }
+act() { e2e_click_and_settle "$1" "$2"; }
 stored() { "$E2E_GAME" settings --data-dir "$E2E_TMP/data" | awk -F'\t' -v k="$1" '$1 == k { print $3 }'; }
 scenes_seen() { grep -c -- "scene: $1\$" "$LOG" 2>/dev/null || true; }
 seen_more() { [ "$(scenes_seen "$1")" -gt "$2" ]; }
@@ -190,6 +178,10 @@ launch() { e2e_launch --server "$SERVER" --seed 7 "$@"; }
 SOUND=$E2E_TMP/sound.raw
 launch_with_sound() { e2e_launch_with_sound "$SOUND" --server "$SERVER" --seed 7; }
 sound_written() { stat -c %s "$SOUND"; }
+# written_since FROM BYTES: the sound file has grown by BYTES since FROM.
+written_since() { [ $(($(sound_written) - $1)) -ge "$2" ]; }
+# voice_heard: eight tenths of a second of sound since voice_from.
+voice_heard() { [ "$(e2e_sound_heard "$SOUND" "$voice_from" "$(sound_written)")" -ge 8 ]; }
 quit() { e2e_quit || e2e_fail "the game exited with status $?"; }
 
 # A player whose device speaks Japanese.
@@ -216,15 +208,14 @@ caption ranking Japan $(menu_caption ranking) $MENU_CAPTION_SIZE "the home scree
 [ "$(stored Money)" = 1000 ] || e2e_fail "the tutorial changed the money to $(stored Money)"
 
 # --- a song cleared (autoplayed), with its bonus stage ---
-click $FIRST_OUTFIT
-sleep 0.7
-click $CLOTH_DECISION
+act $FIRST_OUTFIT
+act $CLOTH_DECISION
 shot songs Home
 caption selectSong Japan $SONG_TITLE $SONG_TITLE_SIZE "the song list's title"
-click $(song 0)
-sleep 0.7
+act $(song 0)
 then_scene Playgame 30 click $SONG_DECISION
-sleep 6
+e2e_wait_sprite 60 $NOTE_CAPTION $NOTE_CAPTION_SIZE "$ASSETS/TextImage/Japan/tap.png" ||
+    e2e_fail "the play screen's note button did not show"
 shot play Playgame 2
 caption tap Japan $NOTE_CAPTION $NOTE_CAPTION_SIZE "the play screen's note button"
 wait_scene Bonusgame 180 0
@@ -243,9 +234,8 @@ e2e_wait_for 20 served_more /rhythm/rhythmRecord.php 1 ||
     e2e_fail "the cleared song's record did not reach the server"
 
 # --- the second house and an outfit ---
-click $TO_HOUSE
-sleep 1.5
-click $SECOND_HOUSE
+act $TO_HOUSE
+act $SECOND_HOUSE
 shot buy-house Home
 caption buyConfirm Japan $BUY_CAPTION $BUY_CAPTION_SIZE "the house's buy popup"
 click $BUY
@@ -253,9 +243,8 @@ shot house-bought Home
 [ "$(stored Money)" = $((CLEARED - $(layout prices '.housePrice[1]'))) ] || e2e_fail "the house left the money at $(stored Money)"
 [ "$(stored PurchasedHouse)" = 3 ] && [ "$(stored SelectedHouse)" = 2 ] ||
     e2e_fail "houses bought $(stored PurchasedHouse), lived in $(stored SelectedHouse)"
-click $TO_CLOTH
-sleep 1.5
-click $SECOND_OUTFIT
+act $TO_CLOTH
+act $SECOND_OUTFIT
 shot buy-outfit Home
 caption buyConfirm Japan $BUY_CAPTION $BUY_CAPTION_SIZE "the outfit's buy popup"
 click $BUY
@@ -273,16 +262,14 @@ caption tapToStart Japan $START $START_SIZE "the title's start button after a re
 then_scene Home 30 click $START
 shot home-restarted Home
 caption comic Japan $(menu_caption comic) $MENU_CAPTION_SIZE "the home screen's comic button"
-click $SECOND_OUTFIT
-sleep 0.7
-click $CLOTH_DECISION
+act $SECOND_OUTFIT
+act $CLOTH_DECISION
 shot songs-cleared Home
 # The mark is drawn over the song's frame, so it matches a little less closely.
 e2e_expect_sprite "$SHOT" $(song_mark 0) "$ASSETS/UI/clearMark.png" "the cleared song's clear mark" 0.09
 awk -v m="$(e2e_sprite_mismatch "$SHOT" $(song_mark 1) "$ASSETS/UI/clearMark.png")" 'BEGIN { exit !(m > 0.12) }' ||
     e2e_fail "a song never played shows a clear mark"
-click $(song 1)
-sleep 0.7
+act $(song 1)
 BEFORE_FAIL=$(stored Money)
 then_scene Playgame 30 click $SONG_DECISION
 e2e_wait_for 180 stored_is bonusstageresult 0 ||
@@ -297,10 +284,10 @@ e2e_wait_for 20 served_more /rhythm/rhythmRecord.php 2 ||
 click $RESULT_TO_SONGS
 shot songs-again Home
 caption selectSong Japan $SONG_TITLE $SONG_TITLE_SIZE "the song list's title, from the result"
-click $(song 2)
-sleep 0.7
+act $(song 2)
+started=$(e2e_log_count "performance: the song starts")
 then_scene Playgame 30 click $SONG_DECISION
-sleep 7
+e2e_wait_log_count 60 $((started + 1)) "performance: the song starts" || e2e_fail "the third song did not start"
 e2e_key f j f
 click $PAUSE
 shot paused Playgame 3
@@ -310,8 +297,6 @@ then_scene Home 30 click $GIVE_UP
 shot given-up Home
 GIVEN_UP=$SHOT
 caption settings Japan $(menu_caption settings) $MENU_CAPTION_SIZE "the home screen after giving up"
-sleep 3
-[ "$(grep -c 'POST /rhythm/rhythmRecord.php' "$E2E_TMP/server.log")" = 2 ] || e2e_fail "giving up posted a record"
 
 # --- the ranking: the player's row as the server has it ---
 EARNED=$((EARNED_CLEAR + EARNED_FAIL))
@@ -331,8 +316,7 @@ region "$GIVEN_UP" $OWN_SCORE $SCORE_SIZE "$E2E_TMP/no-score.png"
     e2e_fail "the own row's earnings differ from the server's first row"
 [ "$(differing "$E2E_TMP/own-score.png" "$E2E_TMP/no-score.png")" -gt 300 ] || e2e_fail "the own row shows no earnings"
 cp "$E2E_TMP/own-score.png" "$E2E_TMP/own-score-before.png"
-click $RANKING_CLOSE
-sleep 1.5
+act $RANKING_CLOSE
 
 # --- English in the settings ---
 click $MENU_SETTINGS
@@ -354,16 +338,17 @@ caption comic English $COMIC_TITLE $COMIC_TITLE_SIZE "the comic screen's title"
 click $JANUARY
 shot comic-january Comic 4
 caption next English $COMIC_NEXT $COMIC_CAPTION_SIZE "the comic popup's next button"
+# The sound file grows by 384,000 bytes a second of sound (48 kHz, two 4-byte samples).
 quiet_from=$(sound_written)
-sleep 1
+e2e_wait_for 30 written_since "$quiet_from" 384000 || e2e_fail "the game wrote no second of sound"
 voice_from=$(sound_written)
 [ "$(e2e_sound_heard "$SOUND" "$quiet_from" "$voice_from")" = 0 ] || e2e_fail "the comic screen is not quiet before a voice"
 click $FIRST_VOICE
-sleep 2.5
-heard=$(e2e_sound_heard "$SOUND" "$voice_from" "$(sound_written)")
-[ "$heard" -ge 8 ] || e2e_fail "the voice button played ${heard} tenths of a second of sound"
+e2e_wait_for 30 voice_heard || e2e_fail "the voice button played $(e2e_sound_heard "$SOUND" "$voice_from" "$(sound_written)") tenths of a second of sound"
 keep voice
 quit
+# The game sends what it posts before it exits.
+[ "$(grep -c 'POST /rhythm/rhythmRecord.php' "$E2E_TMP/server.log")" = 2 ] || e2e_fail "giving up posted a record"
 HOME_MONEY=$(stored Money)
 
 # --- start again: everything as it was, nothing sent twice ---
@@ -389,15 +374,12 @@ caption rankingTitle English $RANKING_HEADER $RANKING_HEADER_SIZE "the ranking d
 region "$SHOT" $OWN_SCORE $SCORE_SIZE "$E2E_TMP/own-score.png"
 [ "$(differing "$E2E_TMP/own-score.png" "$E2E_TMP/own-score-before.png")" -lt 30 ] || e2e_fail "the own row's earnings changed over the restart"
 [ "$(ranking_today)" = "$row" ] || e2e_fail "the server's row changed over the restart: $(ranking_today)"
-click $RANKING_CLOSE
-sleep 1.5
-click $SECOND_OUTFIT
-sleep 0.7
-click $CLOTH_DECISION
+act $RANKING_CLOSE
+act $SECOND_OUTFIT
+act $CLOTH_DECISION
 shot songs-restarted Home
 e2e_expect_sprite "$SHOT" $(song_mark 0) "$ASSETS/UI/clearMark.png" "the clear mark after a restart" 0.09
-sleep 2
+quit
 [ "$(records)" = 2 ] || e2e_fail "the server holds $(records) records, expected 2"
 [ "$(grep -c 'POST /rhythm/rhythmRecord.php' "$E2E_TMP/server.log")" = 2 ] || e2e_fail "a record was sent twice"
-quit
 echo "first hour test passed ($STEP steps, captures in $KEEP)"

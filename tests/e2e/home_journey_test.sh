@@ -12,14 +12,19 @@ e2e_in_display "$0" "$@"
 e2e_init "$1"
 KEEP=${E2E_KEEP:-$E2E_TMP/views}
 mkdir -p "$KEEP"
+ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
+source "$(dirname "$0")/layout_points.sh"
 
 # Points of the 1080 x 1920 reference screen (origin bottom left).
 START="540 260"
 TO_HOUSE="280 130"; TO_CLOTH="540 130"; CLOTH_DECISION="800 130"
 SECOND_HOUSE="350 495"; BUY="540 526"; FIRST_OUTFIT="120 495"
 FIRST_SONG="540 1380"; RESULT_TO_HOME="338 550"
+BONUS_CAPTION=$(in_box bonusgame .result.panel $(center bonusgame .result.caption))
+RESULT_CAPTION_SIZE=$(size playgame .result.caption.size)
 
 click() { e2e_click_ref "$1" "$2"; }
+act() { e2e_click_and_settle "$1" "$2"; }
 # shot NAME: waits for the picture to settle, then keeps it.
 shot() {
     e2e_wait_stable 8 || true
@@ -28,10 +33,8 @@ shot() {
 # stored KEY: the stored value of a key, as `beatpurse settings` prints it.
 stored() { "$E2E_GAME" settings --data-dir "$E2E_TMP/data" | awk -F'\t' -v k="$1" '$1 == k { print $3 }'; }
 # wait_scene COUNT NAME SECONDS: until the log has shown the scene COUNT times.
-wait_scene() {
-    e2e_wait_for "$3" bash -c "[ \$(grep -c -- 'scene: $2\$' '$E2E_TMP/data/beatpurse.log') -ge $1 ]" ||
-        e2e_fail "scene $2 was not reached (time $1)"
-}
+wait_scene() { e2e_wait_scene "$3" "$2" "$1" || e2e_fail "scene $2 was not reached (time $1)"; }
+bought() { [ "$(stored Money)" = 1000 ] && [ "$(stored PurchasedHouse)" = 3 ] && [ "$(stored SelectedHouse)" = 2 ]; }
 # region FILE X Y W H OUT: a part of a window capture (540 x 960 window).
 region() { convert "$1" -crop "$4x$5+$2+$3" +repage "$6"; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
@@ -52,39 +55,35 @@ wait_scene 1 Home 30
 shot home
 region "$KEEP/home.png" 150 83 240 44 "$E2E_TMP/plate-first.png"
 
-click $TO_HOUSE
-sleep 1.5
+act $TO_HOUSE
 shot house
-click $SECOND_HOUSE
-sleep 1
+act $SECOND_HOUSE
 shot buy-popup
 click $BUY
-sleep 1.5
+e2e_wait_for 20 bought || true  # the checks below say what is wrong
 shot house-bought
 [ "$(stored Money)" = 1000 ] || e2e_fail "buying the second house left $(stored Money), expected 1000"
 [ "$(stored PurchasedHouse)" = 3 ] || e2e_fail "the houses bought are $(stored PurchasedHouse), expected 3"
 [ "$(stored SelectedHouse)" = 2 ] || e2e_fail "the house lived in is $(stored SelectedHouse), expected 2"
 
-click $TO_CLOTH
-sleep 1.5
-click $FIRST_OUTFIT
-sleep 0.7
+act $TO_CLOTH
+act $FIRST_OUTFIT
 shot outfit
-click $CLOTH_DECISION
-sleep 1.5
+act $CLOTH_DECISION
 shot songs
 region "$KEEP/songs.png" 60 215 420 110 "$E2E_TMP/song-before.png"
 
-click $FIRST_SONG
-sleep 0.7
+act $FIRST_SONG
 click $FIRST_SONG
 wait_scene 1 Playgame 20
-sleep 12
+e2e_wait_log 60 "performance: the song starts" || e2e_fail "the song did not start"
 e2e_screenshot "$KEEP/play.png"
 wait_scene 1 Bonusgame 150
 e2e_wait_for 90 bash -c "'$E2E_GAME' settings --data-dir '$E2E_TMP/data' | grep -q '^bonusstageresult'" ||
     e2e_fail "the bonus stage did not end"
-sleep 3
+LANGUAGES=(Japan English SimpleChinese TraditionalChinese)
+e2e_wait_sprite 30 $BONUS_CAPTION $RESULT_CAPTION_SIZE "$ASSETS/TextImage/${LANGUAGES[$(stored Language)]}/gameClear.png" ||
+    e2e_fail "the bonus stage's result panel did not show"
 shot bonus-result
 click $RESULT_TO_HOME
 wait_scene 2 Home 30
@@ -111,10 +110,8 @@ region "$KEEP/home-restarted.png" 150 83 240 44 "$E2E_TMP/plate-after.png"
 same "$E2E_TMP/money-before.png" "$E2E_TMP/money-after.png" || e2e_fail "the money shown changed over the restart"
 same "$E2E_TMP/plate-before.png" "$E2E_TMP/plate-after.png" || e2e_fail "the house name plate changed over the restart"
 
-click $FIRST_OUTFIT
-sleep 0.7
-click $CLOTH_DECISION
-sleep 1.5
+act $FIRST_OUTFIT
+act $CLOTH_DECISION
 shot songs-restarted
 region "$KEEP/songs-restarted.png" 60 215 420 110 "$E2E_TMP/song-after.png"
 same "$E2E_TMP/song-before.png" "$E2E_TMP/song-after.png" && e2e_fail "the first song shows no clear mark"
