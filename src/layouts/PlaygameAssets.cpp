@@ -37,7 +37,7 @@ std::vector<std::string> SongAssets() {
         const auto document = bp::Document::Load(std::string(SystemConst::CHART_PATH) + std::to_string(chart));
         return {std::string(SystemConst::BGM_PATH) + document.text({"title"}) + ".ogg",
                 std::string(SystemConst::MUSIC_COVER_PATH) + document.text({"cover"}) + ".png"};
-    } catch (const bp::DocumentError&) {
+    } catch (const bp::ContentError&) {
         return {};
     }
 }

@@ -1,7 +1,5 @@
 #include "platform/res/Document.h"
 
-#include <algorithm>
-
 #include "platform/res/Resources.h"
 
 namespace bp {
@@ -18,23 +16,6 @@ const nlohmann::json* Find(const nlohmann::json& root, Document::Path path) {
     return at;
 }
 
-// "line:column" of a byte offset the parser reports (one past the byte it stopped at).
-std::string PlaceOf(std::string_view text, std::size_t byte) {
-    const std::size_t end = std::min(byte == 0 ? 0 : byte - 1, text.size());
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
-    const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::size_t column = lineStart == std::string_view::npos || end == 0 ? end + 1 : end - lineStart;
-    return std::to_string(line) + ":" + std::to_string(column);
-}
-
-// The parser's explanation without its own prefix and place.
-std::string Explanation(const nlohmann::json::parse_error& error) {
-    const std::string what = error.what();
-    const auto column = what.find("column ");
-    const auto colon = what.find(": ", column == std::string::npos ? 0 : column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
-}
-
 }  // namespace
 
 std::string PathText(Document::Path path) {
@@ -47,11 +28,8 @@ std::string PathText(Document::Path path) {
 }
 
 Document Document::Parse(std::string name, std::string_view text) {
-    try {
-        return Document(std::move(name), Json::parse(text));
-    } catch (const Json::parse_error& error) {
-        throw DocumentError(name + ":" + PlaceOf(text, error.byte) + ": " + Explanation(error));
-    }
+    Json root = ParseLimitedJson(text, name);
+    return Document(std::move(name), std::move(root));
 }
 
 Document Document::Load(std::string_view resourcePath) {

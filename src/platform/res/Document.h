@@ -1,10 +1,10 @@
 #pragma once
-// A JSON document whose failures speak: a syntax error names the file, line
-// and column; a missing value or one of the wrong kind names the file and the
-// key path ("data/home.json: menu.caption.size"). Lookups are required and
-// take no default: a broken document fails whoever reads it.
+// A JSON document whose failures speak: read by the limited JSON reader, so
+// a syntax error names the file, line and column; a missing value or one of
+// the wrong kind names the file and the key path ("data/home.json:
+// menu.caption.size is missing"). Lookups are required and take no default:
+// a broken document fails whoever reads it.
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Transform.h"
+#include "platform/res/LimitedJson.h"
 
 namespace bp {
 
-class DocumentError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct DocumentError : ContentError {
+    using ContentError::ContentError;
 };
 
 class Document {
@@ -25,8 +25,8 @@ public:
     using Json = nlohmann::json;
     using Path = std::initializer_list<std::string_view>;
 
-    // Throws DocumentError "name:line:column: what" for text that is not JSON
-    // (the place is the last character the parser read, the end of a bad token).
+    // Throws ContentError naming the file, line and column for text that is
+    // not JSON, or the limit a document over the limits breaks.
     static Document Parse(std::string name, std::string_view text);
     // Reads a text resource ("data/home" is data/home.json); a missing file throws.
     static Document Load(std::string_view resourcePath);

@@ -57,7 +57,7 @@ protected:
     std::string failureOf(const std::string& screen) {
         try {
             build(screen);
-        } catch (const bp::DocumentError& error) {
+        } catch (const bp::ContentError& error) {
             return error.what();
         }
         return {};
@@ -99,7 +99,7 @@ TEST_P(ScreenReading, ATypoFailsTheLoadNamingTheFileLineAndColumn) {
     write(GetParam().document, text);
     const std::string failure = failureOf(GetParam().screen);
     std::string pattern = "^data/";
-    pattern.append(GetParam().document).append(R"(:\d+:\d+: \S)");
+    pattern.append(GetParam().document).append(R"(: not JSON: .*line \d+, column \d+)");
     EXPECT_TRUE(std::regex_search(failure, std::regex(pattern))) << failure;
 }
 
