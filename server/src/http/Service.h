@@ -44,7 +44,7 @@ private:
     void postRecord(const HttpRequest& request, Respond respond);
     void getRanking(const HttpRequest& request, Respond respond);
     void health(Respond respond);
-    // What the latest write (a record or a health row) showed.
+    // What the latest write (a record or a health row) showed: its failure, empty when it worked.
     void wrote(Micros now, const std::string& failure);
 
     const GameData& gameData_;
@@ -61,7 +61,7 @@ private:
     BurstLog ignoredAddresses_;
     std::atomic<bool> writesFailing_{false};
     std::atomic<Micros> lastWrite_{0};  // when a write last showed whether writes work
-    std::atomic<bool> probing_{false};
+    std::atomic<bool> probing_{false};  // a health check is writing its row
 };
 
 }  // namespace bpserver
