@@ -35,7 +35,8 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::mov
     if (device_) {
         format_ = device_->format();
         mixer_ = std::make_unique<Mixer>(format_);
-        clock_ = std::make_unique<DeviceClock>(format_.sampleRate, device_->latency());
+        clockLatency_ = device_->latency();
+        clock_ = std::make_unique<DeviceClock>(format_.sampleRate, clockLatency_);
         feeder_ = std::make_unique<MusicFeeder>();
         AudioClip::setOutputFormat(format_);
         device_->start(*mixer_);
@@ -85,7 +86,7 @@ double AudioSystem::outputLatency() const { return device_ ? device_->latency() 
 
 void AudioSystem::setLatencyCorrection(double seconds) {
     latencyCorrection_ = seconds;
-    if (clock_) clock_->setLatency(outputLatency());
+    poll();
 }
 
 std::string AudioSystem::deviceName() const { return device_ ? device_->name() : "virtual"; }
@@ -185,7 +186,13 @@ void AudioSystem::release(std::uint64_t voice) {
 }
 
 void AudioSystem::poll() {
-    if (!mixer_ || !mixer_->hasNews()) return;
+    if (!mixer_) return;
+    // A device may learn its latency after it started.
+    if (const double latency = outputLatency(); latency != clockLatency_) {
+        clockLatency_ = latency;
+        clock_->setLatency(latency);
+    }
+    if (!mixer_->hasNews()) return;
     reports_.clear();
     timings_.clear();
     mixer_->collect(reports_, timings_);

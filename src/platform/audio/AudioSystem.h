@@ -88,6 +88,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<DeviceClock> clock_;
     double latencyCorrection_ = 0;
+    double clockLatency_ = 0;  // the latency the clock was last given
     double lastStreamTime_ = 0;
     std::optional<CallbackTiming> lastCallback_;
     std::unique_ptr<MusicFeeder> feeder_;

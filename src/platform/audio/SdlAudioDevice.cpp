@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
 #include <string>
 
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundServerLatency.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
@@ -38,10 +44,66 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     device->latency_ = static_cast<double>(have.samples) / have.freq;
     Log::info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + ", " + std::to_string(have.freq) + " Hz, " +
               std::to_string(have.samples) + " frames per buffer");
+    if (!device->hasSoundServer()) Log::info("audio: " + device->driver_ + " reports no latency; " + device->assumption());
     return device;
 }
 
+namespace {
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+bool SdlAudioDevice::hasSoundServer() const { return driver_ == "pulseaudio" || driver_ == "pipewire"; }
+
+std::string SdlAudioDevice::assumption() const {
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.2f", latency_.load() * 1000);
+    return std::string("the song clock assumes one buffer, ") + ms + " ms";
+}
+
+void SdlAudioDevice::askTheSoundServer() {
+    // A sink's latency follows the streams it plays, so the question is asked
+    // again every second, the first time once the stream has settled; the
+    // latency is the median of the recent samples.
+    constexpr std::size_t kKept = 200;
+    std::deque<double> recent;
+    bool answered = false;
+    SoundServerLatency server;
+    std::unique_lock lock(queryMutex_);
+    while (!queryStop_.wait_for(lock, std::chrono::seconds(1), [this] { return stopQuery_; })) {
+        lock.unlock();
+        const std::vector<double> samples = server.sample();
+        lock.lock();
+        if (samples.empty() && answered) continue;
+        if (samples.empty()) {
+            Log::info("audio: the sound server reports no latency for the stream; " + assumption());
+            return;
+        }
+        // A sink that changed its buffering starts the samples afresh.
+        if (std::abs(median(samples) - latency_.load()) > 0.002) recent.clear();
+        recent.insert(recent.end(), samples.begin(), samples.end());
+        while (recent.size() > kKept) recent.pop_front();
+        const double latency = median({recent.begin(), recent.end()});
+        const double before = latency_.exchange(latency);
+        if (answered && std::abs(before - latency) < 0.001) continue;
+        answered = true;
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.2f", latency * 1000);
+        Log::info(std::string("audio: the sound server reports ") + ms + " ms of output latency");
+    }
+}
+
 SdlAudioDevice::~SdlAudioDevice() {
+    {
+        std::lock_guard lock(queryMutex_);
+        stopQuery_ = true;
+    }
+    queryStop_.notify_all();
+    if (latencyQuery_.joinable()) latencyQuery_.join();
     if (id_ == 0) return;
     SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,6 +114,7 @@ void SdlAudioDevice::start(Mixer& mixer) {
     mixer_ = &mixer;
     SDL_UnlockAudioDevice(id_);
     SDL_PauseAudioDevice(id_, 0);
+    if (hasSoundServer() && !latencyQuery_.joinable()) latencyQuery_ = std::thread([this] { askTheSoundServer(); });
 }
 
 void SdlAudioDevice::stop() {

@@ -1,9 +1,15 @@
 #pragma once
 // The SDL audio device: float frames at the device's rate, buffers asked
-// for on SDL's audio thread.
+// for on SDL's audio thread. Its latency is what the sound server reports
+// for the stream (PulseAudio, PipeWire), asked again every second; until
+// then, or where nothing reports it, one buffer.
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/audio/AudioDevice.h"
 
@@ -17,7 +23,7 @@ public:
 
     std::string name() const override { return driver_; }
     AudioFormat format() const override { return format_; }
-    double latency() const override { return latency_; }
+    double latency() const override { return latency_.load(); }
     void start(Mixer& mixer) override;
     void stop() override;
 
@@ -28,7 +34,15 @@ private:
     std::uint32_t id_ = 0;
     std::string driver_;
     AudioFormat format_;
-    double latency_ = 0;
+    bool hasSoundServer() const;
+    std::string assumption() const;
+    void askTheSoundServer();
+
+    std::atomic<double> latency_ = 0;
+    std::thread latencyQuery_;
+    std::mutex queryMutex_;
+    std::condition_variable queryStop_;
+    bool stopQuery_ = false;
     Mixer* mixer_ = nullptr;
 };
 

@@ -26,9 +26,14 @@ TEST(SdlDevice, ADriverThatCannotOpenFallsBackToTheVirtualDevice) {
 
 TEST(SdlDevice, TheDummyDriverPlaysOnItsOwnThread) {
     const ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    bp::Log::startCapture();
     auto audio = bp::AudioSystem::createWithDevice();
     ASSERT_FALSE(audio->isVirtual());
     EXPECT_EQ(audio->deviceName(), "dummy");
+    // No sound server: the clock keeps its estimate of one buffer, and says so.
+    EXPECT_TRUE(bp::Log::contains("dummy reports no latency; the song clock assumes one buffer"));
+    EXPECT_GT(audio->outputLatency(), 0.0);
+    EXPECT_LT(audio->outputLatency(), 0.1);
     bp::AudioSource source;
     source.setClip(constant(30.0, 0.1f, audio->format()));
     source.play();
