@@ -44,8 +44,10 @@ RankingRow readRow(const pqxx::row& row) {
 
 // Records that arrive together share one transaction (and one wait for the disk).
 constexpr std::size_t kMaxBatch = 256;
-// How often one process folds the rows of band changes, and how many rows one fold takes at most.
+// How often one process folds the rows of band changes (less often while there are none), and how many
+// rows one fold takes at most.
 constexpr auto kFoldInterval = std::chrono::milliseconds(10);
+constexpr auto kIdleFoldInterval = std::chrono::milliseconds(100);
 constexpr std::int64_t kFoldBatch = 10'000;
 // A fold that takes longer is logged; while folds take full batches, the rows waiting are counted this often.
 constexpr auto kSlowFold = std::chrono::seconds(1);
@@ -194,13 +196,15 @@ void PostgresStore::foldLoop() {
     std::unique_lock lock(foldMutex_);
     while (!closing_) {
         lock.unlock();
-        const bool full = foldOnce(session);
+        const std::int64_t taken = foldOnce(session);
         lock.lock();
-        if (!full) foldWake_.wait_for(lock, kFoldInterval, [this] { return closing_; });
+        if (taken < kFoldBatch) {
+            foldWake_.wait_for(lock, taken == 0 ? kIdleFoldInterval : kFoldInterval, [this] { return closing_; });
+        }
     }
 }
 
-bool PostgresStore::foldOnce(Session& session) {
+std::int64_t PostgresStore::foldOnce(Session& session) {
     const auto started = std::chrono::steady_clock::now();
     std::int64_t taken = 0;
     try {
@@ -214,19 +218,18 @@ bool PostgresStore::foldOnce(Session& session) {
         }
     } catch (const pqxx::broken_connection&) {
         session.connection.reset();
-        return false;
+        return 0;
     } catch (const pqxx::failure&) {
         // Nothing is lost: the rows wait for the next fold.
-        return false;
+        return 0;
     }
     const auto took = std::chrono::steady_clock::now() - started;
     if (took >= kSlowFold) {
         warn_("band fold: " + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
               " ms for " + std::to_string(taken) + " rows of changes");
     }
-    const bool full = taken >= kFoldBatch;
-    watchBacklog(session, full);
-    return full;
+    watchBacklog(session, taken >= kFoldBatch);
+    return taken;
 }
 
 void PostgresStore::watchBacklog(Session& session, bool full) {

@@ -39,8 +39,8 @@ private:
     void writeLoop();
     // Folds the rows of band changes every few milliseconds, and at once again while they are many.
     void foldLoop();
-    // One bounded fold of the daily and of the all-time bands; true when it took a full batch.
-    bool foldOnce(Session& session);
+    // One bounded fold of the daily and of the all-time bands; the most rows of changes either took.
+    std::int64_t foldOnce(Session& session);
     // While folds take full batches, counts now and then the rows still waiting and warns when they grow.
     void watchBacklog(Session& session, bool full);
 
