@@ -40,6 +40,8 @@ TEST(Framing, ATransferEncodingThatDoesNotEndInChunkedIsRefusedAndNothingHiddenI
          chunked(smuggled), "501"},
         {"gzip on one line, chunked on the next", "1.1", "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n",
          chunked(smuggled), "501"},
+        {"chunked beside a Content-Length", "1.1", "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n",
+         chunked(smuggled), "400"},
     };
     for (const auto& c : cases) {
         RawConnection connection(server.port());
