@@ -2,6 +2,9 @@
 // charts and scripted taps through the play keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -174,6 +177,13 @@ TEST(PerformanceJudge, TheNearestNoteIsSearchedOverTheWholeList) {
     EXPECT_EQ(play->NoteTimings[0], 5000.0f);
 }
 
+// The first quarter of a song of the game (about 90 s long).
+std::string TruncatedSong() {
+    std::ifstream song(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/BGM/Beside.ogg", std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(song), {});
+    return whole.substr(0, whole.size() / 4);
+}
+
 // Each case damages the chart of song 0 or its music: the performance never
 // starts, the log names the file (and the note), the player sees the notice,
 // and nothing is paid or recorded; the title follows 2 s later.
@@ -183,7 +193,7 @@ TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
     const struct {
         const char* name;
         std::optional<std::string> chart;
-        double musicSeconds;  // 0: a music file that is no sound
+        double musicSeconds;  // 0: a music file that is no sound; -1: a song's file cut short
         const char* logged;
     } cases[] = {
         {"missing", std::nullopt, 4, "no chart at Charts/Chart_0"},
@@ -207,12 +217,16 @@ TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
         {"music damaged", "{" + fine + "," + one + "}", 0, "BGM/Fixture0: the music of Charts/Chart_0 cannot be opened"},
         {"music too short", "{" + fine + R"(,"notes":[{"type":"note","timing":"5000"}]})", 3,
          "BGM/Fixture0: the music ends before the last note of Charts/Chart_0"},
+        // A song's file cut to its first quarter, with a note at the half.
+        {"music truncated", "{" + fine + R"(,"notes":[{"type":"note","timing":"1000"},{"type":"note","timing":"45000"}]})", -1,
+         "BGM/Fixture0: the music ends before the last note of Charts/Chart_0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PlayWorld world;
         if (c.musicSeconds > 0) world.writeSilence("BGM/Fixture0.wav", c.musicSeconds);
-        else world.writeFile("BGM/Fixture0.wav", "RIFF, but no sound");
+        else if (c.musicSeconds == 0) world.writeFile("BGM/Fixture0.wav", "RIFF, but no sound");
+        else world.writeFile("BGM/Fixture0.ogg", TruncatedSong());
         if (c.chart) world.writeFile("Charts/Chart_0.json", *c.chart);
         const auto money = world.store.getInt("Money");
         bp::Log::startCapture();
