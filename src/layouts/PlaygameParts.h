@@ -24,6 +24,12 @@ bp::Animator& Animate(bp::Object& object, const Data& data, const char* name);
 void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser);
 bp::Object& BuildHud(const Data& data, PlayManager& play);
 void BuildResult(const Data& data, PlayManager& play, bp::Object& canvas);
+// A pop-up over the dimmed screen: the pause pop-up's panel with a caption at its top.
+struct DimmedPanel {
+    bp::Object& popup;
+    bp::Object& sheet;
+};
+DimmedPanel BuildDimmedPanel(const char* name, const Data& data, bp::Object& canvas, const char* caption);
 void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas);
 void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas);
 void BuildContentNotice(const Data& data, PlayManager& play, bp::Object& canvas);

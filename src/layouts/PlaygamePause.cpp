@@ -10,15 +10,19 @@
 
 namespace layouts::playgame {
 
-void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
-    bp::Object& popup = bp::Object::create("PausePopup", &canvas);
+DimmedPanel BuildDimmedPanel(const char* name, const Data& data, bp::Object& canvas, const char* caption) {
+    bp::Object& popup = bp::Object::create(name, &canvas);
     popup.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}));
     bp::Image& panel = AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
-    bp::Object& sheet = panel.object();
-    AddImage("Title", sheet, data.box({"pausePopup", "caption"}), data.caption("pause"));
+    AddImage("Title", panel.object(), data.box({"pausePopup", "caption"}), data.caption(caption));
+    return {popup, panel.object()};
+}
+
+void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
+    const auto [popup, sheet] = BuildDimmedPanel("PausePopup", data, canvas, "pause");
 
     const Json& captionSize = data.pair({"pausePopup", "buttonCaption", "size"});
     bp::Button& resume = AddButton("Resume", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
