@@ -1,5 +1,9 @@
 #include "platform/res/Document.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/res/Resources.h"
 
 namespace bp {
@@ -14,6 +18,18 @@ const nlohmann::json* Find(const nlohmann::json& root, Document::Path path) {
         at = &*it;
     }
     return at;
+}
+
+// Numbers a float or an int holds as they are: no silent rounding to
+// infinity, no wrapping.
+bool FitsFloat(const nlohmann::json& value) {
+    return std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool FitsInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    const auto whole = value.get<std::int64_t>();
+    return whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
@@ -57,8 +73,17 @@ const nlohmann::json& Document::of(Path path, bool (Json::*is)() const noexcept,
 
 const nlohmann::json& Document::object(Path path) const { return of(path, &Json::is_object, "an object"); }
 const nlohmann::json& Document::array(Path path) const { return of(path, &Json::is_array, "a list"); }
-float Document::number(Path path) const { return of(path, &Json::is_number, "a number").get<float>(); }
-int Document::integer(Path path) const { return of(path, &Json::is_number_integer, "a whole number").get<int>(); }
+float Document::number(Path path) const {
+    const Json& value = of(path, &Json::is_number, "a number");
+    if (!FitsFloat(value)) fail(path, "is out of range");
+    return value.get<float>();
+}
+
+int Document::integer(Path path) const {
+    const Json& value = of(path, &Json::is_number_integer, "a whole number");
+    if (!FitsInt(value)) fail(path, "is out of range");
+    return value.get<int>();
+}
 bool Document::flag(Path path) const { return of(path, &Json::is_boolean, "true or false").get<bool>(); }
 std::string Document::text(Path path) const { return of(path, &Json::is_string, "a text").get<std::string>(); }
 
@@ -75,6 +100,7 @@ std::vector<int> Document::integers(Path path) const {
     std::vector<int> out;
     for (const Json& item : array(path)) {
         if (!item.is_number_integer()) fail(path, "holds a value that is not a whole number");
+        if (!FitsInt(item)) fail(path, "holds a value out of range");
         out.push_back(item.get<int>());
     }
     return out;
@@ -84,6 +110,7 @@ Vec2 Document::vec(Path path) const {
     const Json& pair = at(path);
     if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number() || !pair[1].is_number())
         fail(path, "is not a pair of numbers");
+    if (!FitsFloat(pair[0]) || !FitsFloat(pair[1])) fail(path, "holds a value out of range");
     return {pair[0].get<float>(), pair[1].get<float>()};
 }
 

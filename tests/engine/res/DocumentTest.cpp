@@ -59,6 +59,21 @@ TEST(Document, RequiredLookupsNameTheKeyPathOfWhatIsWrong) {
     for (const Case& c : cases) EXPECT_EQ(FailureOf(c.read), c.failure);
 }
 
+// Layout documents are read with the limits of all outside input.
+TEST(Document, NumbersOutOfRangeAndDocumentsOverTheLimitsAreRefused) {
+    const auto data = bp::Document::Parse(
+        "data/home.json", R"({"font": 2147483648, "big": 1e39, "size": [1, -1e39], "ids": [1, 4294967296], "ok": -2147483648})");
+    EXPECT_EQ(data.integer({"ok"}), -2147483648);
+    EXPECT_EQ(FailureOf([&] { data.integer({"font"}); }), "data/home.json: font is out of range");
+    EXPECT_EQ(FailureOf([&] { data.number({"big"}); }), "data/home.json: big is out of range");
+    EXPECT_EQ(FailureOf([&] { data.vec({"size"}); }), "data/home.json: size holds a value out of range");
+    EXPECT_EQ(FailureOf([&] { data.integers({"ids"}); }), "data/home.json: ids holds a value out of range");
+
+    EXPECT_EQ(FailureOf([] { bp::Document::Parse("data/home.json", std::string(70000, '[')); }),
+              "data/home.json: nested deeper than 64 levels");
+    EXPECT_NE(FailureOf([] { bp::Document::Parse("data/home.json", "[1e400]"); }).find("number overflow"), std::string::npos);
+}
+
 TEST(Document, AMissingFileIsNamed) {
     EXPECT_EQ(FailureOf([] { bp::Document::Load("data/no-such-layout"); }), "data/no-such-layout.json: missing");
 }
