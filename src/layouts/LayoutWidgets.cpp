@@ -1,6 +1,7 @@
 #include "layouts/LayoutWidgets.h"
 
 #include "game/play/SceneChange.h"
+#include "game/songs/SelectMusicScript.h"
 #include "game/scenes/SceneNames.h"
 #include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
@@ -110,7 +111,12 @@ void AddResultExits(bp::Object& sheet, const LayoutData& data) {
     bp::Button& songs =
         AddButton("ToSongList", sheet, data.box({"result", "toSongList"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(songs, captionSize, data.caption("music"));
-    songs.onClick.add([] { SceneChange::ToSongList(); });
+    // Home, opening on the song list.
+    auto& toSongList = songs.object().add<SelectMusicScript>();
+    songs.onClick.add([ref = bp::Ref<SelectMusicScript>(&toSongList)] {
+        if (ref) ref->SelectMusic();
+        SceneChange::FadeStart(SceneNames::Home);
+    });
 }
 
 }  // namespace

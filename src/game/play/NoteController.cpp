@@ -21,11 +21,6 @@ void NoteController::SetPosition(Vec3 endpos) {
     everyUpdate().where([this] { return isGo; }).subscribe([this] { Move(); });
 }
 
-void NoteController::setParameter(std::string type, float timing) {
-    Type = std::move(type);
-    Timing = timing;
-}
-
 void NoteController::go(float during) {
     if (!BGM) onStart();
     During = during;

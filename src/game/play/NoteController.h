@@ -24,7 +24,6 @@ public:
     void onStart() override;
 
     void SetPosition(Vec3 endpos);
-    void setParameter(std::string type, float timing);
     float getTiming() const { return Timing; }
     void go(float during);
 

@@ -147,7 +147,6 @@ public:
     bp::Task ComboText();
     void OKanimation();
     void NGanimation();
-    void SuccessVoice();
     void LevelCheck();
     void ScoreUp();
     void setPlayRecord();

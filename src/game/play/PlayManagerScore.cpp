@@ -69,12 +69,6 @@ void PlayManager::NGanimation() {
     fullCombo = false;
 }
 
-void PlayManager::SuccessVoice() {
-    static constexpr std::string_view voices[] = {SoundFileConst::LeftButtonTap, SoundFileConst::Success2,
-                                                  SoundFileConst::Success3, SoundFileConst::Success4};
-    Se(voices[bp::Random::range(0, 4)]);
-}
-
 void PlayManager::LevelCheck() {
     comboReward = rules::ComboReward(tally.maxCombo, tally.fullCombo);
     currentScore = static_cast<float>(rules::FinalScore(rules::LevelOf(level), tally));

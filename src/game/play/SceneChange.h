@@ -6,6 +6,4 @@
 class SceneChange {
 public:
     static void FadeStart(const std::string& sceneName);
-    // Home, opening on the song list.
-    static void ToSongList();
 };

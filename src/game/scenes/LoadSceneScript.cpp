@@ -7,35 +7,22 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 
-namespace {
-
-FadeManager* FindFadeManager() {
-    bp::Object* object = bp::Engine::current().find("FadeManager");
-    return object ? object->get<FadeManager>() : nullptr;
-}
-
-CommonManager* FindCommonManager() {
-    return CommonManager::Instance();
-}
-
-}  // namespace
-
 void LoadSceneScript::onStart() {
     if (object().name == "start") setEnabled(true);
 }
 
 void LoadSceneScript::LoadScene() {
-    if (auto* fade = FindFadeManager()) fade->FadeStart(sceneName);
+    if (auto* fade = FadeManager::Instance()) fade->FadeStart(sceneName);
 }
 
 void LoadSceneScript::SetBeforeScene() {
-    if (auto* common = FindCommonManager()) common->BeforeSceneName = bp::Engine::current().scenes().active().name();
+    if (auto* common = CommonManager::Instance()) common->BeforeSceneName = bp::Engine::current().scenes().active().name();
 }
 
 void LoadSceneScript::LoadBeforeScene() {
     bp::Log::info("load:" + sceneName);
-    auto* common = FindCommonManager();
-    auto* fade = FindFadeManager();
+    auto* common = CommonManager::Instance();
+    auto* fade = FadeManager::Instance();
     if (common && fade) fade->FadeStart(common->BeforeSceneName);
 }
 

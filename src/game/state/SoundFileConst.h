@@ -11,20 +11,7 @@ struct SoundFileConst {
     static constexpr std::string_view Dream = "dream";
     static constexpr std::string_view Best = "best";
     static constexpr std::string_view Money = "money";
-    static constexpr std::string_view Idol = "idol";
-    static constexpr std::string_view Chef = "chef";
-    static constexpr std::string_view Hospital = "hospital";
-    static constexpr std::string_view Flower = "flower";
-    static constexpr std::string_view Kindergarten = "kindergarten";
-    static constexpr std::string_view Police = "police";
-    static constexpr std::string_view Pet = "pet";
-    static constexpr std::string_view Salon = "salon";
-    static constexpr std::string_view Bakery = "bakery";
-    static constexpr std::string_view Baseball = "baseball";
-    static constexpr std::string_view Science = "science";
     static constexpr std::string_view Decision = "decision";
-    static constexpr std::string_view Success1 = "success1";
-    static constexpr std::string_view Success2 = "success2";
     static constexpr std::string_view Success3 = "success3";
     static constexpr std::string_view Success4 = "success4";
     static constexpr std::string_view OjamaMiss = "ojamaMiss";
@@ -33,7 +20,6 @@ struct SoundFileConst {
     static constexpr std::string_view Bonus = "bonus";
     static constexpr std::string_view Coin = "coin_02";
     static constexpr std::string_view LeftButtonTap = "tap_l_1";
-    static constexpr std::string_view RightButtonTap = "tap_l_1";
 };
 
 }  // namespace Sound

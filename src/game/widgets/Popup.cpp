@@ -31,10 +31,6 @@ void Popup::PopupOff(bp::Object& popupPanel) {
     Pauser::Resume();
 }
 
-void Popup::setImageColor(bp::Image& image) const {
-    if (alpha < kDimAlpha) image.color = image.color.withAlpha(alpha);
-}
-
 bp::Task Popup::OpeningFade() {
     Pauser::Pause();
     if (Panel) Panel->setActive(true);

@@ -19,7 +19,6 @@ public:
 
     void PopupOn();
     void PopupOff(bp::Object& popupPanel);
-    void setImageColor(bp::Image& image) const;
 
 private:
     bp::Task OpeningFade();
