@@ -22,3 +22,4 @@ pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo)
 pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
 # Only the benchmark that presses keys through XTest needs these.
 pkg_check_modules(XTST IMPORTED_TARGET xtst x11)
+pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)

@@ -13,6 +13,7 @@
 
 #include "app/Options.h"
 #include "app/RankingServer.h"
+#include "app/ServiceManager.h"
 
 int main(int argc, char** argv) {
     using namespace bpserver;
@@ -70,10 +71,16 @@ int main(int argc, char** argv) {
     }
     try {
         RankingServer server(options, *clock, log);
-        log.info("beatpurse-server: listening on " + options.host + ":" + std::to_string(server.port()));
+        const std::string listening = "listening on " + options.host + ":" + std::to_string(server.port());
+        log.info("beatpurse-server: " + listening);
+        if (const auto interval = service_manager::heartbeatInterval(); interval.count() > 0) {
+            server.setHeartbeat(interval, service_manager::notifyAlive);
+        }
+        service_manager::notifyReady(listening);
         std::thread waiter([&server, stopSignals] {
             int signal = 0;
             sigwait(&stopSignals, &signal);
+            service_manager::notifyStopping();
             server.stop();
         });
         server.run();

@@ -18,6 +18,7 @@
 #include "game/settings/InputOffset.h"
 #include "launcher/Options.h"
 #include "launcher/SettingsCommand.h"
+#include "launcher/UserConfig.h"
 #include "layouts/Scenes.h"
 #include "platform/app/FrameLog.h"
 #include "platform/app/FatalMessage.h"
@@ -146,7 +147,11 @@ int main(int argc, char** argv) {
         InputOffset::OverrideForRun(options.inputOffsetMs);
         engine.addSystem(audio.get());
         bp::HttpClient http(engine);
+        const auto config = launcher::ReadUserConfig(bp::defaultConfigDirectory() / "config");
+        for (const auto& problem : config.problems) bp::Log::warning("config: " + problem);
+        GameServer::SetConfiguredAddress(config.server);
         GameServer::SetBaseAddress(options.server);
+        bp::Log::info("game server: " + GameServer::BaseAddress());
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });

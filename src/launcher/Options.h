@@ -29,7 +29,7 @@ struct Options {
     bool exitAfterResult = false;
     std::filesystem::path replayFile;
     std::filesystem::path recordReplayFile;
-    std::string server;                // empty: BEATPURSE_SERVER or the local default
+    std::string server;                // empty: BEATPURSE_SERVER, the config file or the built-in address
     bp::RendererChoice renderer = bp::RendererChoice::Auto;
     double audioLatencyMs = 0;         // added to the latency the audio device reports
     std::optional<float> inputOffsetMs;  // replaces the stored tap-timing offset for this run

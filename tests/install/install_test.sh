@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# cmake --install into a temporary prefix: every file in its usual place, the
-# desktop entry valid, and both programs find their data there with no flag.
+# cmake --install into a temporary prefix: every file in its usual place, the unit
+# written for that prefix, the desktop entry valid, and both programs find their
+# data there with no flag.
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
@@ -10,12 +11,16 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/beatpurse bin/beatpurse-server share/beatpurse/assets/Music/MusicList.json \
+for file in games/beatpurse bin/beatpurse-server share/beatpurse/assets/Music/MusicList.json \
     share/beatpurse/assets/data/rates.json share/applications/beatpurse.desktop \
-    share/beatpurse/beatpurse-server.service; do
+    lib/systemd/system/beatpurse-server.service etc/default/beatpurse-server; do
   [ -e "$prefix/$file" ] || fail "missing $file"
 done
-for size in 48 64 128 256 512; do
+# The unit names the program and the settings file where this prefix put them.
+unit="$prefix/lib/systemd/system/beatpurse-server.service"
+grep -q "^ExecStart=$prefix/bin/beatpurse-server " "$unit" || fail "the unit starts $(grep ExecStart= "$unit")"
+grep -qx "EnvironmentFile=-$prefix/etc/default/beatpurse-server" "$unit" || fail "the unit reads $(grep EnvironmentFile= "$unit")"
+for size in 16 24 32 48 64 128 256 512; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/beatpurse.png"
   [ -f "$icon" ] || fail "missing icon $size"
   identify -format '%wx%h' "$icon" | grep -qx "${size}x${size}" || fail "icon $size has the wrong size"
@@ -31,7 +36,7 @@ fi
 # The game: its save in the XDG data folder, its content from the prefix.
 home="$work/home"
 mkdir -p "$home"
-HOME="$home" XDG_DATA_HOME="" SDL_AUDIODRIVER=dummy "$prefix/bin/beatpurse" --headless --seconds 3 >"$work/game.out" 2>&1 ||
+HOME="$home" XDG_DATA_HOME="" SDL_AUDIODRIVER=dummy "$prefix/games/beatpurse" --headless --seconds 3 >"$work/game.out" 2>&1 ||
   fail "the installed game exited with $?: $(tail -5 "$work/game.out")"
 log="$home/.local/share/beatpurse/beatpurse.log"
 [ -f "$home/.local/share/beatpurse/settings.db" ] || fail "no save in the XDG data folder"

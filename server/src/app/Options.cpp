@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -50,8 +51,10 @@ std::filesystem::path defaultAssetsDir() {
 }
 
 std::string optionsHelp() {
-    return "usage: beatpurse-server [options]\n"
+    return "Usage: beatpurse-server [options]\n"
+           "Takes the game's play records and answers its ranking requests over HTTP.\n"
            "\n"
+           "Options:\n"
            "  --listen HOST:PORT          address to serve on (default 127.0.0.1:8077; port 0 picks a free one)\n"
            "  --db SPEC                   sqlite:PATH (default sqlite:ranking.db) or postgresql://USER@HOST:PORT/DB\n"
            "  --assets DIR                the game's assets folder: rates, charts, song list (default: once\n"
@@ -71,9 +74,9 @@ std::string optionsHelp() {
            "                              records one address may post in any minute (default 600; 0 = no limit)\n"
            "  --rankings-per-minute N     ranking requests one address may make in any minute (default 120; 0 = no limit)\n"
            "  --icon-count N              number of ranking icons the game ships (default 12)\n"
-           "  --trusted-proxy CIDR        a reverse proxy whose client address header is believed, e.g. 10.0.0.0/8\n"
-           "                              or 127.0.0.1; may be given more than once (default: none, the header is\n"
-           "                              never read)\n"
+           "  --trusted-proxy CIDR[,CIDR] reverse proxies whose client address header is believed, e.g.\n"
+           "                              10.0.0.0/8 or 127.0.0.1; may be given more than once, and empty adds\n"
+           "                              none (default: none, the header is never read)\n"
            "  --client-address-header H   the header in which a trusted proxy names the client (default\n"
            "                              X-Forwarded-For); its right-most entry that is no trusted proxy\n"
            "  --access-log off|stdout|FILE\n"
@@ -122,10 +125,16 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         {"--client-address-header", text(options.clientAddressHeader)},
         {"--access-log", text(options.accessLog)},
         {"--trusted-proxy", [&](const std::string& value) -> std::optional<OptionError> {
-             const auto range = AddressRange::parse(value);
-             if (!range) return OptionError{"--trusted-proxy expects an address or ADDRESS/BITS, not " + value};
-             options.trustedProxies.push_back(*range);
-             return std::nullopt;
+             if (value.empty()) return std::nullopt;  // what a settings file with no proxy gives
+             for (std::size_t start = 0;;) {
+                 const std::size_t comma = std::min(value.find(',', start), value.size());
+                 const std::string item = value.substr(start, comma - start);
+                 const auto range = AddressRange::parse(item);
+                 if (!range) return OptionError{"--trusted-proxy expects an address or ADDRESS/BITS, not " + item};
+                 options.trustedProxies.push_back(*range);
+                 if (comma == value.size()) return std::nullopt;
+                 start = comma + 1;
+             }
          }},
     };
 

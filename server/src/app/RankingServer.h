@@ -1,6 +1,8 @@
 #pragma once
 // One server process: content, store and HTTP put together. The constructor
 // loads everything and binds the port; run() serves until stop().
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "app/Options.h"
@@ -27,6 +29,10 @@ public:
     void run();
     // From any thread, at any time, more than once.
     void stop();
+    // Before run(): `beat` every `interval` from the serving loop (HttpServer::setHeartbeat).
+    void setHeartbeat(std::chrono::milliseconds interval, std::function<void()> beat) {
+        http_->setHeartbeat(interval, std::move(beat));
+    }
 
 private:
     Log& log_;

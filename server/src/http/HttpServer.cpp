@@ -186,6 +186,7 @@ public:
     void accept();
     void beginStop();
     void pollStop();
+    void scheduleHeartbeat();
 
     const HttpSettings settings;
     const Handler handler;
@@ -196,6 +197,9 @@ public:
     asio::io_context loop;
     tcp::acceptor acceptor;
     asio::steady_timer timer;  // on the acceptor's strand: accept retries, then the stop's polling
+    asio::steady_timer heartbeatTimer;  // on the acceptor's strand too
+    std::chrono::milliseconds heartbeatInterval{0};
+    std::function<void()> heartbeat;
     int port = 0;
     std::atomic<bool> stopping{false};
     SteadyClock::time_point graceEnds;
@@ -402,7 +406,8 @@ HttpServer::Impl::Impl(const HttpSettings& settings, Handler handler, ClientAddr
       log(log),
       connections(settings.maxConnections, settings.connectionsPerAddress),
       acceptor(asio::make_strand(loop)),
-      timer(acceptor.get_executor()) {
+      timer(acceptor.get_executor()),
+      heartbeatTimer(acceptor.get_executor()) {
     const std::string where = settings.host + ":" + std::to_string(settings.port);
     try {
         tcp::resolver resolver(loop);
@@ -450,6 +455,7 @@ void HttpServer::Impl::beginStop() {
     beast::error_code ignored;
     acceptor.close(ignored);
     timer.cancel();
+    heartbeatTimer.cancel();
     for (auto& session : connections.all()) asio::post(session->executor(), [session] { session->stop(); });
     graceEnds = SteadyClock::now() + settings.stopGrace;
     pollStop();
@@ -462,6 +468,15 @@ void HttpServer::Impl::pollStop() {
     timer.async_wait([this](const beast::error_code&) { pollStop(); });
 }
 
+void HttpServer::Impl::scheduleHeartbeat() {
+    heartbeatTimer.expires_after(heartbeatInterval);
+    heartbeatTimer.async_wait([this](const beast::error_code& error) {
+        if (error || stopping) return;
+        heartbeat();
+        scheduleHeartbeat();
+    });
+}
+
 HttpServer::HttpServer(const HttpSettings& settings, Handler handler, ClientAddress clientAddress, Log& log)
     : impl_(std::make_shared<Impl>(settings, std::move(handler), std::move(clientAddress), log)) {}
 
@@ -471,7 +486,9 @@ int HttpServer::port() const { return impl_->port; }
 
 void HttpServer::run() {
     asio::post(impl_->acceptor.get_executor(), [this] {
-        if (!impl_->stopping) impl_->accept();
+        if (impl_->stopping) return;
+        impl_->accept();
+        if (impl_->heartbeat) impl_->scheduleHeartbeat();
     });
     std::vector<std::thread> threads;
     for (int i = 1; i < impl_->settings.threads; ++i) threads.emplace_back([this] { impl_->loop.run(); });
@@ -479,6 +496,11 @@ void HttpServer::run() {
     for (auto& thread : threads) thread.join();
     // Past the grace time: what is still open is cut off.
     for (auto& session : impl_->connections.all()) session->closeNow();
+}
+
+void HttpServer::setHeartbeat(std::chrono::milliseconds interval, std::function<void()> beat) {
+    impl_->heartbeatInterval = interval;
+    impl_->heartbeat = std::move(beat);
 }
 
 void HttpServer::stop() {

@@ -45,6 +45,9 @@ public:
     void run();
     // From any thread, at any time, more than once; also before run().
     void stop();
+    // Before run(): calls `beat` on the event loop every `interval` until stop(), so a loop
+    // that no longer turns stops beating.
+    void setHeartbeat(std::chrono::milliseconds interval, std::function<void()> beat);
 
     class Impl;
 

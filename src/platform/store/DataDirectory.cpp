@@ -31,14 +31,18 @@ std::filesystem::path passwordHome() {
     return found->pw_dir;
 }
 
-}  // namespace
-
-std::filesystem::path defaultDataDirectory() {
-    // Relative XDG paths are to be ignored.
-    if (const auto xdg = environmentPath("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "beatpurse";
+// $VARIABLE/beatpurse, or HOME/FALLBACK/beatpurse; relative XDG paths are to be ignored.
+std::filesystem::path xdgDirectory(const char* variable, const std::filesystem::path& fallback) {
+    if (const auto xdg = environmentPath(variable); xdg.is_absolute()) return xdg / "beatpurse";
     auto home = environmentPath("HOME");
     if (home.empty()) home = passwordHome();
-    return home / ".local" / "share" / "beatpurse";
+    return home / fallback / "beatpurse";
 }
+
+}  // namespace
+
+std::filesystem::path defaultDataDirectory() { return xdgDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share"); }
+
+std::filesystem::path defaultConfigDirectory() { return xdgDirectory("XDG_CONFIG_HOME", ".config"); }
 
 }  // namespace bp

@@ -10,4 +10,8 @@ namespace bp {
 // std::runtime_error when no home folder can be found.
 std::filesystem::path defaultDataDirectory();
 
+// The folder of the user's settings by hand: $XDG_CONFIG_HOME/beatpurse when that is an
+// absolute path, otherwise ~/.config/beatpurse; home as above.
+std::filesystem::path defaultConfigDirectory();
+
 }  // namespace bp

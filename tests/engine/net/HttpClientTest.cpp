@@ -105,7 +105,7 @@ public:
             const int client = ::accept(listener_, nullptr, nullptr);
             request_ = readRequest(client);
             const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-            if (!request_.empty()) (void)::write(client, reply.data(), reply.size());
+            if (!request_.empty()) ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             ::close(client);
         });
     }

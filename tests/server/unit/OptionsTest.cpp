@@ -65,11 +65,23 @@ TEST(Options, TrustedProxiesRepeatAndThePerAddressLimitIsItsOwn) {
     EXPECT_TRUE(std::get<ServerOptions>(parse({})).trustedProxies.empty());
 }
 
+// The system unit passes every setting of its settings file, set or not, as --name=value.
+TEST(Options, TakeTheUnitsSettingsEmptyOrAsLists) {
+    const auto unset = std::get<ServerOptions>(parse({"--timezone=", "--trusted-proxy="}));
+    EXPECT_EQ(unset.timeZone, "");
+    EXPECT_TRUE(unset.trustedProxies.empty());
+    const auto listed = std::get<ServerOptions>(parse({"--trusted-proxy=127.0.0.1,10.0.0.0/8"}));
+    ASSERT_EQ(listed.trustedProxies.size(), 2u);
+    EXPECT_TRUE(listed.trustedProxies[1].contains(*parseIpAddress("10.1.2.3")));
+    EXPECT_FALSE(listed.trustedProxies[0].contains(*parseIpAddress("10.1.2.3")));
+}
+
 TEST(Options, RefusesBadValues) {
     for (const auto& arguments : std::vector<std::vector<const char*>>{
              {"--listen", "8077"}, {"--listen", "host:port"}, {"--listen", "h:70000"}, {"--threads", "0"},
              {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"},
-             {"--trusted-proxy", "proxy.example"}, {"--trusted-proxy", "10.0.0.0/40"}, {"--client-address-header", ""},
+             {"--trusted-proxy", "proxy.example"}, {"--trusted-proxy", "10.0.0.0/40"}, {"--trusted-proxy", "10.0.0.1,"},
+             {"--trusted-proxy", ",10.0.0.1"}, {"--trusted-proxy", "10.0.0.1,,::1"}, {"--client-address-header", ""},
              {"--records-per-minute-per-address", "x"}, {"--access-log", ""}, {"--access-log"}}) {
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments[0];
     }
