@@ -68,7 +68,10 @@ int runHeadless(bp::Engine& engine, const launcher::Options& options, bp::FrameL
 }
 
 int runWindowed(bp::Engine& engine, const launcher::Options& options, bp::FrameLog* frameLog) {
-    bp::SdlBackend backend({.width = options.windowWidth, .height = options.windowHeight, .renderer = options.renderer});
+    bp::SdlBackend backend({.width = options.windowWidth,
+                            .height = options.windowHeight,
+                            .renderer = options.renderer,
+                            .icon = bp::Resources::root() / "AppIcon" / "beatpurse-64.png"});
     engine.addSystem(&backend.renderer());
     const int status = bp::runGameLoop(engine, backend, options.seconds, frameLog);
     const bool saved = options.screenshot.empty() || backend.saveScreenshot(options.screenshot);

@@ -164,7 +164,7 @@ bp::Object& BuildRankingDialog() {
     error.preserveAspect = false;
     const bp::Vec2 errorSize = data.vec({"error", "size"});
     AddImage("Caption", error.object(), {{"center", {errorSize.x / 2, errorSize.y / 2}}, {"size", data.pair({"errorCaptionSize"})}},
-             data.caption("connectionError"));
+             data.caption("rankingOffline"));
     error.object().setActive(false);
     dialog.errorObject = error.object().ref();
 

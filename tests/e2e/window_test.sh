@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # The real game in a window: it opens a 540 x 960 portrait window, shows its
-# frames, keeps 9:16 by letterboxing when the window is resized, and closes
+# frames, has the game's icon, keeps 9:16 by letterboxing when the window is resized, and closes
 # cleanly, writing the picture of its last frame, which is what the window
 # showed.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_in_display "$0" "$@"
 e2e_init "$1"
+e2e_require xprop
 
 e2e_launch --screenshot "$E2E_TMP/last.png"
 e2e_geometry
 [ "${WIDTH}x${HEIGHT}" = 540x960 ] || e2e_fail "window is ${WIDTH}x${HEIGHT}, expected 540x960"
 [ "${VW}x${VH}" = 540x960 ] || e2e_fail "the picture should fill a 9:16 window"
+# The window carries the game's icon, as its 64 px picture.
+xprop -id "$E2E_WID" _NET_WM_ICON | head -c 200 | grep -q "Icon (64 x 64)" || e2e_fail "the window has no 64 px icon"
 
 e2e_screenshot "$E2E_TMP/first.png"
 [ "$(e2e_size "$E2E_TMP/first.png")" = 540x960 ] || e2e_fail "window capture is $(e2e_size "$E2E_TMP/first.png")"

@@ -48,7 +48,7 @@ expect_files "$data" ./usr/share/beatpurse/assets/Music/MusicList.json ./usr/sha
   ./usr/share/beatpurse/assets/AppIcon/beatpurse-64.png ./usr/share/doc/beatpurse-data/copyright
 shared="$( (files "$game"; files "$server"; files "$data") | sort | uniq -d)"
 [ -z "$shared" ] || fail "files in more than one package: $shared"
-dpkg-deb -f "$server" Conffiles | grep -q "/etc/default/beatpurse-server" || fail "the settings file is no conffile"
+dpkg-deb -I "$server" conffiles | grep -qx "/etc/default/beatpurse-server" || fail "the settings file is no conffile"
 
 field() { dpkg-deb -f "$1" "$2"; }
 for deb in "$game" "$server" "$data"; do

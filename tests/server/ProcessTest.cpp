@@ -172,9 +172,12 @@ TEST(ProcessAssets, InstalledItFindsTheGamesDataBesideItselfWithoutAFlag) {
     const std::filesystem::path source = BEATPURSE_SOURCE_DIR;
     if (!std::filesystem::exists(source / "assets" / "Charts")) GTEST_SKIP() << "the repository has no assets/Charts yet";
     const TempDir prefix;
-    const std::string install = std::string("'") + BEATPURSE_CMAKE + "' --install '" + BEATPURSE_BINARY_DIR +
-                                "' --component server --prefix '" + prefix.path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    // What a server host installs: the program and the game's data.
+    for (const char* component : {"server", "data"}) {
+        const std::string install = std::string("'") + BEATPURSE_CMAKE + "' --install '" + BEATPURSE_BINARY_DIR +
+                                    "' --component " + component + " --prefix '" + prefix.path().string() + "' >/dev/null";
+        ASSERT_EQ(std::system(install.c_str()), 0) << install;
+    }
     const auto program = prefix.path() / "bin" / "beatpurse-server";
 
     std::string help;

@@ -1,6 +1,7 @@
 #include "platform/app/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -222,6 +223,14 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>(
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!options.icon.empty()) {
+        if (SDL_Surface* icon = IMG_Load(options.icon.string().c_str())) {
+            SDL_SetWindowIcon(impl_->window, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::error("cannot read the window icon " + options.icon.string() + ": " + IMG_GetError());
+        }
+    }
     impl_->sdl = createRenderer(impl_->window, renderer);
     if (!impl_->sdl) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     impl_->renderer = std::make_unique<Renderer>(impl_->sdl);

@@ -17,6 +17,7 @@ struct SdlWindowOptions {
     int height = 960;
     bool fullscreen = false;
     RendererChoice renderer = RendererChoice::Auto;
+    std::filesystem::path icon{};  // a PNG the window shows as its icon; empty: none
 };
 
 class SdlBackend : public Backend {

@@ -110,7 +110,7 @@ const std::vector<Caption>& captions() {
         {"allTime", K::Label, {"総合", "All Time", "总榜", "總榜"}},
         {"changeIcon", K::Label, {"アイコン変更", "Change Icon", "更换头像", "更換頭像"}},
         {"userName", K::Label, {"なまえ", "Name", "名字", "名字"}},
-        {"connectionError", K::Message, {"通信に失敗しました", "Could not connect", "连接失败", "連線失敗"}},
+        {"rankingOffline", K::Message, {"ランキングはオフラインです", "The ranking is offline", "排行榜处于离线状态", "排行榜目前離線"}},
         {"connecting", K::Message, {"通信中…", "Connecting…", "连接中…", "連線中…"}},
         // House name plates, named by the house
         {"corrugatedboardA", K::Plate, {"ダンボールのおうち", "Cardboard Box", "纸箱之家", "紙箱之家"}},

@@ -97,7 +97,7 @@ inline const std::string kTitleName = "Title/gameName";
 inline const std::string kLoading = "Title/loading";
 inline const std::string kLoadingBack = "Title/loadingBack";
 // The desktop icon, square, one picture per size in pixels.
-inline constexpr int kAppIconSizes[] = {48, 64, 128, 256, 512};
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 inline std::string appIcon(int size) { return "AppIcon/beatpurse-" + std::to_string(size); }
 inline const std::string kLoadingIllustration = "loadingIllustration";  // caption name in every language
 
