@@ -2,7 +2,10 @@
 # packages: game (beatpurse: the game in games/, its manual page, desktop entry and icons),
 # server (beatpurse-server: server/CMakeLists.txt) and data (beatpurse-data: the content both
 # read, in share/beatpurse/assets, where each program looks from its own folder).
-set(BEATPURSE_VERSION 1.0.0)
+
+# The version is the top entry's of the packages' changelog.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_top LIMIT_COUNT 1)
+string(REGEX REPLACE "^[^(]*\\(([^)]*)\\).*" "\\1" BEATPURSE_VERSION "${changelog_top}")
 
 if(TARGET beatpurse)
   install(TARGETS beatpurse RUNTIME DESTINATION ${BEATPURSE_GAMES_DIR} COMPONENT game)
@@ -25,17 +28,6 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATA
 install(FILES ${PROJECT_SOURCE_DIR}/assets/AppIcon/beatpurse-64.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/beatpurse/assets/AppIcon COMPONENT data)
 
-# Each package's licence and changelog, in the form Debian asks for.
-foreach(component game server data)
-  set(package beatpurse)
-  if(NOT component STREQUAL game)
-    set(package beatpurse-${component})
-  endif()
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}
-          COMPONENT ${component})
-  install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DATADIR}/doc/${package} ${component})
-endforeach()
-
 set(CPACK_PACKAGE_NAME beatpurse)
 set(CPACK_PACKAGE_VERSION ${BEATPURSE_VERSION})
 set(CPACK_PACKAGE_VENDOR "beatpurse")
@@ -51,11 +43,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries each package's programs link against, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_COMPONENTS_ALL server data)
-if(TARGET beatpurse)
-  list(PREPEND CPACK_COMPONENTS_ALL game)
-endif()
-
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME beatpurse)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 # The fonts are read at run time.
@@ -83,4 +70,21 @@ set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_COMPONENT_DATA_DESCRIPTION "data of the rhythm game beatpurse
 The songs, charts, pictures, captions, comics, voices and tables that the game
 beatpurse plays with and its ranking server checks records against.")
+
+# The programs' packages, for the programs this build makes.
+set(CPACK_COMPONENTS_ALL data)
+if(TARGET beatpurse)
+  list(APPEND CPACK_COMPONENTS_ALL game)
+endif()
+if(TARGET beatpurse-server)
+  list(APPEND CPACK_COMPONENTS_ALL server)
+endif()
+
+# Each package's licence and changelog, in the form Debian asks for.
+foreach(component IN LISTS CPACK_COMPONENTS_ALL)
+  string(TOUPPER ${component} upper)
+  set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_DEBIAN_${upper}_PACKAGE_NAME})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${docdir} COMPONENT ${component})
+  install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog ${docdir} ${component})
+endforeach()
 include(CPack)
