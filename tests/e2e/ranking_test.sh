@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game under X with real clicks: from the home screen the ranking
-# button opens the ranking dialog (no server answers, so it shows its error
-# notice), the yesterday tab reloads it, the icon page picks an icon that is
+# button opens the ranking dialog (no server answers, so its notice says in the
+# player's language, Japanese here, that the ranking is offline), the yesterday tab reloads it, the icon page picks an icon that is
 # stored at once, and the close button brings the home screen back.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -11,6 +11,15 @@ e2e_require sqlite3
 
 # Nothing listens there, so every ranking request fails at once.
 SERVER=http://127.0.0.1:9
+ASSETS=$(cd "$(dirname "$0")/../../assets" && pwd)
+source "$(dirname "$0")/layout_points.sh"
+# The notice's caption: the centre of the error box, in the page, in the panel.
+read -r page_x page_y < <(in_box ranking .panel $(center ranking .page))
+read -r page_w page_h < <(size ranking .page.size)
+read -r error_x error_y < <(center ranking .error)
+offline_caption=($(at "$(awk -v a="$page_x" -v w="$page_w" -v x="$error_x" 'BEGIN { print a - w / 2 + x }')" \
+                      "$(awk -v a="$page_y" -v h="$page_h" -v y="$error_y" 'BEGIN { print a - h / 2 + y }')") \
+                  $(size ranking .errorCaptionSize))
 
 # pixels_changed A B: how many pixels differ between two captures.
 pixels_changed() {
@@ -26,10 +35,10 @@ capture() {
     cp "$E2E_TMP/$1.png" "${E2E_KEEP:-$E2E_TMP}/ranking-$1.png" 2>/dev/null || true
 }
 
-# A save past the first tutorial, so the title leads home.
 SDL_AUDIODRIVER=dummy "$E2E_GAME" --headless --seconds 1 --data-dir "$E2E_TMP/data" --server "$SERVER" >/dev/null 2>&1 ||
     e2e_fail "the first launch failed"
-sqlite3 "$E2E_TMP/data/settings.db" "UPDATE settings SET value = 0 WHERE key = 'Init'"
+# A save past the first tutorial, so the title leads home, and in Japanese (0).
+sqlite3 "$E2E_TMP/data/settings.db" "UPDATE settings SET value = 0 WHERE key IN ('Init', 'Language')"
 
 e2e_launch --server "$SERVER"
 e2e_wait_log 30 "scene: Title" || e2e_fail "the title screen was not reached"
@@ -41,6 +50,8 @@ capture home
 e2e_click_ref 990 1100
 capture today
 [ "$(pixels_changed "$E2E_TMP/home.png" "$E2E_TMP/today.png")" -gt 100000 ] || e2e_fail "the ranking button did not open the dialog"
+e2e_expect_sprite "$E2E_TMP/today.png" "${offline_caption[@]}" "$ASSETS/TextImage/Japan/rankingOffline.png" \
+    "the ranking dialog with no server"
 
 e2e_click_ref 540 1495
 capture yesterday
