@@ -25,7 +25,7 @@ data="$(ls "$work"/beatpurse-data_*_all.deb)" || fail "no data package"
 for deb in "$game" "$server" "$data"; do
   report="$(lintian --tag-display-limit 0 -I "$deb" 2>&1 | grep -v "running with root privileges" || true)"
   echo "lintian $(basename "$deb"): ${report:-(nothing to report)}"
-  ! echo "$report" | grep -q "^E:" || fail "lintian reports errors on $(basename "$deb")"
+  ! grep -q "^E:" <<<"$report" || fail "lintian reports errors on $(basename "$deb")"
 done
 
 files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ {print $NF}'; }
@@ -34,7 +34,7 @@ expect_files() {  # expect_files DEB FILE...
   listed="$(files "$deb")"
   shift
   for file in "$@"; do
-    echo "$listed" | grep -qx "$file" || fail "$(basename "$deb") lacks $file"
+    grep -qx -- "$file" <<<"$listed" || fail "$(basename "$deb") lacks $file"
   done
 }
 icons=()
@@ -48,7 +48,7 @@ expect_files "$data" ./usr/share/beatpurse/assets/Music/MusicList.json ./usr/sha
   ./usr/share/beatpurse/assets/AppIcon/beatpurse-64.png ./usr/share/doc/beatpurse-data/copyright
 shared="$( (files "$game"; files "$server"; files "$data") | sort | uniq -d)"
 [ -z "$shared" ] || fail "files in more than one package: $shared"
-dpkg-deb -I "$server" conffiles | grep -qx "/etc/default/beatpurse-server" || fail "the settings file is no conffile"
+grep -qx "/etc/default/beatpurse-server" <<<"$(dpkg-deb -I "$server" conffiles)" || fail "the settings file is no conffile"
 
 field() { dpkg-deb -f "$1" "$2"; }
 for deb in "$game" "$server" "$data"; do
@@ -59,24 +59,38 @@ done
 [ "$(field "$server" Section)" = net ] || fail "the server is not in Section net"
 [ "$(field "$data" Architecture)" = all ] || fail "the data is not architecture all"
 for library in beatpurse-data libsdl2-2 libsdl2-image libsdl2-ttf libbox2d libcurl libsqlite3 libsndfile1 fonts-noto-cjk; do
-  field "$game" Depends | grep -q "$library" || fail "the game does not depend on $library"
+  grep -q "$library" <<<"$(field "$game" Depends)" || fail "the game does not depend on $library"
 done
 for library in beatpurse-data libsqlite3 libpqxx libsystemd0; do
-  field "$server" Depends | grep -q "$library" || fail "the server does not depend on $library"
+  grep -q "$library" <<<"$(field "$server" Depends)" || fail "the server does not depend on $library"
 done
-! field "$game" Depends | grep -E -q "libpq" || fail "the game depends on a PostgreSQL client"
-! field "$server" Depends | grep -E -q "sdl|box2d|curl|font|vorbis|sndfile|fluidsynth|cairo|pango|asound|pulse" ||
+! grep -q "libpq" <<<"$(field "$game" Depends)" || fail "the game depends on a PostgreSQL client"
+! grep -E -q "sdl|box2d|curl|font|vorbis|sndfile|fluidsynth|cairo|pango|asound|pulse" <<<"$(field "$server" Depends)" ||
   fail "the server depends on a graphics, audio or font library: $(field "$server" Depends)"
 
 root="$work/root"
 for deb in "$game" "$server" "$data"; do dpkg-deb -x "$deb" "$root"; done
+
+# Both programs are stripped and carry Debian's hardening: PIE, relro, bindnow, the stack
+# protector and fortified calls.
+for program in "$root/usr/games/beatpurse" "$root/usr/bin/beatpurse-server"; do
+  name="$(basename "$program")"
+  elf="$(readelf -S -h -l -d "$program")"
+  symbols="$(nm -D "$program")"
+  ! grep -q "\.symtab" <<<"$elf" || fail "$name is not stripped"
+  grep -q "Type: *DYN" <<<"$elf" || fail "$name is no PIE"
+  grep -q GNU_RELRO <<<"$elf" || fail "$name has no relro"
+  grep -q BIND_NOW <<<"$elf" || fail "$name is not bound now"
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$name has no stack protector"
+  grep -E -q "__[a-z]+_chk" <<<"$symbols" || fail "$name calls no fortified function"
+done
 
 # The unit: its program is the package's, systemd-analyze verifies it inside the root (with
 # the host's targets it refers to) and rates it OK.
 unit="$root/usr/lib/systemd/system/beatpurse-server.service"
 command_line="$(sed -e ':join' -e '/\\$/{N;s/\\\n//;b join}' "$unit" | sed -n 's/^ExecStart=//p')"
 program="${command_line%% *}"
-files "$server" | grep -qx ".$program" || fail "the unit starts $program, which its package does not hold"
+grep -qx ".$program" <<<"$(files "$server")" || fail "the unit starts $program, which its package does not hold"
 cp -n /usr/lib/systemd/system/*.target "$root/usr/lib/systemd/system/"
 systemd-analyze verify --man=no --root="$root" /usr/lib/systemd/system/beatpurse-server.service ||
   fail "systemd-analyze verify refuses the unit"
