@@ -52,6 +52,14 @@ std::string Quoted(const std::string& body) {
     return quoted;
 }
 
+// What kept a record back, for the log.
+std::string WhyKept(const bp::HttpClient::Response& response) {
+    if (!response.ok) return response.error;
+    std::string why = "status " + std::to_string(response.status);
+    if (response.status < 300) why += " without an acknowledgement: " + Quoted(response.body);
+    return why;
+}
+
 }  // namespace
 
 RecordOutbox::Outcome RecordOutbox::Judge(const bp::HttpClient::Response& response) {
@@ -78,15 +86,13 @@ bp::Task RecordOutbox::SendWaiting() {
         const bp::HttpClient::Response& response = **reply;
         const Outcome outcome = Judge(response);
         if (outcome == Outcome::Kept) {
-            const std::string why = !response.ok ? response.error
-                                    : response.status < 300 ? "status " + std::to_string(response.status) +
-                                                                  " without an acknowledgement: " + Quoted(response.body)
-                                                            : "status " + std::to_string(response.status);
-            const double wait = response.status == 429 ? (response.retryAfterSeconds > 0 ? double(response.retryAfterSeconds)
-                                                                                          : DefaultRetryAfterSeconds)
-                                                       : nextRetry;
-            if (response.status != 429) nextRetry = std::min(2 * nextRetry, LongestRetrySeconds);
-            bp::Log::info("play record kept to send again in " + std::to_string(static_cast<long>(wait)) + " s: " + why);
+            double wait = nextRetry;
+            if (response.status == 429)
+                wait = response.retryAfterSeconds > 0 ? double(response.retryAfterSeconds) : DefaultRetryAfterSeconds;
+            else
+                nextRetry = std::min(2 * nextRetry, LongestRetrySeconds);
+            bp::Log::info("play record kept to send again in " + std::to_string(static_cast<long>(wait)) +
+                          " s: " + WhyKept(response));
             retryAt = bp::Time::unscaledTime() + wait;
             startTask(SendAfter(wait));
             break;
