@@ -29,9 +29,7 @@ std::vector<ReplayTap> ReadReplay(std::string_view text, std::string_view source
         if (kind != "note" && kind != "ojama") refuse("not a time, a space and \"note\" or \"ojama\"");
         const auto ms = bp::ParseFiniteDecimal(line.substr(0, space));
         if (!ms || *ms < -kLongestMs || *ms > kLongestMs) refuse("not a time of the song in milliseconds");
-        const ReplayTap tap{static_cast<float>(*ms), kind == "ojama"};
-        if (!taps.empty() && tap.songMs < taps.back().songMs) refuse("earlier than the tap above it");
-        taps.push_back(tap);
+        taps.push_back({static_cast<float>(*ms), kind == "ojama"});
     }
     return taps;
 }

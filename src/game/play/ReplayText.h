@@ -1,7 +1,7 @@
 #pragma once
 // Replay text: one tap a line, song-clock milliseconds, a space, "note" or
-// "ojama". Times are finite and never go back, so every tap of the file is
-// played in order.
+// "ojama". Times are finite, so no tap can keep the ones after it from being
+// played.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -41,7 +41,7 @@ TEST(ContentReaders, EveryChartAndTheSongListOfTheGameRead) {
 TEST(ReplayText, ReadsWhatItWritesAndRefusesDamagedLinesNamingThem) {
     const std::vector<ReplayTap> taps{{1000.5f, false}, {1000.5f, true}, {2500, false}};
     EXPECT_EQ(ReadReplay(FormatReplay(taps), "taps.txt"), taps);
-    EXPECT_EQ(ReadReplay("1000 note\r\n\n2000 ojama", "taps.txt").size(), 2u);
+    EXPECT_EQ(ReadReplay("1000 note\r\n\n2000 ojama\n1500 note", "taps.txt").size(), 3u) << "kept in file order";
     const struct {
         const char* text;
         const char* refusal;
@@ -50,7 +50,6 @@ TEST(ReplayText, ReadsWhatItWritesAndRefusesDamagedLinesNamingThem) {
         {"1000 note\nnan note\n3000 note\n", "taps.txt: line 2: not a time of the song in milliseconds"},
         {"inf ojama\n", "taps.txt: line 1: not a time of the song in milliseconds"},
         {"1e39 note\n", "taps.txt: line 1: not a time of the song in milliseconds"},
-        {"2000 note\n1000 note\n", "taps.txt: line 2: earlier than the tap above it"},
         {"1000 drum\n", "taps.txt: line 1: not a time, a space and \"note\" or \"ojama\""},
         {"1000\n", "taps.txt: line 1: not a time, a space and \"note\" or \"ojama\""},
         {" note\n", "taps.txt: line 1: not a time of the song in milliseconds"},
