@@ -44,13 +44,13 @@
 
 namespace {
 
-// The installed content (PREFIX/share/beatpurse/assets beside PREFIX/bin), else
+// The installed content (PREFIX/share/beatpurse/assets beside PREFIX/games), else
 // the source tree's folder for a build.
 std::filesystem::path defaultAssets() {
     std::error_code error;
     const auto binary = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
-        const auto installed = binary.parent_path().parent_path() / "share" / "beatpurse" / "assets";
+        const auto installed = (binary.parent_path() / BEATPURSE_INSTALLED_ASSETS).lexically_normal();
         if (std::filesystem::is_directory(installed)) return installed;
     }
     return BEATPURSE_ASSETS_DIR;
