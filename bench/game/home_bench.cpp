@@ -13,7 +13,7 @@
 #include "BenchGame.h"
 #include "game/scenes/FadeManager.h"
 #include "game/scenes/SceneNames.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"

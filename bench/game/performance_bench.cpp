@@ -9,7 +9,7 @@
 #include "BenchGame.h"
 #include "game/bonus/BonusSweep.h"
 #include "game/play/DirectPlay.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
 #include "platform/device/Random.h"

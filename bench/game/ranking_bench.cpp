@@ -11,7 +11,7 @@
 #include "game/online/DialogRanking.h"
 #include "game/online/ItemControllerLimited.h"
 #include "game/state/CommonManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/widgets/InfiniteScroll.h"
 #include "game/widgets/PopUpButton.h"
 #include "layouts/RankingDialog.h"

@@ -1,5 +1,5 @@
 // What the stage shows and plays, for background decoding.
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/res/Resources.h"
 

@@ -8,7 +8,7 @@
 #include "game/bonus/DragEffects.h"
 #include "game/online/Database.h"
 #include "game/state/MoneyScript.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneManager.h"

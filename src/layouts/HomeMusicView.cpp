@@ -14,7 +14,7 @@
 #include "game/songs/MusicListJsonConvert.h"
 #include "game/songs/MusicManager.h"
 #include "game/songs/SwitchDifficulty.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "game/widgets/Pauser.h"
 #include "game/widgets/PopUpButton.h"
 #include "game/widgets/Popup.h"

@@ -13,7 +13,7 @@
 #include "game/play/TutorialButton.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "game/widgets/PopUpButton.h"
 #include "layouts/HomeMusicView.h"
 #include "layouts/HomeShopViews.h"
@@ -28,7 +28,7 @@
 namespace layouts {
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 // An icon button of the menu with its caption below; it makes the press sound.
 bp::Button& AddMenuButton(bp::Object& parent, const LayoutData& data, const char* name) {

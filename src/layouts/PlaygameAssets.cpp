@@ -3,13 +3,13 @@
 // shows, and never once the performance runs.
 #include "game/state/CommonManager.h"
 #include "game/state/MusicNumber.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "layouts/PlaygameParts.h"
 #include "platform/res/Resources.h"
 
 namespace layouts::playgame {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace {
 

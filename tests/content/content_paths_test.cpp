@@ -11,11 +11,11 @@
 #include "content_files.h"
 #include "game/state/LanguageConst.h"
 #include "game/state/MusicNumber.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 using content_test::kAssets;
 using MusicNum::MusicNumber;
 

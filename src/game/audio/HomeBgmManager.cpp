@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace {
 

@@ -14,7 +14,9 @@
 #include "game/state/HousePurchased.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/SoundFileConst.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/Tuning.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
 #include "platform/input/Input.h"
@@ -23,7 +25,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "game/bonus/MoveCoin.h"
 
 #include "game/bonus/BonusManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/Tuning.h"
 #include "platform/core/Object.h"
 #include "platform/device/Random.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 void MoveCoin::SetBonusManager(BonusManager& stage) { bonusManager = &stage; }
 

@@ -8,12 +8,12 @@
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/StoredChoice.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 void Database::onStart() {
     State();

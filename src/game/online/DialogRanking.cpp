@@ -12,7 +12,7 @@
 #include "game/online/ServerConnection.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/RequiredReference.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/widgets/InfiniteScroll.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,7 +22,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace {
 

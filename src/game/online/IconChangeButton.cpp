@@ -1,7 +1,7 @@
 #include "game/online/IconChangeButton.h"
 
 #include "game/online/DialogRanking.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 

@@ -1,6 +1,6 @@
 #include "game/online/RankingItem.h"
 
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 

@@ -29,8 +29,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/store/SettingsStore.h"
 #include "game/scenes/SceneNames.h"
+#include "game/state/ResourcePaths.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/Tuning.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 void PlayManager::onCreate() {
     if (ComboTextObj) ComboTextObj->setActive(false);

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "game/play/Vec3.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
+#include "game/state/Tuning.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"

@@ -13,8 +13,11 @@
 #include "platform/device/Random.h"
 #include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
+#include "game/state/ResourcePaths.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/Tuning.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 void PlayManager::setMaxScore(const std::string& levelText) {
     if (levelText == SystemConst::NORMAL) maxScore = SystemConst::NORMAL_MAXSCORE;

@@ -10,8 +10,9 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
+#include "game/state/StoreKeys.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 using Sound::SoundFileConst;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/play/TimingNotes.h"
 
-#include "game/state/SystemConst.h"
+#include "game/state/Tuning.h"
 #include "platform/core/Object.h"
 
 void TimingNotes::SetPosition(Vec3 endpos) {

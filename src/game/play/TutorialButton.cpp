@@ -3,7 +3,7 @@
 #include "game/play/SceneChange.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "game/scenes/SceneNames.h"

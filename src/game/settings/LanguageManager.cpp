@@ -3,13 +3,13 @@
 #include <string>
 
 #include "game/state/CommonManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 using Language::LanguageConst;
 
 void LanguageManager::onStart() {

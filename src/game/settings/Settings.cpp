@@ -7,12 +7,12 @@
 #include "game/settings/SettingButton.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "game/home/HomeViewManager.h"
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/widgets/PopUpButton.h"
 #include "platform/core/Engine.h"
 #include "platform/res/Resources.h"

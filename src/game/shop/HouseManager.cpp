@@ -6,7 +6,7 @@
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/widgets/PopUpButton.h"
 #include "platform/core/Engine.h"
 #include "platform/res/Resources.h"

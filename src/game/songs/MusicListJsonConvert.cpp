@@ -1,11 +1,11 @@
 #include "game/songs/MusicListJsonConvert.h"
 
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "platform/core/Log.h"
 #include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 using MusicNum::MusicNumber;
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/songs/MusicData.h"
 #include "game/state/CommonManager.h"
 #include "game/state/SoundFileConst.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"

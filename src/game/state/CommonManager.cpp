@@ -2,14 +2,15 @@
 
 #include "game/online/RecordOutbox.h"
 #include "game/state/StoredChoice.h"
-#include "game/state/SystemConst.h"
+#include "game/state/ResourcePaths.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Clock.h"
 #include "platform/device/SystemLanguage.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/state/CommonManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/store/SettingsStore.h"
 
 void MoneyScript::onStart() {

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "game/state/ClothPurchased.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 namespace StoredChoice {
 namespace {

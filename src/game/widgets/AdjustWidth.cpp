@@ -1,6 +1,6 @@
 #include "game/widgets/AdjustWidth.h"
 
-#include "game/state/SystemConst.h"
+#include "game/state/Tuning.h"
 #include "platform/core/Object.h"
 #include "platform/ui/CanvasScaler.h"
 

@@ -3,14 +3,14 @@
 
 #include "SoundFixture.h"
 #include "game/audio/HomeBgmManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/device/Random.h"
 #include "platform/ui/Text.h"
 
 namespace soundtest {
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 class HomeMusic : public SoundTest {
 protected:

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "SoundFixture.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -13,7 +13,7 @@
 namespace soundtest {
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 using Names = std::vector<std::string>;
 
 TEST_F(SoundTest, SetUpTakesTheStoredVolumesAndEveryEffectByName) {

@@ -13,13 +13,13 @@
 #include "game/play/Resultdisplay.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/homescene/HomeWorld.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 TEST(SceneRegistry, EverySceneNameIsRegisteredAndEverySceneButtonNamesARegisteredScene) {
     HomeWorld world;

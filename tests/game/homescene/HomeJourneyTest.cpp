@@ -12,13 +12,13 @@
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
 #include "game/scenes/SceneNames.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/homescene/HomeWorld.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 TEST(HomeJourney, TitleHomeHouseOutfitSongBonusAndHomeAgain) {
     HomeWorld world;

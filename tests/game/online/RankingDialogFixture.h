@@ -14,7 +14,7 @@
 #include "game/online/ItemControllerLimited.h"
 #include "game/online/RankingItem.h"
 #include "game/state/CommonManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/support/GameFixture.h"
 #include "game/support/NoMissingReferences.h"
 #include "game/widgets/InfiniteScroll.h"
@@ -33,7 +33,7 @@
 
 namespace rankingtest {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 // Rows "1".."count" named "player<i>" with earnings 1000 × (count - i + 1).
 inline std::string Rows(int count) {

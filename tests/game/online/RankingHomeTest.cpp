@@ -9,11 +9,11 @@
 #include "game/online/IconChangeDialog.h"
 #include "game/online/RankingItem.h"
 #include "game/online/RankingStandIn.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 // The game server address for one test, set back however the test ends.
 struct ServerAddress {

@@ -7,6 +7,7 @@
 #include "game/online/IconChangeDialog.h"
 #include "game/online/RankingDialogFixture.h"
 #include "game/online/RankingStandIn.h"
+#include "game/state/StoreKeys.h"
 
 namespace rankingtest {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/online/IconChangeDialog.h"
 #include "game/online/RankingDialogFixture.h"
 #include "game/online/RankingServerProcess.h"
+#include "game/state/StoreKeys.h"
 
 #ifdef BEATPURSE_SERVER_BIN
 

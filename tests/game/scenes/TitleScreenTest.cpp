@@ -8,7 +8,7 @@
 #include "game/scenes/SceneNames.h"
 #include "game/audio/SoundManager.h"
 #include "game/scenes/FadeManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/support/GameFixture.h"
 #include "layouts/Scenes.h"
 #include "platform/app/OffscreenTarget.h"

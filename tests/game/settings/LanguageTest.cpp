@@ -10,7 +10,7 @@
 #include "game/settings/ChangeLanguageScript.h"
 #include "game/scenes/FadeManager.h"
 #include "game/settings/LanguageManager.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/support/HeadlessGame.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"

@@ -11,7 +11,7 @@
 #include "game/settings/LanguageManager.h"
 #include "game/settings/SettingButton.h"
 #include "game/settings/Settings.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
 #include "layouts/SceneData.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 constexpr float kUntouched = 0.123f;  // stored where a case expects no write
 constexpr int kMusic = 0, kEffects = 1, kLanguage = 2;
 

@@ -5,14 +5,14 @@
 
 #include "game/home/HomeWorld.h"
 #include "game/state/MoneyScript.h"
-#include "game/state/SystemConst.h"
+#include "game/state/StoreKeys.h"
 
 namespace hometest {
 namespace {
 
 using ClothFlag::ClothPurchased;
 using HouseFlag::HousePurchased;
-using Common::SystemConst;
+namespace SystemConst = Common::SystemConst;
 
 const int kSciencePrice = HomeWorld::Price("clothPrice", 1);
 const int kBaseballPrice = HomeWorld::Price("clothPrice", 10);

@@ -4,7 +4,6 @@
 
 #include "game/state/CommonManager.h"
 #include "game/state/OffScreen.h"
-#include "game/state/SystemConst.h"
 #include "game/support/GameFixture.h"
 #include "platform/core/Log.h"
 #include "support/ScopedEnv.h"
@@ -12,7 +11,6 @@
 namespace {
 
 using bp::Object;
-using Common::SystemConst;
 
 class CommonManagerTest : public gametest::GameTest {
 protected:
