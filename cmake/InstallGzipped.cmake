@@ -1,11 +1,8 @@
-# install_gzipped(FILE DESTINATION COMPONENT [NAME]): installs FILE compressed the way Debian
-# wants manual pages and changelogs (gzip -9n, so the same file always packs the same bytes),
-# as NAME.gz (default: FILE's own name).
+# install_gzipped(FILE DESTINATION COMPONENT): installs FILE as FILE.gz, compressed the way
+# Debian wants manual pages and changelogs (gzip -9n, so the same file always packs the same
+# bytes).
 function(install_gzipped file destination component)
   get_filename_component(name ${file} NAME)
-  if(ARGC GREATER 3)
-    set(name ${ARGV3})
-  endif()
   string(MAKE_C_IDENTIFIER "${destination}/${name}" target)
   set(copy ${CMAKE_CURRENT_BINARY_DIR}/gzipped/${destination}/${name})
   set(gzipped ${copy}.gz)
