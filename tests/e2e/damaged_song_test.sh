@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a window with content that is damaged: a song whose music
 # file is missing does not start; the play screen shows its notice in the
-# player's language, the game goes back to the title, and nothing of it is
+# player's language until its button leads back to the title, and nothing of it is
 # paid or recorded. Then a game that cannot start at all (its data folder is
 # a file) says so in a message box that names its log, instead of vanishing.
 set -euo pipefail
@@ -21,9 +21,11 @@ e2e_wait_log 30 "notice shown: songCannotPlay" || e2e_fail "no notice for the so
 grep -q "BGM/$music: the music of Charts/Chart_0 cannot be opened" "$E2E_TMP/data/beatpurse.log" ||
     e2e_fail "the log does not name the missing music"
 # The caption in the pause pop-up's place: its panel at (540, 960), 760 x 700.
-e2e_wait_sprite 5 540 1170 560 154 "$source_assets/TextImage/Japan/songCannotPlay.png" ||
+e2e_wait_sprite 30 540 1170 560 154 "$source_assets/TextImage/Japan/songCannotPlay.png" ||
     e2e_fail "the notice does not show its Japanese caption"
-e2e_wait_scene 10 Title 1 || e2e_fail "the title did not follow the notice"
+# It waits for the player: its button leads back to the title.
+e2e_click_ref 540 970
+e2e_wait_scene 30 Title 1 || e2e_fail "the notice's button did not lead to the title"
 e2e_quit || e2e_fail "the game exited with status $?"
 
 settings=$("$E2E_GAME" settings --data-dir "$E2E_TMP/data")

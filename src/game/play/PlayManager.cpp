@@ -47,11 +47,14 @@ void PlayManager::onStart() {
         // Nothing of this performance is paid or recorded.
         startFailure = e.what();
         bp::Log::error("PlayManager: the performance cannot start: " + startFailure);
+        // Damaged content waits on its notice until the player taps back to
+        // the title; anything else has nothing to tell and goes back shortly.
         if (dynamic_cast<const bp::ContentError*>(&e) && ContentNotice) {
             ContentNotice->setActive(true);
             bp::Log::info(std::string("PlayManager: notice shown: ") + ContentNoticeCaption);
+        } else {
+            startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart(SceneNames::Title); }));
         }
-        startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart(SceneNames::Title); }));
     }
 }
 

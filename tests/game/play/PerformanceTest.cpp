@@ -18,6 +18,7 @@
 #include "game/play/PlayWorld.h"
 #include "game/settings/InputOffset.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "rules/ChartFile.h"
 #include "rules/Performance.h"
 #include "support/WaitUntil.h"
@@ -235,10 +236,13 @@ TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
         EXPECT_TRUE(bp::Log::contains(c.logged)) << c.logged;
         ASSERT_TRUE(play->ContentNotice);
         EXPECT_TRUE(play->ContentNotice->activeInHierarchy());
-        world.frames(100);  // 1.67 s
+        world.frames(600);  // 10 s: the notice waits for the player
         EXPECT_EQ(world.fadingTo(), "");
         EXPECT_FALSE(play->isPlaying);
-        world.frames(40);
+        bp::Object* back = world.engine.find("Back");
+        ASSERT_NE(back, nullptr);
+        back->get<bp::Button>()->onClick.invoke();
+        world.frames(1);
         EXPECT_EQ(world.fadingTo(), "Title");
         world.finishFade();
         EXPECT_EQ(world.sceneName(), "Title");
