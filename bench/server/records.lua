@@ -1,10 +1,9 @@
--- Posts distinct valid play records as games do: one record of a player in flight at a time. Run it
--- with as many threads as connections (-tN -cN), so that each connection is a thread of its own whose
--- records go out one after the other; a thread's player posts 20 records (within 30 a minute), then
--- the next player takes over. Against a server started with --records-per-minute-per-address 0 (every
--- request comes from one address):
+-- Posts distinct valid play records as games do: one record of a player in flight at a time. Each
+-- record is a player of its own, as in a large player base where a player posts once a song (which
+-- also keeps every record within a per-player limit). Against a server started with
+-- --records-per-minute-per-address 0 (every request comes from one address):
 --
---   wrk -t32 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
+--   wrk -t4 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
 --
 -- Every run draws an id prefix of its own, so that no run posts another's records (they would be
 -- taken as resent copies). At the end it prints the records that were not answered 200.
@@ -39,7 +38,7 @@ local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
 
 function request()
    sent = sent + 1
-   local user = "w" .. run .. "t" .. id .. "x" .. math.floor(sent / 20)
+   local user = "w" .. run .. "t" .. id .. "x" .. sent
    local body = "userid=" .. user .. "&totalplaystage=" .. sent .. fixed
    return wrk.format("POST", "/rhythm/rhythmRecord.php", headers, body)
 end

@@ -49,7 +49,7 @@ start_server() {
 }
 
 run_wrk() {
-    taskset -c "$wrk_cores" wrk -t"$connections" -c"$connections" -d"${seconds}s" --latency -s "$script" \
+    taskset -c "$wrk_cores" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$script" \
         "http://127.0.0.1:$1" | grep -E "^run |^latency |Requests/sec"
 }
 
