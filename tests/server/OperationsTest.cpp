@@ -53,8 +53,9 @@ TEST(TestClock, TwoProcessesOnOneDatabasePassMidnightTogether) {
     const std::string database = PostgresCluster::shared().createDatabase();
     const std::vector<std::string> arguments = {"--db", database, "--assets", (dir.path() / "assets").string(),
                                                 "--timezone", "Asia/Tokyo", "--rankings-per-minute", "0"};
-    // Tokyo's midnight of 11 March 2026 is 15:00 UTC: both processes stand 4 s before it.
-    ::setenv("BEATPURSE_TEST_CLOCK_SHIFT", shiftTo(utc(2026, 3, 10, 14, 59, 56)).c_str(), 1);
+    // Tokyo's midnight of 11 March 2026 is 15:00 UTC: both processes stand 8 s before it, time enough to
+    // start them and post a record on a busy machine.
+    ::setenv("BEATPURSE_TEST_CLOCK_SHIFT", shiftTo(utc(2026, 3, 10, 14, 59, 52)).c_str(), 1);
     auto first = std::make_unique<ServerProcess>(arguments);
     auto second = std::make_unique<ServerProcess>(arguments);
     ::unsetenv("BEATPURSE_TEST_CLOCK_SHIFT");
