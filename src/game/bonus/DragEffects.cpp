@@ -1,12 +1,13 @@
 #include "game/bonus/DragEffects.h"
 
+#include "game/state/RequiredReference.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
 void DragEffects::onStart() {
-    if (!KIRAKIRA_LINE) return;
-    kirakiraLine = KIRAKIRA_LINE.instantiate().get<bp::ParticleSystem>();
+    if (RequiredReference::Check(static_cast<bool>(KIRAKIRA_LINE), "DragEffects", "KIRAKIRA_LINE"))
+        kirakiraLine = KIRAKIRA_LINE.instantiate().get<bp::ParticleSystem>();
 }
 
 void DragEffects::Drag_Effect() {

@@ -30,7 +30,7 @@ bp::Image& StretchedImage(const char* name, bp::Object& parent) {
 void FadeManager::onCreate() { KeepFirstAndSurvive(); }
 
 void FadeManager::onStart() {
-    if (Instance() != this) return;
+    if (Instance() != this || fadeImg) return;
     BuildOverlay();
 }
 
@@ -68,7 +68,9 @@ void FadeManager::BuildOverlay() {
 }
 
 void FadeManager::FadeStart(std::string name) {
-    if (!fadeImg) return;
+    // A fade asked for before this manager's first frame builds the overlay
+    // first; every later step can count on it.
+    if (!fadeImg) BuildOverlay();
     if (fadingFlg) {
         bp::Log::warning("FadeStart(" + name + ") ignored: a fade to " + sceneName + " is under way");
         return;
@@ -84,7 +86,7 @@ void FadeManager::FadeStart(std::string name) {
 }
 
 void FadeManager::SetProfileSprite(Language::LanguageConst::LanguageEnum language) {
-    if (!fadeImg) return;
+    if (!fadeImg) BuildOverlay();
     using L = Language::LanguageConst;
     switch (language) {
         case L::JAPAN: fadeImg->sprite = fadeSprite_jp; break;
@@ -105,7 +107,6 @@ void FadeManager::onUpdate() {
 }
 
 void FadeManager::FadeInStep() {
-    if (!fadeImg) return;
     const float shown = alphaValue;
     SetAlpha(shown);
     alphaValue += (1.0f / FADE_TIME) * bp::Time::deltaTime();
@@ -113,7 +114,6 @@ void FadeManager::FadeInStep() {
 }
 
 void FadeManager::BlackOutStep() {
-    if (!fadeImg) return;
     if (!isLoad) {
         bp::Resources::releaseUnused();
         isLoad = true;
@@ -145,9 +145,7 @@ bp::Task FadeManager::WaitForSceneTask() {
 }
 
 void FadeManager::FadeOutStep() {
-    if (fadeCanvas)
-        if (auto* canvas = fadeCanvas->get<bp::Canvas>()) canvas->worldCamera = bp::Camera::main();
-    if (!fadeImg) return;
+    if (auto* canvas = fadeCanvas->get<bp::Canvas>()) canvas->worldCamera = bp::Camera::main();
     alphaValue -= (1.0f / FADE_TIME) * bp::Time::deltaTime();
     SetAlpha(alphaValue);
     if (alphaValue <= 0) {

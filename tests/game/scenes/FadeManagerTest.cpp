@@ -33,6 +33,19 @@ TEST_F(FadeManagerTest, BuildsAnInactiveOverlayWithTheLoadingImageOnTop) {
     EXPECT_FALSE(fade.fadeNow());
 }
 
+TEST_F(FadeManagerTest, AFadeAskedForBeforeTheManagersFirstFrameStillChangesTheScene) {
+    engine->scenes().load("Launch");
+    step();  // the launch scene is built; its behaviours have not started
+    auto& fade = *FadeManager::Find();
+    ASSERT_FALSE(fade.fadeImg);
+    fade.FadeStart("Home");
+    ASSERT_TRUE(fade.fadeNow());
+    for (int frame = 0; frame < 600 && (ActiveScene() != "Home" || fade.fadeNow()); ++frame) step();
+    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_FALSE(fade.fadeNow());
+    ASSERT_EQ(fade.object().children().size(), 1u) << "one overlay, not a second one at the manager's start";
+}
+
 TEST_F(FadeManagerTest, FadesInFrameByFrameLoadsTheSceneAndFadesOut) {
     FadeManager& fade = Launch();
     fade.FadeStart("Home");
