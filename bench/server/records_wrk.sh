@@ -33,12 +33,18 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Starts the program on a free port with the given --db, on the cores given second; sets $port.
+# CPU seconds a process has used so far.
+cpu_seconds() {
+    awk -v tick="$(getconf CLK_TCK)" '{ sub(/.*\) /, ""); printf "%.2f\n", ($12 + $13) / tick }' "/proc/$1/stat"
+}
+
+# Starts the program on a free port with the given --db, on the cores given second; sets $port and $pid.
 start_server() {
     log=$work/server-$(date +%s%N).log
     taskset -c "$2" "$server" --listen 127.0.0.1:0 --db "$1" --records-per-minute-per-address 0 \
         --access-log off 2>"$log" &
-    pids="$pids $!"
+    pid=$!
+    pids="$pids $pid"
     for _ in $(seq 300); do
         port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$log")
         [ -n "$port" ] && return
@@ -48,9 +54,13 @@ start_server() {
     exit 1
 }
 
+# wrk against the port, then the CPU the program (the pid given second) used meanwhile.
 run_wrk() {
+    before=$(cpu_seconds "$2")
     taskset -c "$wrk_cores" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$script" \
         "http://127.0.0.1:$1" | grep -E "^run |^latency |Requests/sec"
+    echo "program CPU: $(echo "$before $(cpu_seconds "$2")" | awk -v s="$seconds" '{ printf "%.2f", ($2 - $1) / s }')" \
+        "cores busy on average"
 }
 
 first_cores=${server_cores%% *}
@@ -59,7 +69,7 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); pr
 
 echo "== SQLite (synchronous = FULL), one process"
 start_server "sqlite:$work/bench.db" "$first_cores"
-run_wrk "$port"
+run_wrk "$port" "$pid"
 
 mkdir "$work/pg" && chown "$(stat -c %u "$work")" "$work/pg"
 $as_postgres "$pgbin/initdb" -D "$work/pg" -A trust -U postgres -N -E UTF8 --locale=C >"$work/initdb.log" 2>&1
@@ -72,20 +82,20 @@ done
 
 echo "== PostgreSQL (fsync, synchronous commit), one process"
 start_server "postgresql://postgres@127.0.0.1:$pgport/one" "$first_cores"
-run_wrk "$port"
+run_wrk "$port" "$pid"
 
 echo "== PostgreSQL, three processes, $connections connections each, at once"
-ports=""
+servers=""
 for cores in $server_cores; do
     start_server "postgresql://postgres@127.0.0.1:$pgport/three" "$cores"
-    ports="$ports $port"
+    servers="$servers $port:$pid"
 done
 wrks=""
-for port in $ports; do
-    run_wrk "$port" >"$work/wrk-$port.txt" &
+for server in $servers; do
+    run_wrk "${server%%:*}" "${server##*:}" >"$work/wrk-${server%%:*}.txt" &
     wrks="$wrks $!"
 done
 for pid in $wrks; do wait "$pid"; done
-for port in $ports; do cat "$work/wrk-$port.txt"; done
+for server in $servers; do cat "$work/wrk-${server%%:*}.txt"; done
 awk '/^Requests\/sec/ { sum += $2 } END { printf "three processes together: %.0f requests a second\n", sum }' \
     "$work"/wrk-*.txt
