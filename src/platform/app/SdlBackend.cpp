@@ -39,7 +39,8 @@ RendererChoice resolve(RendererChoice choice) {
 
 SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice) {
     SDL_Renderer* renderer = nullptr;
-    if (choice == RendererChoice::Gl) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // No vsync: the game paces its frames itself, and one pacing is enough.
+    if (choice == RendererChoice::Gl) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
     SDL_RendererInfo info{};
@@ -155,6 +156,10 @@ struct SdlBackend::Impl {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) updateViewport();
+                // The window system may have lost the window's pixels.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    renderer->invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     Input::injectFocus(false, timestamp(e.window.timestamp));
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::injectFocus(true, timestamp(e.window.timestamp));
@@ -262,13 +267,16 @@ float SdlBackend::nextFrameDelta() {
     return delta;
 }
 
-void SdlBackend::present() { SDL_RenderPresent(impl_->sdl); }
+void SdlBackend::present() {
+    if (impl_->renderer->drewLastFrame()) SDL_RenderPresent(impl_->sdl);
+}
 
 Renderer& SdlBackend::renderer() { return *impl_->renderer; }
 bool SdlBackend::fullscreen() const { return impl_->isFullscreen(); }
 void SdlBackend::setFullscreen(bool on) { impl_->setFullscreen(on); }
 
 bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
+    impl_->renderer->invalidate();
     impl_->renderer->draw();
     const RectI v = impl_->renderer->viewport();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_RGBA32);

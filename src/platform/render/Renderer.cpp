@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -37,10 +40,49 @@ void applyTint(SDL_Texture* texture, Color tint) {
     SDL_SetTextureAlphaMod(texture, toByte(tint.a));
 }
 
+// What a frame draws, folded into one number: equal numbers, equal pictures.
+class PictureNote {
+public:
+    template <class... T>
+    void add(const T&... values) {
+        (addOne(values), ...);
+    }
+
+private:
+    template <class T>
+    void addOne(const T& value) {
+        static_assert(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+        bytes(&value, sizeof value);
+    }
+    void addOne(RectF r) { add(r.x, r.y, r.width, r.height); }
+    void addOne(Color c) { add(c.r, c.g, c.b, c.a); }
+    void addOne(std::string_view text) {
+        add(text.size());
+        bytes(text.data(), text.size());
+    }
+    void bytes(const void* data, std::size_t size) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ b[i]) * 1099511628211ull;  // FNV-1a
+    }
+
+    std::uint64_t hash_ = 1469598103934665603ull;
+
+public:
+    std::uint64_t value() const { return hash_; }
+};
+
+enum class Call { Rect, Sprite, Text, PushClip, PopClip, EndOverlay };
+
 }  // namespace
 
 struct Renderer::Impl {
     SDL_Renderer* out;
+    // What the layers drew this frame, noted, and queued to be painted.
+    PictureNote note;
+    std::vector<std::function<void(Renderer&)>> queue;
+    std::uint64_t lastPicture = 0;
+    bool mustDraw = true;
+    bool drew = false;
     struct Upload {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture;
@@ -176,6 +218,16 @@ void Renderer::setViewport(RectI outputPixels) {
 Vec2 Renderer::screenSize() const { return {float(viewport_.width), float(viewport_.height)}; }
 
 void Renderer::draw() {
+    impl_->note = {};
+    impl_->note.add(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    impl_->queue.clear();
+    drawLayers();
+    const std::uint64_t picture = impl_->note.value();
+    impl_->drew = impl_->mustDraw || picture != impl_->lastPicture;
+    if (!impl_->drew) return;
+    impl_->mustDraw = false;
+    impl_->lastPicture = picture;
+
     SDL_Renderer* out = impl_->out;
     ++impl_->frame;
     impl_->clips.clear();
@@ -185,8 +237,16 @@ void Renderer::draw() {
     SDL_RenderClear(out);
     const SDL_Rect view{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(out, &view);
-    Screen::setSize(viewport_.width, viewport_.height);
+    for (const auto& paint : impl_->queue) paint(*this);
+    impl_->sweep();
+}
 
+bool Renderer::drewLastFrame() const { return impl_->drew; }
+
+void Renderer::invalidate() { impl_->mustDraw = true; }
+
+void Renderer::drawLayers() {
+    Screen::setSize(viewport_.width, viewport_.height);
     Camera* camera = Camera::main();
     drawRect({0, 0, float(viewport_.width), float(viewport_.height)}, camera ? camera->backgroundColor : Color::black());
     if (camera) drawWorld(*this, *camera);
@@ -196,10 +256,44 @@ void Renderer::draw() {
     for (const auto& overlay : overlays) {
         const bool stillThere = std::any_of(impl_->overlays.begin(), impl_->overlays.end(), [&](const auto& o) { return o.id == overlay.id; });
         if (stillThere) overlay.draw(*this);
-        impl_->clips.clear();
-        SDL_RenderSetClipRect(out, nullptr);
+        // Each overlay starts unclipped.
+        impl_->note.add(Call::EndOverlay);
+        impl_->queue.push_back([](Renderer& r) {
+            r.impl_->clips.clear();
+            SDL_RenderSetClipRect(r.impl_->out, nullptr);
+        });
     }
-    impl_->sweep();
+}
+
+void Renderer::drawRect(RectF rect, Color color) {
+    impl_->note.add(Call::Rect, rect, color);
+    impl_->queue.push_back([=](Renderer& r) { r.paintRect(rect, color); });
+}
+
+void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
+    const auto& texture = sprite.sharedTexture();
+    const RectI r = sprite.rect();
+    const SpriteBorder& b = sprite.border();
+    impl_->note.add(Call::Sprite, texture ? texture->serial() : 0, r.x, r.y, r.width, r.height, b.left, b.right, b.top, b.bottom,
+                    rect, tint, options.flipX, options.flipY, options.preserveAspect, options.sliced, options.fill,
+                    options.fillAmount, options.rotation, options.rotationPivot.x, options.rotationPivot.y);
+    impl_->queue.push_back([=](Renderer& renderer) { renderer.paintSprite(sprite, rect, tint, options); });
+}
+
+void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
+    impl_->note.add(Call::Text, utf8, box, color, style.size, style.language, style.bold, style.horizontal, style.vertical,
+                    style.wrap, style.lineSpacing);
+    impl_->queue.push_back([text = std::string(utf8), box, style, color](Renderer& r) { r.paintText(text, box, style, color); });
+}
+
+void Renderer::pushClip(RectF rect) {
+    impl_->note.add(Call::PushClip, rect);
+    impl_->queue.push_back([rect](Renderer& r) { r.paintPushClip(rect); });
+}
+
+void Renderer::popClip() {
+    impl_->note.add(Call::PopClip);
+    impl_->queue.push_back([](Renderer& r) { r.paintPopClip(); });
 }
 
 Renderer::OverlayId Renderer::addOverlay(int order, std::function<void(Renderer&)> drawFn) {
@@ -216,7 +310,7 @@ void Renderer::removeOverlay(OverlayId id) {
     std::erase_if(impl_->overlays, [id](const auto& o) { return o.id == id; });
 }
 
-void Renderer::drawRect(RectF rect, Color color) {
+void Renderer::paintRect(RectF rect, Color color) {
     if (color.a <= 0 || rect.empty() || impl_->clippedAway()) return;
     SDL_Renderer* out = impl_->out;
     SDL_SetRenderDrawBlendMode(out, SDL_BLENDMODE_BLEND);
@@ -251,7 +345,7 @@ void drawSliced(SDL_Renderer* out, SDL_Texture* texture, SDL_Rect src, const Spr
 
 }  // namespace
 
-void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
+void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
     if (tint.a <= 0 || impl_->clippedAway()) return;
     const auto* uploaded = impl_->upload(sprite.sharedTexture());
     if (!uploaded) return;
@@ -304,7 +398,7 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
     SDL_RenderCopyExF(impl_->out, texture, &src, &dst, -double(options.rotation), &centre, SDL_RendererFlip(flip));
 }
 
-void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
+void Renderer::paintText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
     if (utf8.empty() || color.a <= 0 || impl_->clippedAway()) return;
     const auto& laidOut = impl_->layout(utf8, style, box.width);
     const auto& lines = laidOut.lines;
@@ -326,7 +420,7 @@ void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style
     }
 }
 
-void Renderer::pushClip(RectF rect) {
+void Renderer::paintPushClip(RectF rect) {
     const SDL_FRect f = toOutput(rect, float(viewport_.height));
     SDL_Rect clip{int(std::floor(f.x)), int(std::floor(f.y)), 0, 0};
     clip.w = std::max(0, int(std::ceil(f.x + f.w)) - clip.x);
@@ -340,7 +434,7 @@ void Renderer::pushClip(RectF rect) {
     SDL_RenderSetClipRect(impl_->out, &clip);
 }
 
-void Renderer::popClip() {
+void Renderer::paintPopClip() {
     if (impl_->clips.empty()) return;
     impl_->clips.pop_back();
     SDL_RenderSetClipRect(impl_->out, impl_->clips.empty() ? nullptr : &impl_->clips.back());

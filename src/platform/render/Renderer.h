@@ -3,7 +3,9 @@
 // enabled SpriteRenderer), then the overlays (UI canvases, fades) in order.
 // All positions are screen pixels of the game's picture, origin at its
 // bottom left, y upward. Drawing calls are only valid inside draw(), from an
-// overlay or a world pass.
+// overlay or a world pass. Those calls are noted and queued while the layers
+// run, then painted, unless the frame would show exactly what the last one
+// showed: then nothing is painted.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -56,6 +58,10 @@ public:
     Vec2 screenSize() const;
 
     void draw() override;
+    // False when the last draw() left the picture as it was.
+    bool drewLastFrame() const;
+    // The next draw() draws even if nothing changed (the output lost its pixels).
+    void invalidate();
 
     // Overlays draw in ascending order, equal orders in the order added.
     using OverlayId = int;
@@ -77,6 +83,13 @@ public:
     std::size_t uploadedTextureCount() const;
 
 private:
+    void drawLayers();
+    void paintRect(RectF rect, Color color);
+    void paintSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options);
+    void paintText(std::string_view utf8, RectF box, const TextStyle& style, Color color);
+    void paintPushClip(RectF rect);
+    void paintPopClip();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     RectI viewport_;

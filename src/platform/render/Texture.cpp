@@ -1,5 +1,7 @@
 #include "platform/render/Texture.h"
 
+#include <atomic>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -14,8 +16,15 @@
 
 namespace bp {
 
+namespace {
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba)
-    : width_(width), height_(height), pixels_(std::move(rgba)) {
+    : width_(width), height_(height), serial_(nextSerial()), pixels_(std::move(rgba)) {
     if (width < 0 || height < 0 || pixels_.size() != std::size_t(width) * std::size_t(height) * 4)
         throw std::invalid_argument("texture pixels do not match its size");
 }

@@ -28,6 +28,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Unique to this texture in the run, unlike its address.
+    std::uint64_t serial() const { return serial_; }
     // Main thread once the texture is shared.
     const std::vector<std::uint8_t>& pixels() const;
     Color32 pixel(int x, int y) const;  // y from the top
@@ -37,6 +39,7 @@ public:
 private:
     int width_;
     int height_;
+    std::uint64_t serial_;
     mutable std::vector<std::uint8_t> pixels_;
     std::filesystem::path file_;  // empty when made from pixels
 };

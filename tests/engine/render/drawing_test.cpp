@@ -185,6 +185,34 @@ TEST_F(Drawing, NestedClipsIntersectAndPopRestores) {
     expectNear(target.pixelAtScreen({75, 130}), kBlack);  // the outer clip still holds
 }
 
+TEST_F(Drawing, AFrameThatShowsWhatTheLastShowedIsNotPainted) {
+    auto& r = target.renderer();
+    Color colour{1, 0, 0, 1};
+    float x = 0;
+    r.addOverlay(0, [&](bp::Renderer& rr) { rr.drawRect({x, 0, 30, 30}, colour); });
+    r.draw();
+    EXPECT_TRUE(r.drewLastFrame());
+    expectNear(target.pixelAtScreen({15, 15}), kRed);
+    r.draw();
+    EXPECT_FALSE(r.drewLastFrame()) << "nothing changed";
+    expectNear(target.pixelAtScreen({15, 15}), kRed);  // the picture stays
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    for (const Change& change : {Change{"moved", [&] { x = 40; }}, Change{"recoloured", [&] { colour = Color{0, 0, 1, 1}; }},
+                                 Change{"asked for", [&] { r.invalidate(); }}}) {
+        change.make();
+        r.draw();
+        EXPECT_TRUE(r.drewLastFrame()) << change.what;
+        r.draw();
+        EXPECT_FALSE(r.drewLastFrame()) << change.what << ", then still";
+    }
+    expectNear(target.pixelAtScreen({55, 15}), kBlue);
+    expectNear(target.pixelAtScreen({15, 15}), kBlack);
+}
+
 TEST_F(Drawing, OverlaysDrawInOrderOverTheWorld) {
     addCamera().backgroundColor = Color{0, 1, 0, 1};
     auto& r = target.renderer();

@@ -129,7 +129,10 @@ TEST_F(Text, RenderedStringsAreCachedAndDroppedWhenNoLongerDrawn) {
     for (int i = 0; i < 3; ++i) r.draw();
     EXPECT_EQ(r.cachedTextCount(), 1u);
     r.removeOverlay(shown);
-    for (int i = 0; i < 120; ++i) r.draw();
+    // Frames that are painted: something moves on.
+    float x = 0;
+    r.addOverlay(1, [&](bp::Renderer& rr) { rr.drawRect({x, 0, 4, 4}, bp::Color::white()); });
+    for (int i = 0; i < 120; ++i, x += 1) r.draw();
     EXPECT_EQ(r.cachedTextCount(), 0u);
 }
 
