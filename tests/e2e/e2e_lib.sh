@@ -108,9 +108,6 @@ e2e_log_has() { [ "$(e2e_log_count "$2")" -ge "$1" ]; }
 # COUNT times.
 e2e_wait_scene() { e2e_wait_log_count "$1" "$3" "scene: $2\$"; }
 
-# e2e_wait_file SECONDS FILE: waits until the file exists and holds something.
-e2e_wait_file() { e2e_wait_for "$1" test -s "$2"; }
-
 # e2e_wait_changed SECONDS FILE: waits until the window shows something other
 # than the capture FILE (a click has had its effect).
 e2e_wait_changed() {
