@@ -7,7 +7,7 @@ namespace rules {
 
 enum class Level { Easy, Normal, Hard, Other };
 
-inline Level LevelOf(std::string_view text) {
+constexpr Level LevelOf(std::string_view text) {
     if (text == "easy") return Level::Easy;
     if (text == "normal") return Level::Normal;
     if (text == "hard") return Level::Hard;
@@ -15,7 +15,7 @@ inline Level LevelOf(std::string_view text) {
 }
 
 // The score ceiling: 200, 500 or 800; any other level text counts as easy.
-inline int MaxScore(Level level) {
+constexpr int MaxScore(Level level) {
     switch (level) {
         case Level::Normal: return 500;
         case Level::Hard: return 800;
@@ -24,7 +24,7 @@ inline int MaxScore(Level level) {
 }
 
 // The end-of-song multiplier in tenths: normal 1.1, hard 1.2, others 1.
-inline int MultiplierTenths(Level level) {
+constexpr int MultiplierTenths(Level level) {
     switch (level) {
         case Level::Normal: return 11;
         case Level::Hard: return 12;

@@ -24,6 +24,8 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "platform/store/SettingsStore.h"
+#include "rules/PlayLog.h"
+#include "rules/Score.h"
 
 namespace SystemConst = Common::SystemConst;
 
@@ -37,13 +39,10 @@ float RateAt(const std::vector<float>& rates, int index) {
 }  // namespace
 
 int BonusManager::CoinCountFor(std::string_view difficulty, int fallback) {
-    if (difficulty == SystemConst::ESAY)
-        return bp::Random::range(SystemConst::BONUS_COIN_RANGE_EASY_MIN, SystemConst::BONUS_COIN_RANGE_EASY_MAX);
-    if (difficulty == SystemConst::NORMAL)
-        return bp::Random::range(SystemConst::BONUS_COIN_RANGE_NORMAL_MIN, SystemConst::BONUS_COIN_RANGE_NORMAL_MAX);
-    if (difficulty == SystemConst::HARD)
-        return bp::Random::range(SystemConst::BONUS_COIN_RANGE_HARD_MIN, SystemConst::BONUS_COIN_RANGE_HARD_MAX);
-    return fallback;
+    const rules::Level level = rules::LevelOf(difficulty);
+    if (level == rules::Level::Other) return fallback;
+    const rules::PieceCount count = rules::BonusPieceCount(level);
+    return bp::Random::range(count.min, count.end);
 }
 
 BonusManager::Kind BonusManager::KindOfRoll(int roll) {
@@ -120,8 +119,14 @@ void BonusManager::FinishStage() {
         SM->GameMusic(BonusBGMFinishClip);
         SM->StartSeNonStop(Sound::SoundFileConst::Bonus);
     }
-    bp::Engine::current().settings().setInt(SystemConst::Bonusstage, pointSum);
-    if (ms) ms->AddMoney(CutToInt(TotalCoin(static_cast<float>(pointSum))));
+    auto& store = bp::Engine::current().settings();
+    store.setInt(SystemConst::Bonusstage, pointSum);
+    // The record carries the pieces beside the performance's taps.
+    if (auto log = rules::DecodePlayLog(store.getString(SystemConst::Performance)); auto* performance = std::get_if<rules::PlayLog>(&log)) {
+        performance->pieces = collected;
+        store.setString(SystemConst::Performance, rules::EncodePlayLog(*performance));
+    }
+    if (ms) ms->AddMoney(CutToInt(TotalCoin(pointSum)));
     if (db) startTask(db->post_data());
 }
 
@@ -133,12 +138,15 @@ void BonusManager::TouchAct(bp::Vec2 pos) {
         const KeptTemplate* effect = nullptr;
         if (piece.tag == SystemConst::COIN) {
             pointSum += SystemConst::COINPOINT;
+            ++collected.coins;
             effect = &CoinEffect500;
         } else if (piece.tag == SystemConst::CASH) {
             pointSum += SystemConst::CASHPOINT;
+            ++collected.bills;
             effect = &CoinEffect10000;
         } else if (piece.tag == SystemConst::CASHS) {
             pointSum += SystemConst::CASHSPOINT;
+            ++collected.bundles;
             effect = &CoinEffect1000000;
         } else {
             return;
@@ -172,11 +180,11 @@ void BonusManager::CheckMoneyCount() {
         endFlag = true;
 }
 
-float BonusManager::TotalCoin(float pointsum) {
+std::int64_t BonusManager::TotalCoin(std::int64_t pointsum) {
     const auto& store = bp::Engine::current().settings();
     const int house = HouseFlag::HousePurchased::ConvertToNumber(store.getInt(SystemConst::SelectedHouse));
-    const float score = store.getFloat(SystemConst::Score);
-    return (score + pointsum) * RateAt(clothRate, CM ? CM->ClothNum : 0) * RateAt(backgroundRate, house);
+    return rules::Earnings(store.getFloat(SystemConst::Score), pointsum, RateAt(clothRate, CM ? CM->ClothNum : 0),
+                           RateAt(backgroundRate, house));
 }
 
 void BonusManager::setResultNum() {
@@ -184,14 +192,13 @@ void BonusManager::setResultNum() {
     auto show = [](const bp::Ref<bp::Text>& text, int value) {
         if (text) text->setText(std::to_string(value));
     };
-    show(Coin, CutToInt(TotalCoin(static_cast<float>(pointSum))));
+    show(Coin, CutToInt(TotalCoin(pointSum)));
     show(Success, store.getInt(SystemConst::Successes));
     show(Failure, store.getInt(SystemConst::Failures));
     show(Avoid, store.getInt(SystemConst::Avoidances));
     show(maxCombo, store.getInt(SystemConst::MAX_COMBO));
 }
 
-int BonusManager::CutToInt(float amount) {
-    const double cut = std::trunc(static_cast<double>(amount));
-    return static_cast<int>(std::clamp(cut, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+int BonusManager::CutToInt(std::int64_t amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

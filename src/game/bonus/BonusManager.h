@@ -11,6 +11,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
+#include "rules/Bonus.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
@@ -32,6 +33,7 @@ public:
     static constexpr float EffectSeconds = 2.0f;
 
     int pointSum = 0;
+    rules::BonusPieces collected;  // the pieces caught, by kind, for the play record
     bool endFlag = false;
     bp::Ref<CommonManager> CM;
     bp::Ref<SoundManager> SM;
@@ -66,8 +68,8 @@ public:
     static Kind KindOfRoll(int roll);
     // One kind drawn as the stage draws each piece's.
     static Kind DrawKind();
-    // Cut toward zero, kept within the range of int.
-    static int CutToInt(float amount);
+    // Kept within the range of int.
+    static int CutToInt(std::int64_t amount);
 
     void onStart() override;
     void onUpdate() override;
@@ -77,7 +79,8 @@ public:
     static bp::Task CreateMoneyGetEffect(KeptTemplate effect, bp::Vec2 position);
     void SetNullDestroy(bp::Object& obj);
     void CheckMoneyCount();
-    float TotalCoin(float pointsum);
+    // (stored score + pointsum) x outfit rate x house rate, truncated.
+    std::int64_t TotalCoin(std::int64_t pointsum);
     void setResultNum();
 
 private:

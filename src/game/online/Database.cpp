@@ -55,7 +55,7 @@ Database::Form Database::RecordForm() {
     const auto& store = bp::Engine::current().settings();
     auto text = [&](std::string_view key) { return store.getString(key); };
     auto number = [&](std::string_view key) { return std::to_string(store.getInt(key)); };
-    return {
+    Form form{
         {"userid", text(SystemConst::UserId)},
         {"playmusic", text(SystemConst::PlayMusic)},
         {"difficulty", text(SystemConst::Difficulty)},
@@ -79,6 +79,9 @@ Database::Form Database::RecordForm() {
         {"userName", text(SystemConst::USER_NAME)},
         {"icon", std::to_string(StoredChoice::Icon(store))},
     };
+    if (const std::string performance = text(SystemConst::Performance); !performance.empty())
+        form.emplace_back("performance", performance);
+    return form;
 }
 
 bp::Task Database::post_data() {

@@ -28,7 +28,8 @@ public:
     bp::Task post_data();
     static std::string CreateRandomString(int length);
 
-    // The 22 fields of the record, in the server's order, from the store.
+    // The 22 fields of the record, in the server's order, from the store, and
+    // the performance's taps and bonus pieces that let the server judge it again.
     static Form RecordForm();
 
 private:

@@ -20,9 +20,7 @@
 namespace SystemConst = Common::SystemConst;
 
 void PlayManager::setMaxScore(const std::string& levelText) {
-    if (levelText == SystemConst::NORMAL) maxScore = SystemConst::NORMAL_MAXSCORE;
-    else if (levelText == SystemConst::HARD) maxScore = SystemConst::HARD_MAXSCORE;
-    else maxScore = SystemConst::ESAY_MAXSCORE;
+    maxScore = static_cast<float>(rules::MaxScore(rules::LevelOf(levelText)));
 }
 
 Vec3 PlayManager::CircleHorizon(float radius) {

@@ -11,6 +11,7 @@
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
 #include "game/state/StoreKeys.h"
+#include "rules/PlayLog.h"
 
 namespace SystemConst = Common::SystemConst;
 using Sound::SoundFileConst;
@@ -93,6 +94,7 @@ void PlayManager::setPlayRecord() {
     store.setInt(SystemConst::Avoidances, ojamaNum);
     store.setInt(SystemConst::CostumeSused, CM ? CM->ClothNum : 0);
     store.setInt(SystemConst::MAX_COMBO, maxcombo);
+    store.setString(SystemConst::Performance, rules::EncodePlayLog({MusicChartNum, OffsetTicks(), judgedTaps, {}}));
 }
 
 void PlayManager::SetMusicClearFlag() {

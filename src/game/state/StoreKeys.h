@@ -33,6 +33,8 @@ inline constexpr std::string_view TotalPlay = "totalplaystage";
 inline constexpr std::string_view LastLogin = "lastlogin";
 inline constexpr std::string_view TotalPlayTime = "totalplaytime";
 inline constexpr std::string_view MAX_COMBO = "maxcombo";
+// The performance's taps and the bonus stage's pieces, as the play record carries them.
+inline constexpr std::string_view Performance = "performance";
 inline constexpr std::string_view NORMAL = "normal";
 inline constexpr std::string_view HARD = "hard";
 
