@@ -20,7 +20,6 @@ protected:
     TestServer::Config config() const {
         TestServer::Config config;
         config.backend = GetParam();
-        config.recordsPerMinute = 0;
         config.rankingsPerMinute = 0;
         return config;
     }
@@ -120,7 +119,6 @@ TEST(OwnRankUpgrade, ADatabaseWithoutCountsPerTotalIsCountedOnStart) {
     const TempDir dir;
     TestServer::Config settings;
     settings.backend = Backend::Postgres;
-    settings.recordsPerMinute = 0;
     settings.rankingsPerMinute = 0;
     settings.database = newDatabase(settings.backend, dir);
     Totals totals;

@@ -55,7 +55,7 @@ TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
     writeFixtureAssets(dir.path() / "assets");
     const std::vector<std::string> arguments = {"--db", newDatabase(GetParam(), dir), "--assets",
                                                 (dir.path() / "assets").string(), "--timezone", "UTC",
-                                                "--records-per-minute", "0", "--records-per-minute-per-address", "0"};
+                                                "--pace-records", "off", "--records-per-minute-per-address", "0"};
     constexpr int kClients = 8;
     std::array<int, kClients> acknowledged{};
     std::array<int, kClients> sent{};
@@ -140,7 +140,7 @@ TEST(ProcessCommandLine, HelpListsEveryOption) {
     std::string output;
     ASSERT_EQ(ServerProcess::runToEnd({"--help"}, output), 0);
     for (const char* option : {"--listen", "--db", "--assets", "--timezone", "--threads", "--db-connections",
-                               "--records-per-minute", "--rankings-per-minute", "--icon-count",
+                               "--pace-records", "--unjudged-records", "--rankings-per-minute", "--icon-count",
                                "--client-address-header", "--trusted-proxy", "--records-per-minute-per-address",
                                "--max-connections", "--connections-per-address", "--help"}) {
         EXPECT_NE(output.find(option), std::string::npos) << option;

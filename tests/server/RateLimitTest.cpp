@@ -1,4 +1,4 @@
-// 30 records a minute per user id, 120 ranking requests a minute per address; then 429 with Retry-After.
+// One record per user id per the time its performance takes, 120 ranking requests a minute per address; then 429 with Retry-After.
 #include <gtest/gtest.h>
 
 #include "server/support/TestServer.h"
@@ -15,27 +15,24 @@ int retryAfter(const Reply& reply) {
     return header == reply.headers.end() ? -1 : std::stoi(header->second);
 }
 
-TEST_P(RateLimit, ThirtyRecordsAMinutePerUserId) {
+TEST_P(RateLimit, OneRecordPerUserIdPerTheTimeItsPerformanceTakes) {
     TestServer::Config config;
     config.backend = GetParam();
+    config.paceRecords = true;
     TestServer server(config);
-    for (int i = 0; i < 30; ++i) {
-        ASSERT_EQ(server.postRecord(RecordForm::game("busy000001")).status, 200) << i;
-        server.clock().advanceSeconds(1);
-    }
-    // The first record was 30 s ago: the next one is due in 30 s.
+    ASSERT_EQ(server.postRecord(RecordForm::game("busy000001")).status, 200);
+    // Shooting Star easy with a bonus: 3 s of lead-in, 11.5 s to the last note, 2 s of bonus stage.
+    server.clock().advanceSeconds(10);
     const Reply refused = server.postRecord(RecordForm::game("busy000001"));
     EXPECT_EQ(refused.status, 429);
-    EXPECT_EQ(retryAfter(refused), 30);
+    EXPECT_EQ(retryAfter(refused), 7);
     EXPECT_EQ(server.postRecord(RecordForm::game("calm000001")).status, 200);
-    EXPECT_EQ(server.ranking("all", "busy000001")[0]["play_count"], "30");
-
-    server.clock().advanceSeconds(29.5);
+    server.clock().advanceSeconds(6);
     EXPECT_EQ(server.postRecord(RecordForm::game("busy000001")).status, 429);
     server.clock().advanceSeconds(0.5);
     EXPECT_EQ(server.postRecord(RecordForm::game("busy000001")).status, 200);
     EXPECT_EQ(server.postRecord(RecordForm::game("busy000001")).status, 429);
-    EXPECT_EQ(server.ranking("all", "busy000001")[0]["play_count"], "31");
+    EXPECT_EQ(server.ranking("all", "busy000001")[0]["play_count"], "2");
 }
 
 TEST_P(RateLimit, OneHundredTwentyRankingRequestsAMinutePerAddress) {

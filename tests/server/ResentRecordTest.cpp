@@ -50,16 +50,15 @@ TEST_P(ResentRecord, ACopyIsAnsweredAsStoredAndCountsOnce) {
     expectTotals(server, "resend0002", "2550", "1");
 }
 
-TEST_P(ResentRecord, ACopyOfAStoredRecordIsAnsweredEvenPastTheLimit) {
+TEST_P(ResentRecord, ACopyOfAStoredRecordIsAnsweredWhileThePlayerIsPaced) {
     TestServer::Config settings = config();
-    settings.recordsPerMinute = 2;
+    settings.paceRecords = true;
     TestServer server(settings);
     const RecordForm first = RecordForm::game("limited001");
     ASSERT_EQ(server.postRecord(first).status, 200);
-    ASSERT_EQ(server.postRecord(RecordForm::game("limited001")).status, 200);
-    EXPECT_EQ(server.postRecord(RecordForm::game("limited001")).status, 429);
+    EXPECT_EQ(server.postRecord(RecordForm::game("limited001")).status, 429);  // another play at once
     EXPECT_EQ(server.postRecord(first).status, 200);
-    expectTotals(server, "limited001", "5100", "2");
+    expectTotals(server, "limited001", "2550", "1");
 }
 
 TEST_P(ResentRecord, ThirtyTwoCopiesAtOnceStoreOneRecord) {

@@ -70,7 +70,11 @@ std::string optionsHelp() {
            "                              open connections one client address may hold (default 256; 0 = no\n"
            "                              limit; trusted proxies have none)\n"
            "  --db-connections N          database connections per process (default 8)\n"
-           "  --records-per-minute N      records one user id may post in any minute (default 30; 0 = no limit)\n"
+           "  --pace-records on|off       one record per user id per the time its performance takes: the\n"
+           "                              lead-in, the song to its last note and the bonus stage (default on)\n"
+           "  --unjudged-records ignore|rank\n"
+           "                              records without the performance's taps (older games) are stored and\n"
+           "                              counted in no ranking, or ranked on their own word (default ignore)\n"
            "  --records-per-minute-per-address N\n"
            "                              records one address may post in any minute (default 600; 0 = no limit)\n"
            "  --rankings-per-minute N     ranking requests one address may make in any minute (default 120; 0 = no limit)\n"
@@ -101,6 +105,14 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
             return std::nullopt;
         };
     };
+    // One of two words: the first sets the flag, the second clears it.
+    auto choice = [](const char* name, const char* yes, const char* no, bool& target) {
+        return [=, &target](const std::string& value) -> std::optional<OptionError> {
+            if (value != yes && value != no) return OptionError{std::string(name) + " expects " + yes + " or " + no};
+            target = value == yes;
+            return std::nullopt;
+        };
+    };
     auto text = [](std::string& target) {
         return [&target](const std::string& value) -> std::optional<OptionError> {
             target = value;
@@ -119,7 +131,8 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         {"--db-connections", count("--db-connections", 1, 256, options.databaseConnections)},
         {"--max-connections", count("--max-connections", 1, 1'000'000, options.maxConnections)},
         {"--connections-per-address", count("--connections-per-address", 0, 1'000'000, options.connectionsPerAddress)},
-        {"--records-per-minute", count("--records-per-minute", 0, 1'000'000, options.recordsPerMinute)},
+        {"--pace-records", choice("--pace-records", "on", "off", options.paceRecords)},
+        {"--unjudged-records", choice("--unjudged-records", "rank", "ignore", options.rankUnjudged)},
         {"--rankings-per-minute", count("--rankings-per-minute", 0, 1'000'000, options.rankingsPerMinute)},
         {"--icon-count", count("--icon-count", 1, 1'000'000, options.iconCount)},
         {"--records-per-minute-per-address",

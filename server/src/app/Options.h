@@ -20,7 +20,8 @@ struct ServerOptions {
     std::size_t maxConnections = 20'000;
     std::size_t connectionsPerAddress = 256;
     int databaseConnections = 8;
-    std::size_t recordsPerMinute = 30;
+    bool paceRecords = true;    // one record per user id per the time its performance takes to play
+    bool rankUnjudged = false;  // rank records that carry no performance to judge
     std::size_t recordsPerMinutePerAddress = 600;
     std::size_t rankingsPerMinute = 120;
     std::int64_t iconCount = 12;

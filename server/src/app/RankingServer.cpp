@@ -21,7 +21,8 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
       calendar_(store_->timeZone()),
       database_(options.databaseConnections) {
     ServiceLimits limits;
-    limits.recordsPerMinute = options.recordsPerMinute;
+    limits.paceRecords = options.paceRecords;
+    limits.rankUnjudged = options.rankUnjudged;
     limits.recordsPerMinutePerAddress = options.recordsPerMinutePerAddress;
     limits.rankingsPerMinute = options.rankingsPerMinute;
     limits.trustedProxies = TrustedProxies(options.trustedProxies);

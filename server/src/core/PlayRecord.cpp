@@ -164,6 +164,19 @@ std::variant<PlayRecord, FieldError> readPlayRecord(const FormBody& form) {
             record.*rule.text = std::move(value);
         }
     }
+    std::string performance;
+    switch (form.get("performance", performance)) {
+        case FormBody::Lookup::Missing:
+            break;
+        case FormBody::Lookup::Repeated:
+            return FieldError{"performance", "given more than once"};
+        case FormBody::Lookup::Found: {
+            auto log = rules::DecodePlayLog(performance);
+            if (auto* problem = std::get_if<std::string>(&log)) return FieldError{"performance", std::move(*problem)};
+            record.performance = std::move(std::get<rules::PlayLog>(log));
+            break;
+        }
+    }
     return record;
 }
 

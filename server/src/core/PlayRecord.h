@@ -1,11 +1,14 @@
 #pragma once
 // One play record as the game posts it after a performance, and the reading
-// of its 22 form fields: presence, type, range, UTF-8, length and format.
+// of its 22 form fields (presence, type, range, UTF-8, length and format) and
+// of the optional "performance" field.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "core/FormBody.h"
+#include "rules/PlayLog.h"
 
 namespace bpserver {
 
@@ -32,6 +35,8 @@ struct PlayRecord {
     std::string terminalOs;
     std::string userName;
     std::int64_t icon = 0;
+    // The taps and bonus pieces the server judges the record by; an older game sends none.
+    std::optional<rules::PlayLog> performance;
 };
 
 // Why a request was refused: the form field and what is wrong with it.

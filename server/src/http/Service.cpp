@@ -91,16 +91,19 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
     auto read = readPlayRecord(std::get<FormBody>(form));
     if (const auto* error = std::get_if<FieldError>(&read)) return respond(errorReply(400, error->message()));
     auto& record = std::get<PlayRecord>(read);
-    if (const auto error = gameData_.checkPlausible(record)) return respond(errorReply(400, error->message()));
+    const auto judged = gameData_.judge(record, limits_.rankUnjudged);
+    if (const auto* error = std::get_if<FieldError>(&judged)) return respond(errorReply(400, error->message()));
+    const auto& accepted = std::get<GameData::Accepted>(judged);
     const Micros now = clock_.now();
     if (const auto error = checkRecordDates(record, now)) return respond(errorReply(400, error->message()));
 
     if (const auto wait = addressRecordLimiter_.acquire(limitKey(request.clientAddress), now)) {
         return respond(tooMany(*wait, "too many records from this address"));
     }
-    const std::int64_t earnings = gameData_.earnings(record);
-    StoredRecord stored{std::move(record), earnings, now, calendar_.dayOf(now)};
-    store_.insert(std::move(stored), {static_cast<std::int64_t>(limits_.recordsPerMinute), kMinute},
+    StoredRecord stored{std::move(record), accepted.earnings, now, calendar_.dayOf(now), accepted.ranked};
+    // A player cannot post faster than they can play.
+    const RecordLimit pace = limits_.paceRecords ? RecordLimit{1, accepted.shortestPlay} : RecordLimit{};
+    store_.insert(std::move(stored), pace,
                   [this, now, respond = std::move(respond)](const InsertResult& result) {
                       switch (result.outcome) {
                           case InsertResult::Outcome::Failed:

@@ -22,7 +22,8 @@
 namespace bpserver {
 
 struct ServiceLimits {
-    std::size_t recordsPerMinute = 30;             // per user id; 0 = no limit
+    bool paceRecords = true;    // one record per user id per the time its performance takes to play
+    bool rankUnjudged = false;  // rank records without a performance to judge
     std::size_t recordsPerMinutePerAddress = 600;  // per client address; 0 = no limit
     std::size_t rankingsPerMinute = 120;           // per client address; 0 = no limit
     int rankingRows = 500;  // rows of a period's list

@@ -63,6 +63,7 @@ struct PostgresStore::Session {
         connection = std::make_unique<pqxx::connection>(uri);
         connection->prepare("check_record", sql::checkRecord);
         connection->prepare("write_record", sql::writeRecordAtOnce);
+        connection->prepare("insert_record", sql::insertRecord);
         connection->prepare("lock_user", "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) +
                                              ", hashtext($1))");
         connection->prepare("top_day", sql::topOfDay);
@@ -88,6 +89,14 @@ InsertResult writeRecord(pqxx::work& work, const StoredRecord& stored, const Rec
     if (check[0].as<bool>()) return {InsertResult::Outcome::AlreadyStored, 0, {}};
     if (limit.count > 0 && !check[1].is_null() && check[1].as<std::int64_t>() > stored.receivedAt - limit.window) {
         return {InsertResult::Outcome::Limited, check[1].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
+    }
+    if (!stored.ranked) {
+        work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
+                           r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
+                           r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background,
+                           r.lastLogin, r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon,
+                           stored.earnings);
+        return {InsertResult::Outcome::Stored, 0, {}};
     }
     work.exec_prepared("write_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
                        r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,

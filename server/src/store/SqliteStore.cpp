@@ -200,6 +200,7 @@ struct SqliteStore::Writer {
             insert->bind(24, r.icon).bind(25, stored.earnings);
             insert->step();
         }
+        if (!stored.ranked) return {InsertResult::Outcome::Stored, 0, {}};
         {
             Use daily(*upsertDaily);
             daily->bind(1, stored.day).bind(2, r.userId).bind(3, stored.earnings).bind(4, stored.receivedAt);

@@ -19,6 +19,7 @@ struct StoredRecord {
     std::int64_t earnings = 0;
     Micros receivedAt = 0;
     std::int64_t day = 0;  // local calendar day of receivedAt
+    bool ranked = true;    // adds to the player's totals
 };
 
 // At most `count` records of one user within `window`; a count of 0 is no limit.

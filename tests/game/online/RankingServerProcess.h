@@ -1,6 +1,7 @@
 #pragma once
 // The built beatpurse-server on a free 127.0.0.1 port with a fresh SQLite
-// database in a folder of its own; stopped with SIGTERM at the end.
+// database in a folder of its own, ranking records without taps and posts at
+// any pace; stopped with SIGTERM at the end.
 #include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -17,8 +18,10 @@
 
 class RankingServerProcess {
 public:
-    RankingServerProcess(const std::string& program, const std::string& assets) : port_(FreePort()) {
-        const std::vector<std::string> arguments{program,
+    // `more` options follow these and override them.
+    RankingServerProcess(const std::string& program, const std::string& assets, const std::vector<std::string>& more = {})
+        : port_(FreePort()) {
+        std::vector<std::string> arguments{program,
                                                  "--listen",
                                                  "127.0.0.1:" + std::to_string(port_),
                                                  "--db",
@@ -28,7 +31,13 @@ public:
                                                  "--timezone",
                                                  "UTC",
                                                  "--rankings-per-minute",
-                                                 "0"};
+                                                 "0",
+                                                 // Tests post hand-made records, several of one player at once.
+                                                 "--unjudged-records",
+                                                 "rank",
+                                                 "--pace-records",
+                                                 "off"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
         pid_ = fork();
         if (pid_ == 0) {
             std::vector<char*> argv;

@@ -53,7 +53,8 @@ int exitCode(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 
 }  // namespace
 
 ServerProcess::ServerProcess(const std::vector<std::string>& arguments, const std::filesystem::path& program) {
-    std::vector<std::string> all = {"--listen", "127.0.0.1:0"};
+    // The fixture records carry no taps, and tests post several of one user at once.
+    std::vector<std::string> all = {"--listen", "127.0.0.1:0", "--unjudged-records", "rank", "--pace-records", "off"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     pid_ = spawn(program, all, dir_.path() / "stdout", dir_.path() / "stderr");
     const std::regex listening("listening on 127\\.0\\.0\\.1:([0-9]+)");

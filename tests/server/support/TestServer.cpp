@@ -36,7 +36,8 @@ TestServer::TestServer(const Config& config) {
     options.database = database_;
     options.assets = dir_.path() / "assets";
     options.timeZone = config.timeZone;
-    options.recordsPerMinute = config.recordsPerMinute;
+    options.paceRecords = config.paceRecords;
+    options.rankUnjudged = config.rankUnjudged;
     options.recordsPerMinutePerAddress = config.recordsPerMinutePerAddress;
     options.rankingsPerMinute = config.rankingsPerMinute;
     for (const auto& proxy : config.trustedProxies) {

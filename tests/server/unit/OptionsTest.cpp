@@ -20,7 +20,8 @@ TEST(Options, DefaultsServeLocallyFromTheRepositorysAssets) {
     EXPECT_EQ(options.database, "sqlite:ranking.db");
     EXPECT_EQ(options.assets, defaultAssetsDir());
     EXPECT_EQ(defaultAssetsDir(), std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
-    EXPECT_EQ(options.recordsPerMinute, 30u);
+    EXPECT_TRUE(options.paceRecords);
+    EXPECT_FALSE(options.rankUnjudged);
     EXPECT_EQ(options.rankingsPerMinute, 120u);
 }
 
@@ -44,12 +45,14 @@ TEST(Options, ReadsTheCommandLineThatPlayGives) {
 
 TEST(Options, TakesValuesAfterAnEqualsSignAndIPv6Hosts) {
     const auto options = std::get<ServerOptions>(parse({"--listen=[::1]:0", "--timezone=Asia/Tokyo",
-                                                        "--records-per-minute=0", "--client-address-header",
+                                                        "--pace-records=off", "--unjudged-records", "rank",
+                                                        "--client-address-header",
                                                         "X-Forwarded-For"}));
     EXPECT_EQ(options.host, "::1");
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.timeZone, "Asia/Tokyo");
-    EXPECT_EQ(options.recordsPerMinute, 0u);
+    EXPECT_FALSE(options.paceRecords);
+    EXPECT_TRUE(options.rankUnjudged);
     EXPECT_EQ(options.clientAddressHeader, "X-Forwarded-For");
 }
 
@@ -60,7 +63,7 @@ TEST(Options, TrustedProxiesRepeatAndThePerAddressLimitIsItsOwn) {
     EXPECT_TRUE(options.trustedProxies[0].contains(*parseIpAddress("10.20.30.40")));
     EXPECT_TRUE(options.trustedProxies[1].contains(*parseIpAddress("::1")));
     EXPECT_EQ(options.recordsPerMinutePerAddress, 50u);
-    EXPECT_EQ(options.recordsPerMinute, 30u);
+    EXPECT_TRUE(options.paceRecords);
     EXPECT_EQ(options.clientAddressHeader, "X-Forwarded-For");
     EXPECT_TRUE(std::get<ServerOptions>(parse({})).trustedProxies.empty());
 }
@@ -82,7 +85,8 @@ TEST(Options, RefusesBadValues) {
              {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"},
              {"--trusted-proxy", "proxy.example"}, {"--trusted-proxy", "10.0.0.0/40"}, {"--trusted-proxy", "10.0.0.1,"},
              {"--trusted-proxy", ",10.0.0.1"}, {"--trusted-proxy", "10.0.0.1,,::1"}, {"--client-address-header", ""},
-             {"--records-per-minute-per-address", "x"}, {"--access-log", ""}, {"--access-log"}}) {
+             {"--records-per-minute-per-address", "x"}, {"--access-log", ""}, {"--access-log"},
+             {"--pace-records", "yes"}, {"--unjudged-records", "accept"}}) {
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments[0];
     }
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--threads", "4", "--help"})));
