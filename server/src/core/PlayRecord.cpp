@@ -22,8 +22,8 @@ struct FieldRule {
 };
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-// The bonus stage's best: 59 pieces, each a bundle of 100000.
-constexpr std::int64_t kMaxBonus = 59 * 100'000;
+// The bonus stage's best: the most pieces of a hard stage, each a bundle of bills.
+constexpr std::int64_t kMaxBonus = rules::MostBonusPoints(rules::Level::Hard);
 
 // In the order the game sends them.
 constexpr FieldRule kRules[] = {

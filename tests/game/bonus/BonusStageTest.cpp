@@ -233,6 +233,11 @@ TEST_F(Payment, PaysScorePlusPointsTimesBothRatesAndStoresThePointsAlone) {
     world.frames(1);
     const int paid = static_cast<int>((1234.5f + expectedPoints) * 1.5f * 2.5f);
     EXPECT_EQ(world.store.getInt("bonusstageresult"), expectedPoints);
+    // The record carries the pieces by kind beside the performance's taps.
+    const auto log = std::get<rules::PlayLog>(rules::DecodePlayLog(world.store.getString("performance")));
+    EXPECT_EQ(log.pieces.points(), expectedPoints);
+    EXPECT_EQ(log.pieces.count(), static_cast<int>(stage.moneys.size()));
+    EXPECT_EQ(log.taps.size(), 1u);
     EXPECT_EQ(world.cm().MoneyNum, moneyBefore + paid);
     EXPECT_EQ(world.store.getInt("Money"), moneyBefore + paid);
     EXPECT_EQ(stage.Coin->text(), std::to_string(paid));

@@ -17,6 +17,7 @@
 #include "game/state/CommonManager.h"
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioSystem.h"
+#include "rules/PlayLog.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -65,6 +66,7 @@ public:
         store.setInt("numberoffailures", 3);
         store.setInt("numberofavoidances", 7);
         store.setInt("maxcombo", 25);
+        store.setString("performance", rules::EncodePlayLog({2, 0, {{rules::Button::Note, 30000}}, {}}));
     }
 
     // Builds the stage; its controller has not started yet, so its public
