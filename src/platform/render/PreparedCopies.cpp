@@ -141,7 +141,8 @@ PreparedCopy PreparedCopies::make(SDL_Renderer* out, SDL_Texture* upload, const 
     if (!copy.texture) return copy;
     SDL_UpdateTexture(copy.texture, nullptr, surface->pixels, surface->pitch);
     // Plain copies are far cheaper than blending for the software renderer.
-    SDL_SetTextureBlendMode(copy.texture, opaque(surface.get()) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy.opaque = opaque(surface.get());
+    SDL_SetTextureBlendMode(copy.texture, copy.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy.width = surface->w;
     copy.height = surface->h;
     return copy;

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures prepared for the software renderer exactly as they are drawn:
 // the part scaled to its size, tinted, flipped and rotated, so that drawing
-// one is a plain blended copy, the renderer's fastest way. A look drawn
+// one is a plain blended copy, the renderer's fastest way (a see-through
+// tint is left to the copy, so a fade reuses one prepared copy). A look drawn
 // again within a few frames is kept; a look drawn once is made for that
 // draw only, so that a picture never depends on what was drawn before.
 #include <SDL.h>
@@ -30,6 +31,7 @@ struct PreparedCopy {
     SDL_Texture* texture = nullptr;
     int x = 0, y = 0;           // its top left from the scaled part's top left
     int width = 0, height = 0;
+    bool opaque = false;        // every pixel's alpha is full
 };
 
 class PreparedCopies {

@@ -374,14 +374,19 @@ void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const S
     // The software renderer stretches, tints and turns slowly: such a sprite
     // is drawn as a plain copy of a picture prepared to look that way, sized
     // the way the renderer truncates it.
+    // A see-through tint is applied as the copy is drawn, which the software
+    // renderer does quickly, so a fading picture keeps one prepared copy.
     const CopyLook look{{src.x, src.y, src.w, src.h}, int(dst.w), int(dst.h), -double(options.rotation), int(centre.x), int(centre.y), options.flipX,
-                        options.flipY, toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a)};
-    const bool plain = straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b & look.a) == 255;
+                        options.flipY, toByte(tint.r), toByte(tint.g), toByte(tint.b), 255};
+    const std::uint8_t alpha = toByte(tint.a);
+    const bool plain = straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b) == 255;
     if (impl_->software && !sliced && !plain) {
         const PreparedCopy* kept = impl_->prepared.find(impl_->out, *sprite.sharedTexture(), texture, look, impl_->frame);
         const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, texture, look);
         const PreparedCopy& copy = kept ? *kept : once;
         if (copy.texture) {
+            SDL_SetTextureAlphaMod(copy.texture, alpha);
+            SDL_SetTextureBlendMode(copy.texture, copy.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const SDL_FRect at{dst.x + float(copy.x), dst.y + float(copy.y), float(copy.width), float(copy.height)};
             SDL_RenderCopyF(impl_->out, copy.texture, nullptr, &at);
         }
