@@ -4,18 +4,14 @@
 
 #include <pqxx/pqxx>
 
-#include <chrono>
-#include <thread>
-
 #include "server/support/Assets.h"
 #include "server/support/PostgresCluster.h"
 #include "server/support/ServerProcess.h"
 #include "server/support/TestServer.h"
+#include "support/WaitUntil.h"
 
 namespace bptest {
 namespace {
-
-using namespace std::chrono_literals;
 
 long long queryNumber(pqxx::connection& connection, const std::string& statement) {
     pqxx::nontransaction read(connection);
@@ -52,12 +48,13 @@ TEST(BandFold, ABacklogGrownOnPurposeDrainsUnderTwoProcessesAndTheCountsStayExac
     ServerProcess second(arguments);
     int posted = 0;
     auto post = [&](int port) {
-        const int player = posted % 30;
+        // 30 players post twice each, then every record is a new player's: no one nears the limit per player.
+        const std::string user = posted < 60 ? "fold" + std::to_string(posted % 30) : "late" + std::to_string(posted);
         const std::string score = std::to_string(100 + (posted * 7919) % 20000);
         httplib::Client client = loopbackClient(port);
         const auto reply = client.Post(
             "/rhythm/rhythmRecord.php",
-            RecordForm::game("fold" + std::to_string(player)).set("totalplaystage", std::to_string(posted)).set("score", score).encoded(),
+            RecordForm::game(user).set("totalplaystage", std::to_string(posted)).set("score", score).encoded(),
             "application/x-www-form-urlencoded");
         ++posted;
         return reply ? reply->status : 0;
@@ -76,24 +73,25 @@ TEST(BandFold, ABacklogGrownOnPurposeDrainsUnderTwoProcessesAndTheCountsStayExac
     }
     const std::string unfolded = "SELECT (SELECT COUNT(*) FROM alltime_total_bands WHERE NOT folded) + "
                                  "(SELECT COUNT(*) FROM daily_total_bands WHERE NOT folded)";
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
     // Records keep coming while the backlog drains, and the health check tells of it meanwhile.
     bool healthToldOfIt = false;
-    while (queryNumber(connection, unfolded) > 0) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << queryNumber(connection, unfolded) << " rows left";
+    int unhealthy = 0;
+    const bool drained = WaitUntil([&] {
         const int port = posted % 2 ? first.port() : second.port();
-        ASSERT_EQ(post(port), 200);
+        EXPECT_EQ(post(port), 200);
         httplib::Client client = loopbackClient(port);
         const auto health = client.Get("/healthz");
-        ASSERT_TRUE(health);
-        EXPECT_EQ(health->status, 200) << health->body;
-        healthToldOfIt = healthToldOfIt || health->body.find("band fold behind") != std::string::npos;
-        std::this_thread::sleep_for(10ms);
-    }
+        unhealthy += !health || health->status != 200;
+        healthToldOfIt = healthToldOfIt || (health && health->body.find("band fold behind") != std::string::npos);
+        return queryNumber(connection, unfolded) == 0;
+    });
+    ASSERT_TRUE(drained) << queryNumber(connection, unfolded) << " rows left";
+    EXPECT_EQ(unhealthy, 0);
     EXPECT_TRUE(healthToldOfIt);
     EXPECT_GT(posted, 60);
-    // One folded row per band is left, give or take a band two folds met in.
-    EXPECT_LT(queryNumber(connection, "SELECT COUNT(*) FROM alltime_total_bands"), 100);
+    // About one folded row per band is left (a band two folds met in may keep two).
+    EXPECT_LE(queryNumber(connection, "SELECT COUNT(*) FROM alltime_total_bands"),
+              2 * queryNumber(connection, "SELECT COUNT(DISTINCT total_band(total)) FROM alltime_totals"));
     const std::string today = " WHERE day = (SELECT MAX(day) FROM daily_totals)";
     EXPECT_EQ(bandsByRows(connection, "alltime_total_bands", ""), bandsByTotals(connection, "alltime_totals", ""));
     EXPECT_EQ(bandsByRows(connection, "daily_total_bands", today), bandsByTotals(connection, "daily_totals", today));

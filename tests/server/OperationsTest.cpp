@@ -3,21 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "server/support/Assets.h"
 #include "server/support/PostgresCluster.h"
 #include "server/support/ServerProcess.h"
 #include "server/support/TestServer.h"
+#include "support/ScopedEnv.h"
+#include "support/WaitUntil.h"
 
 namespace bptest {
 namespace {
-
-using namespace std::chrono_literals;
 
 nlohmann::json ranking(int port, const std::string& date) {
     httplib::Client client = loopbackClient(port);
@@ -53,22 +51,20 @@ TEST(TestClock, TwoProcessesOnOneDatabasePassMidnightTogether) {
     const std::string database = PostgresCluster::shared().createDatabase();
     const std::vector<std::string> arguments = {"--db", database, "--assets", (dir.path() / "assets").string(),
                                                 "--timezone", "Asia/Tokyo", "--rankings-per-minute", "0"};
-    // Tokyo's midnight of 11 March 2026 is 15:00 UTC: both processes stand 8 s before it, time enough to
-    // start them and post a record on a busy machine.
-    ::setenv("BEATPURSE_TEST_CLOCK_SHIFT", shiftTo(utc(2026, 3, 10, 14, 59, 52)).c_str(), 1);
-    auto first = std::make_unique<ServerProcess>(arguments);
-    auto second = std::make_unique<ServerProcess>(arguments);
-    ::unsetenv("BEATPURSE_TEST_CLOCK_SHIFT");
+    std::unique_ptr<ServerProcess> first, second;
+    {
+        // Tokyo's midnight of 11 March 2026 is 15:00 UTC: both processes stand 8 s before it, time enough
+        // to start them and post a record on a busy machine.
+        const ScopedEnv shift("BEATPURSE_TEST_CLOCK_SHIFT", shiftTo(utc(2026, 3, 10, 14, 59, 52)));
+        first = std::make_unique<ServerProcess>(arguments);
+        second = std::make_unique<ServerProcess>(arguments);
+    }
     EXPECT_NE(first->standardError().find("BEATPURSE_TEST_CLOCK_SHIFT"), std::string::npos) << first->standardError();
 
     ASSERT_EQ(postRecord(first->port(), RecordForm::game("before0001", "before")), 200);
     ASSERT_EQ(ranking(second->port(), "today").size(), 1u) << "the record came after midnight: the start was slow";
 
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!ranking(second->port(), "today").empty()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the day never ended";
-        std::this_thread::sleep_for(20ms);
-    }
+    ASSERT_TRUE(WaitUntil([&] { return ranking(second->port(), "today").empty(); })) << "the day never ended";
     for (const int port : {first->port(), second->port()}) {
         const auto yesterday = ranking(port, "yesterday");
         ASSERT_EQ(yesterday.size(), 1u) << port;
@@ -82,10 +78,9 @@ TEST(TestClock, TwoProcessesOnOneDatabasePassMidnightTogether) {
 }
 
 TEST(TestClock, ABadShiftStopsTheStart) {
-    ::setenv("BEATPURSE_TEST_CLOCK_SHIFT", "yesterday", 1);
+    const ScopedEnv shift("BEATPURSE_TEST_CLOCK_SHIFT", "yesterday");
     std::string output;
     const int code = ServerProcess::runToEnd({"--listen", "127.0.0.1:0"}, output);
-    ::unsetenv("BEATPURSE_TEST_CLOCK_SHIFT");
     EXPECT_EQ(code, 2);
     EXPECT_NE(output.find("BEATPURSE_TEST_CLOCK_SHIFT expects seconds"), std::string::npos) << output;
 }
