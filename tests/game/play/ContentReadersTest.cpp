@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/play/ChartReader.h"
@@ -12,28 +10,22 @@
 #include "game/songs/SongList.h"
 #include "platform/res/LimitedJson.h"
 #include "support/ContentRoot.h"
+#include "support/FileBytes.h"
 
 namespace {
-
-std::string Read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(ContentReaders, EveryChartAndTheSongListOfTheGameRead) {
     int charts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kGameAssets / "Charts")) {
         SCOPED_TRACE(entry.path().filename().string());
-        const ChartDocument chart = ChartDocument::Read(Read(entry.path()), entry.path().stem().string());
+        const ChartDocument chart = ChartDocument::Read(bytesOf(entry.path()), entry.path().stem().string());
         EXPECT_TRUE(chart.title);
         EXPECT_GT(chart.bpm, 0);
         EXPECT_FALSE(chart.notes.empty());
         ++charts;
     }
     EXPECT_EQ(charts, 30);
-    const auto list = songs::SongList::Read(Read(kGameAssets / "Music/MusicList.json"), "Music/MusicList");
+    const auto list = songs::SongList::Read(bytesOf(kGameAssets / "Music/MusicList.json"), "Music/MusicList");
     EXPECT_EQ(list.musicList.size(), 10u);
     EXPECT_TRUE(list.refusals.empty());
 }

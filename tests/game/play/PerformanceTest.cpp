@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "rules/ChartFile.h"
 #include "rules/Performance.h"
+#include "support/FileBytes.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -180,8 +181,7 @@ TEST(PerformanceJudge, TheNearestNoteIsSearchedOverTheWholeList) {
 
 // The first quarter of a song of the game (about 90 s long).
 std::string TruncatedSong() {
-    std::ifstream song(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/BGM/Beside.ogg", std::ios::binary);
-    const std::string whole(std::istreambuf_iterator<char>(song), {});
+    const std::string whole = bytesOf(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/BGM/Beside.ogg");
     return whole.substr(0, whole.size() / 4);
 }
 
