@@ -33,12 +33,14 @@ void RecordOutbox::Send() {
 
 namespace {
 
-// The server's word that it holds the record; anything else in a 2xx (a
-// captive portal's page, a broken proxy) is no acknowledgement.
+// The server's word that it holds the record ({"status":"stored"}, other
+// members aside); anything else in a 2xx (a captive portal's page, a broken
+// proxy) is no acknowledgement.
 bool Acknowledged(const std::string& body) {
     try {
         const auto reply = bp::ParseLimitedJson(body, "record reply");
-        return reply.is_object() && reply.size() == 1 && reply.value("status", "") == "stored";
+        const auto status = reply.is_object() ? reply.find("status") : reply.end();
+        return status != reply.end() && *status == "stored";
     } catch (const bp::ContentError&) {
         return false;
     }

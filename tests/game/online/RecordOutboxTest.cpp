@@ -124,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, RecordRepliesTest,
     ::testing::Values(
         Replies{"Stored", {{200}}, 1, false, nullptr}, Replies{"CreatedAndStored", {{201}}, 1, false, nullptr},
+        Replies{"StoredWithMore", {{200, R"({"status":"stored","id":7})"}}, 1, false, nullptr},
+        Replies{"StoredAsText", {{200, R"("stored")"}, {200}}, 2, false, "without an acknowledgement"},
         // A captive portal's page or a broken proxy answers 200 without taking the record.
         Replies{"GarbageThenStored", {{200, "<html>Sign in to the Wi-Fi</html>"}, {200}}, 2, false,
                 "status 200 without an acknowledgement: \"<html>Sign in"},
