@@ -4,22 +4,9 @@
 // the title of a first launch; the home screen (a save past the tutorial, the
 // title's start control clicked through XTest); a performance paused because
 // another window took the focus. Each with the software renderer and with GL.
-// The binary is build/src/beatpurse beside this program's build folder, or
-// BEATPURSE_GAME_BIN.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,138 +14,20 @@
 #include "PrivateDisplay.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TempFolder.h"
-
 // After the game's headers: Xlib's macros (None, Status) would clash with their names.
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+#include "GameWindow.h"
 
 namespace {
 
 constexpr double kSettleSeconds = 3;
 constexpr double kMeasureSeconds = 5;
 
-std::filesystem::path GameBinary() {
-    if (const char* bin = std::getenv("BEATPURSE_GAME_BIN")) return bin;
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().parent_path() / "src/beatpurse";
-}
-
-// The game running, its log read on a thread of its own.
-class Game {
-public:
-    explicit Game(std::vector<std::string> args) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        reader_ = std::thread([this, fd = out[0]] {
-            FILE* log = ::fdopen(fd, "r");
-            char line[2048];
-            while (std::fgets(line, sizeof line, log)) {
-                std::lock_guard guard(lock_);
-                log_ += line;
-            }
-            std::fclose(log);
-        });
-    }
-    ~Game() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (reader_.joinable()) reader_.join();
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-    bool waitForLog(const std::string& fragment, double seconds) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            {
-                std::lock_guard guard(lock_);
-                if (log_.find(fragment) != std::string::npos) return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // User and system time of the whole process so far.
-    double cpuSeconds() const {
-        std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-        std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-        std::istringstream fields(all.substr(all.rfind(')') + 2));
-        std::string field;
-        double user = 0, system = 0;
-        for (int i = 3; i <= 15 && fields >> field; ++i) {
-            if (i == 14) user = std::stod(field);
-            if (i == 15) system = std::stod(field);
-        }
-        return (user + system) / double(::sysconf(_SC_CLK_TCK));
-    }
-
-    // Percent of one core over the next few seconds, after the screen has settled.
-    double idlePercent() const {
-        std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
-        const double before = cpuSeconds();
-        std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
-        return (cpuSeconds() - before) / kMeasureSeconds * 100;
-    }
-
-private:
-    pid_t pid_ = 0;
-    std::thread reader_;
-    mutable std::mutex lock_;
-    std::string log_;
-};
-
-// The game's window on the display: its top left and size in screen pixels.
-struct Placement {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
-Placement FindGameWindow(Display* display) {
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-    unsigned count = 0;
-    Placement found;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return found;
-    for (unsigned i = 0; i < count; ++i) {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.height > a.width)
-            found = {a.x, a.y, a.width, a.height};
-    }
-    XFree(children);
-    return found;
-}
-
-// A click at a point of the game's 1080 × 1920 picture (y from the bottom).
-void ClickReference(Display* display, double x, double y) {
-    const Placement w = FindGameWindow(display);
-    const int sx = w.x + int(x / 1080 * w.width), sy = w.y + int((1920 - y) / 1920 * w.height);
-    XTestFakeMotionEvent(display, -1, sx, sy, CurrentTime);
-    XTestFakeButtonEvent(display, 1, True, CurrentTime);
-    XFlush(display);
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
-    XTestFakeButtonEvent(display, 1, False, CurrentTime);
-    XFlush(display);
-}
-
-// Another window that takes the keyboard focus, as a player's other program would.
-void TakeTheFocus(Display* display) {
-    const Window other = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 200, 200, 0, 0, 0);
-    XMapWindow(display, other);
-    XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    XSetInputFocus(display, other, RevertToParent, CurrentTime);
-    XSync(display, False);
+// Percent of one core over the next few seconds, after the screen has settled.
+double IdlePercent(const Game& game) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+    const double before = game.cpuSeconds();
+    std::this_thread::sleep_for(std::chrono::duration<double>(kMeasureSeconds));
+    return (game.cpuSeconds() - before) / kMeasureSeconds * 100;
 }
 
 enum class Screen { Title, Home, PausedAway };
@@ -198,7 +67,7 @@ void IdleCpu(benchmark::State& state, Screen screen, const char* renderer) {
             ClickReference(display, 540, 260);  // the start control
             if (!game.waitForLog("scene: Home", 20)) failure = "the start control did not lead home";
         }
-        if (failure.empty()) percent = game.idlePercent();
+        if (failure.empty()) percent = IdlePercent(game);
     }
     XCloseDisplay(display);
     if (!failure.empty()) {
