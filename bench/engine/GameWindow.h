@@ -20,10 +20,42 @@
 #include <thread>
 #include <vector>
 
+#include "PrivateDisplay.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 extern char** environ;
+
+// An Xvfb of the benchmark's own for the game's window (sound on SDL's dummy
+// driver), and a connection of the benchmark's own to it.
+class GameDisplay {
+public:
+    GameDisplay() {
+        if (xvfb_.name().empty()) {
+            failure_ = "Xvfb did not start (is the package installed?)";
+            return;
+        }
+        ::setenv("DISPLAY", xvfb_.name().c_str(), 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        display_ = XOpenDisplay(xvfb_.name().c_str());
+        if (!display_) failure_ = "cannot open the private display";
+    }
+    ~GameDisplay() {
+        if (display_) XCloseDisplay(display_);
+    }
+    GameDisplay(const GameDisplay&) = delete;
+    GameDisplay& operator=(const GameDisplay&) = delete;
+
+    // Empty when the display is there.
+    const std::string& failure() const { return failure_; }
+    Display* get() const { return display_; }
+
+private:
+    PrivateDisplay xvfb_;
+    Display* display_ = nullptr;
+    std::string failure_;
+};
 
 inline std::filesystem::path GameBinary() {
     if (const char* bin = std::getenv("BEATPURSE_GAME_BIN")) return bin;

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "PrivateDisplay.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TempFolder.h"
 // After the game's headers: Xlib's macros (None, Status) would clash with their names.
@@ -33,18 +32,12 @@ double IdlePercent(const Game& game) {
 enum class Screen { Title, Home, PausedAway };
 
 void IdleCpu(benchmark::State& state, Screen screen, const char* renderer) {
-    PrivateDisplay xvfb;
-    if (xvfb.name().empty()) {
-        state.SkipWithError("Xvfb did not start (is the package installed?)");
+    const GameDisplay window;
+    if (!window.failure().empty()) {
+        state.SkipWithError(window.failure().c_str());
         return;
     }
-    ::setenv("DISPLAY", xvfb.name().c_str(), 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Display* display = XOpenDisplay(xvfb.name().c_str());
-    if (!display) {
-        state.SkipWithError("cannot open the private display");
-        return;
-    }
+    Display* display = window.get();
     double percent = -1;
     std::string failure;
     for (auto _ : state) {
@@ -69,7 +62,6 @@ void IdleCpu(benchmark::State& state, Screen screen, const char* renderer) {
         }
         if (failure.empty()) percent = IdlePercent(game);
     }
-    XCloseDisplay(display);
     if (!failure.empty()) {
         state.SkipWithError(failure.c_str());
         return;

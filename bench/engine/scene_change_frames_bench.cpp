@@ -17,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "PrivateDisplay.h"
 #include "platform/store/SettingsStore.h"
 #include "support/TempFolder.h"
 // After the game's headers: Xlib's macros (None, Status) would clash with their names.
@@ -52,18 +51,12 @@ Longest LongestFrames(const std::filesystem::path& log, const std::string& fromS
 enum class Change { TitleToHome, StartToPerformance };
 
 void SceneChangeFrames(benchmark::State& state, Change change) {
-    PrivateDisplay xvfb;
-    if (xvfb.name().empty()) {
-        state.SkipWithError("Xvfb did not start (is the package installed?)");
+    const GameDisplay window;
+    if (!window.failure().empty()) {
+        state.SkipWithError(window.failure().c_str());
         return;
     }
-    ::setenv("DISPLAY", xvfb.name().c_str(), 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Display* display = XOpenDisplay(xvfb.name().c_str());
-    if (!display) {
-        state.SkipWithError("cannot open the private display");
-        return;
-    }
+    Display* display = window.get();
     Longest longest;
     std::string failure;
     for (auto _ : state) {
@@ -93,7 +86,6 @@ void SceneChangeFrames(benchmark::State& state, Change change) {
         if (failure.empty())
             longest = change == Change::TitleToHome ? LongestFrames(frames, "Title", 60) : LongestFrames(frames, "Playgame", 0);
     }
-    XCloseDisplay(display);
     if (!failure.empty()) {
         state.SkipWithError(failure.c_str());
         return;
