@@ -7,11 +7,11 @@
 void HomeClothScript::onStart() {
     CommonManager = ::CommonManager::Instance();
     const bool gradesSet = ClothGrades[0] && ClothGrades[1] && ClothGrades[2] && ClothGrades[3];
-    if (!RequiredFieldsSet("HomeClothScript", {{"CommonManager", bool(CommonManager)},
-                                               {"ClothManager", bool(ClothManager)},
-                                               {"ClothGrades", gradesSet}}))
-        return;
-    SetCharacterHome(CommonManager->HouseSelectedFlag);
+    // At start she wears the outfit in use (its tile selects itself); the
+    // grade's picture is shown once a house is chosen.
+    RequiredFieldsSet("HomeClothScript", {{"CommonManager", bool(CommonManager)},
+                                          {"ClothManager", bool(ClothManager)},
+                                          {"ClothGrades", gradesSet}});
 }
 
 // Choosing a house clears the outfit choice on screen (ClothNum keeps the

@@ -1,6 +1,6 @@
 #pragma once
-// The girl on the home screen: her picture follows the grade of the chosen
-// house, and choosing a house clears the outfit shop's selection.
+// The girl on the home screen: she opens in the outfit in use; once a house
+// is chosen her picture follows its grade and the outfit selection clears.
 #include <array>
 #include <memory>
 

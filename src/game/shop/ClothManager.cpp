@@ -22,8 +22,7 @@ void ClothManager::GetInitParam() {
 void ClothManager::SelectProduct(IProduct& product) {
     if (!wired) return;
     DecisionBtn->setInteractable(true);
-    const std::string name = ClothPurchased::ToString(ClothPurchased::ConvertToEnum(product.IntFlag()));
-    SelectedImage = bp::Resources::load<bp::Sprite>(std::string(CLOTH_PATH) + name + CLOTH_TYPE);
+    SelectedImage = OutfitPicture(product);
     if (!IsUnRock(product)) {
         SetPopUp(product);
         popUpButton->PopUpActive();
@@ -33,6 +32,18 @@ void ClothManager::SelectProduct(IProduct& product) {
     } else {
         SetSelectFrame(product);
     }
+}
+
+void ClothManager::SelectOutfitInUse(IProduct& product) {
+    if (!wired || !IsUnRock(product) || ClothPurchased::ConvertToNumber(product.IntFlag()) != CommonManager->ClothNum) return;
+    SelectedImage = OutfitPicture(product);
+    SetSelectFrame(product);
+    DecisionBtn->setInteractable(true);
+}
+
+std::shared_ptr<const bp::Sprite> ClothManager::OutfitPicture(const IProduct& product) {
+    const std::string name = ClothPurchased::ToString(ClothPurchased::ConvertToEnum(product.IntFlag()));
+    return bp::Resources::load<bp::Sprite>(std::string(CLOTH_PATH) + name + CLOTH_TYPE);
 }
 
 void ClothManager::SetCharacterImage(std::shared_ptr<const bp::Sprite> sprite) {

@@ -17,6 +17,9 @@ public:
     bp::Ref<bp::Button> DecisionBtn;
 
     void SelectProduct(IProduct& product) override;
+    // Called by each tile at its start: the outfit she wears starts selected,
+    // so the decision button leads to the songs at once.
+    void SelectOutfitInUse(IProduct& product);
     void SetCharacterImage(std::shared_ptr<const bp::Sprite> sprite);
     void DecisionBtnFalse();
 
@@ -25,4 +28,7 @@ protected:
     void UpdateCommonPurchased() override;
     void UpdateCommonSelected() override;
     bool CheckOwnFields() override;
+
+private:
+    static std::shared_ptr<const bp::Sprite> OutfitPicture(const IProduct& product);
 };

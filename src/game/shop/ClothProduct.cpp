@@ -8,6 +8,7 @@ void ClothProduct::onStart() {
     if (!RequiredFieldsSet("ClothProduct", {{"ClothManager", Manager != nullptr}}) || !CheckPictures("ClothProduct")) return;
     IntFlag(flag);
     Manager->SetUnRock(*this, flag);
+    ClothManager->SelectOutfitInUse(*this);
 }
 
 void ClothProduct::SetManager() { Manager = ClothManager.get(); }

@@ -58,7 +58,6 @@ TEST_P(ViewSwitch, TheButtonShowsItsViewBehindAFadeThatEndsHidden) {
         world.views->ChangeView(HomeViewManager::HouseView);
         world.Settle();
     }
-    if (std::string(c.button) == "Decision") world.Tap(world.clothTile(ClothPurchased::idol).object());
     bp::Object& from = std::string(c.view) == "HouseView" ? *world.views->houseView : *world.views->clothView;
     world.Tap(world.button(from, c.button));
     EXPECT_EQ(ShownViews(*world.views), c.after);
@@ -154,6 +153,42 @@ TEST(HomeTaps, TheNamePlateOfANewlyChosenHouseFollowsALanguageChange) {
     EXPECT_EQ(HomeWorld::PathOf(world.house().houseName->sprite), "TextImage/SimpleChinese/corrugatedboardB");
 }
 
+struct InUseCase {
+    const char* name;
+    int clothes;
+    int clothNum;
+    HousePurchased::HousePurchasedBit house;
+    ClothPurchased::ClothPurchasedBit worn;
+};
+
+class OutfitInUse : public ::testing::TestWithParam<InUseCase> {};
+
+// Whatever house is stored, the home screen opens with the outfit she wears
+// selected and shown, and one tap on the decision button reaches the songs.
+TEST_P(OutfitInUse, IsSelectedAtStartSoTheDecisionButtonLeadsToTheSongsAtOnce) {
+    const InUseCase& c = GetParam();
+    HomeWorld world;
+    world.cm().ClothPurchasedFlag = ClothPurchased::ConvertToEnum(c.clothes);
+    world.cm().ClothNum = c.clothNum;
+    world.cm().HousePurchasedFlag = HousePurchased::ConvertToEnum(1023);
+    world.cm().HouseSelectedFlag = c.house;
+    world.OpenHome();
+    EXPECT_EQ(world.cloth().SelectedProduct, &world.clothTile(c.worn));
+    EXPECT_EQ(HomeWorld::LookOf(world.clothTile(c.worn)), kSelected);
+    EXPECT_EQ(HomeWorld::PathOf(world.cloth().ViewImage->sprite), "character/" + ClothPurchased::ToString(c.worn) + "A");
+    EXPECT_EQ(world.cm().ClothNum, c.clothNum);
+    world.Tap(world.button(*world.views->clothView, "Decision"));
+    world.Settle();
+    EXPECT_EQ(ShownViews(*world.views), kMusicShown);
+    EXPECT_FALSE(world.errorLogged());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OutfitInUse,
+                         ::testing::Values(InUseCase{"NewGame", 1, 0, HousePurchased::corrugatedboardA, ClothPurchased::idol},
+                                           InUseCase{"ChefInTheGoldHouse", 1 | 512, 9, HousePurchased::goldhouse, ClothPurchased::chef},
+                                           InUseCase{"BaseballInRetroB", 2047, 10, HousePurchased::retroB, ClothPurchased::baseball}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct GradeCase {
     HousePurchased::HousePurchasedBit house;
     int grade;
@@ -161,23 +196,15 @@ struct GradeCase {
 
 class HomeGrades : public ::testing::TestWithParam<GradeCase> {};
 
-TEST_P(HomeGrades, TheGirlAtHomeWearsThePictureOfHerHousesGrade) {
+TEST_P(HomeGrades, TheGirlAtHomeWearsThePictureOfHerHousesGradeOnceAHouseIsChosen) {
     const GradeCase& c = GetParam();
-    const std::string picture = "character/homeGrade" + std::to_string(c.grade);
-    {
-        HomeWorld world;
-        world.cm().HousePurchasedFlag = HousePurchased::ConvertToEnum(1023);
-        world.OpenHome();
-        world.views->ChangeView(HomeViewManager::HouseView);
-        world.Settle();
-        world.Tap(world.houseTile(c.house).object());
-        EXPECT_EQ(HomeWorld::PathOf(world.cloth().ViewImage->sprite), picture) << "chosen";
-    }
     HomeWorld world;
     world.cm().HousePurchasedFlag = HousePurchased::ConvertToEnum(1023);
-    world.cm().HouseSelectedFlag = c.house;
     world.OpenHome();
-    EXPECT_EQ(HomeWorld::PathOf(world.cloth().ViewImage->sprite), picture) << "stored";
+    world.views->ChangeView(HomeViewManager::HouseView);
+    world.Settle();
+    world.Tap(world.houseTile(c.house).object());
+    EXPECT_EQ(HomeWorld::PathOf(world.cloth().ViewImage->sprite), "character/homeGrade" + std::to_string(c.grade));
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HomeGrades,
