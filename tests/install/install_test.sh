@@ -44,12 +44,12 @@ grep -q "assets: $prefix/share/beatpurse/assets" "$log" || fail "the game did no
 grep -q "scene: Title" "$log" || fail "the installed game did not reach the title"
 ! grep -q "\[error\]" "$log" || fail "the installed game logged errors: $(grep "\[error\]" "$log" | head -3)"
 
-# The server: listens on a free loopback port and answers its health check.
-port=$(( 20000 + RANDOM % 20000 ))
-"$prefix/bin/beatpurse-server" --listen "127.0.0.1:$port" --db "sqlite:$work/ranking.db" >"$work/server.out" 2>&1 &
+# The server: listens on a loopback port the system picks and answers its health check.
+"$prefix/bin/beatpurse-server" --listen 127.0.0.1:0 --db "sqlite:$work/ranking.db" >"$work/server.out" 2>&1 &
 server_pid=$!
-for _ in $(seq 100); do
-  if { exec 3<>"/dev/tcp/127.0.0.1/$port"; } 2>/dev/null; then
+for _ in $(seq 600); do
+  port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.out" | head -1)
+  if [ -n "$port" ] && { exec 3<>"/dev/tcp/127.0.0.1/$port"; } 2>/dev/null; then
     printf 'GET /healthz HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n' >&3
     reply="$(cat <&3)"
     exec 3<&-

@@ -102,34 +102,33 @@ awk -v score="${exposure% *}" 'BEGIN { exit !(score != "" && score <= 2.0) }' ||
 # The settings file ships every setting commented; an operator's copy sets them.
 settings="$root/etc/default/beatpurse-server"
 ! grep -q "^[A-Z]" "$settings" || fail "the settings file sets something: $(grep "^[A-Z]" "$settings")"
-write_settings() {  # write_settings PORT: the operator's copy of the settings file
-  sed -e "s|^#BEATPURSE_LISTEN=.*|BEATPURSE_LISTEN=127.0.0.1:$1|" \
-      -e "s|^#BEATPURSE_DB=.*|BEATPURSE_DB=sqlite:$work/ranking.db|" \
-      -e "s|^#BEATPURSE_TIMEZONE=.*|BEATPURSE_TIMEZONE=UTC|" "$settings" >"$work/settings"
-}
+# The system picks the port; the server names it when it listens.
+sed -e "s|^#BEATPURSE_LISTEN=.*|BEATPURSE_LISTEN=127.0.0.1:0|" \
+    -e "s|^#BEATPURSE_DB=.*|BEATPURSE_DB=sqlite:$work/ranking.db|" \
+    -e "s|^#BEATPURSE_TIMEZONE=.*|BEATPURSE_TIMEZONE=UTC|" "$settings" >"$work/settings"
 
 # The command line as systemd makes it: the unit's Environment= lines, then the settings
 # file, each ${NAME} replaced by its value.
-command_of_unit() {
-  declare -A environment
-  while IFS= read -r line; do
-    assignment="${line#Environment=}"
-    environment["${assignment%%=*}"]="${assignment#*=}"
-  done < <(grep "^Environment=" "$unit")
-  while IFS= read -r line; do
-    [[ "$line" =~ ^([A-Z_]+)=(.*)$ ]] && environment["${BASH_REMATCH[1]}"]="${BASH_REMATCH[2]}"
-  done <"$work/settings"
-  arguments=()
-  for word in ${command_line#* }; do
-    while [[ "$word" =~ \$\{([A-Z_]+)\} ]]; do word="${word/"${BASH_REMATCH[0]}"/${environment[${BASH_REMATCH[1]}]}}"; done
-    arguments+=("$word")
-  done
-}
+declare -A environment
+while IFS= read -r line; do
+  assignment="${line#Environment=}"
+  environment["${assignment%%=*}"]="${assignment#*=}"
+done < <(grep "^Environment=" "$unit")
+while IFS= read -r line; do
+  [[ "$line" =~ ^([A-Z_]+)=(.*)$ ]] && environment["${BASH_REMATCH[1]}"]="${BASH_REMATCH[2]}"
+done <"$work/settings"
+arguments=()
+for word in ${command_line#* }; do
+  while [[ "$word" =~ \$\{([A-Z_]+)\} ]]; do word="${word/"${BASH_REMATCH[0]}"/${environment[${BASH_REMATCH[1]}]}}"; done
+  arguments+=("$word")
+done
 
 notify="$work/notify.sock"
 socat -u "UNIX-RECV:$notify" "OPEN:$work/notify.log,creat,append" &
 notify_pid=$!
 for _ in $(seq 100); do [ -S "$notify" ] && break; sleep 0.05; done
+(cd "$work" && NOTIFY_SOCKET="$notify" WATCHDOG_USEC=200000 exec "$root$program" "${arguments[@]}") >"$work/server.out" 2>&1 &
+server_pid=$!
 wait_for() {  # wait_for SECONDS COMMAND...: until COMMAND succeeds
   local deadline=$((SECONDS + $1))
   shift
@@ -139,23 +138,11 @@ wait_for() {  # wait_for SECONDS COMMAND...: until COMMAND succeeds
   done
 }
 notified() { grep -q "$1" "$work/notify.log" 2>/dev/null; }
-ready_or_gone() { notified READY=1 || ! kill -0 "$server_pid" 2>/dev/null; }
-# Other tests listen on ports of their own meanwhile: a port taken between the
-# choice and the start is passed over for another.
-for _ in 1 2 3 4 5; do
-  port=$(( 20000 + RANDOM % 20000 ))
-  write_settings "$port"
-  command_of_unit
-  (cd "$work" && NOTIFY_SOCKET="$notify" WATCHDOG_USEC=200000 exec "$root$program" "${arguments[@]}") >"$work/server.out" 2>&1 &
-  server_pid=$!
-  wait_for 20 ready_or_gone || break
-  notified READY=1 && break
-  grep -q "Address already in use" "$work/server.out" || break
-  wait "$server_pid" || true
-done
-notified READY=1 || fail "the server told no readiness: $(cat "$work/server.out")"
+wait_for 20 notified READY=1 || fail "the server told no readiness: $(cat "$work/server.out")"
 wait_for 20 notified WATCHDOG=1 || fail "the server fed no watchdog"
 grep -q "days of UTC" "$work/server.out" || fail "the settings file's time zone was not taken: $(cat "$work/server.out")"
+port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.out" | head -1)
+[ -n "$port" ] || fail "the server named no port: $(cat "$work/server.out")"
 address="http://127.0.0.1:$port"
 [ "$(curl -s -o /dev/null -w '%{http_code}' "$address/healthz")" = 200 ] || fail "the health check did not answer 200"
 
