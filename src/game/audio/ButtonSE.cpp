@@ -1,5 +1,6 @@
 #include "game/audio/ButtonSE.h"
 
+#include "game/state/RequiredReference.h"
 #include "game/state/SoundFileConst.h"
 #include "platform/device/Random.h"
 
@@ -7,6 +8,7 @@ using Sound::SoundFileConst;
 
 void ButtonSE::onStart() {
     sm = SoundManager::Instance();
+    RequiredReference::Check(static_cast<bool>(sm), "ButtonSE", "SoundManager");
 }
 
 void ButtonSE::Click() {

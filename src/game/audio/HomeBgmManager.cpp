@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/state/RequiredReference.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
@@ -21,6 +22,7 @@ std::string WithoutInst(std::string name) {
 
 void HomeBgmManager::onStart() {
     SoundManager = ::SoundManager::Instance();
+    RequiredReference::Check(static_cast<bool>(SoundManager), "HomeBgmManager", "SoundManager");
     StartHomeBgm();
 }
 

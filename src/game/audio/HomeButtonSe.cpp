@@ -1,12 +1,16 @@
 #include "game/audio/HomeButtonSe.h"
 
-#include "platform/core/Engine.h"
+#include "game/state/RequiredReference.h"
 
 using ClothFlag::ClothPurchased;
 
 void HomeButtonSe::onStart() {
     sm = SoundManager::Instance();
     cm = CommonManager::Instance();
+    using RequiredReference::Check;
+    Check(static_cast<bool>(sm), "HomeButtonSe", "SoundManager");
+    Check(static_cast<bool>(cm), "HomeButtonSe", "CommonManager");
+    Check(static_cast<bool>(HomeButtonSeManager), "HomeButtonSe", "HomeButtonSeManager");
 }
 
 void HomeButtonSe::CostumeClick() {

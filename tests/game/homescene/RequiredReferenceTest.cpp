@@ -5,9 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "game/audio/ButtonSE.h"
+#include "game/audio/HomeBgmManager.h"
+#include "game/audio/HomeButtonSe.h"
+#include "game/bonus/DragEffects.h"
+#include "game/play/Changebtn.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/TutorialButton.h"
+#include "game/scenes/Title.h"
 #include "game/state/RequiredReference.h"
+#include "game/widgets/SafeAreaPanel.h"
 #include "game/support/GameFixture.h"
 #include "platform/core/Log.h"
 
@@ -23,6 +30,13 @@ TEST_F(RequiredReferenceTest, AMissingReferenceIsLoggedByNameAndCounted) {
     const Case cases[] = {
         {"Resultdisplay: BG is not set", [] { bp::Object::create("Result").add<Resultdisplay>(); }},
         {"TutorialButton: cm is not set", [] { bp::Object::create("Tutorial").add<TutorialButton>(); }},
+        {"ButtonSE: SoundManager is not set", [] { bp::Object::create("Button").add<ButtonSE>(); }},
+        {"HomeButtonSe: HomeButtonSeManager is not set", [] { bp::Object::create("Costume").add<HomeButtonSe>(); }},
+        {"HomeBgmManager: SoundManager is not set", [] { bp::Object::create("HomeBgm").add<HomeBgmManager>(); }},
+        {"DragEffects: KIRAKIRA_LINE is not set", [] { bp::Object::create("Trail").add<DragEffects>(); }},
+        {"Changebtn: ojamaBtn is not set", [] { bp::Object::create("Ojama").add<Changebtn>(); }},
+        {"SafeAreaPanel: safePanel is not set", [] { bp::Object::create("Safe").add<SafeAreaPanel>(); }},
+        {"Title: SoundManager is not set", [] { bp::Object::create("Title").add<Title>(); }},
     };
     for (const Case& c : cases) {
         bp::Log::startCapture();
