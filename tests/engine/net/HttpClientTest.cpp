@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "support/WaitUntil.h"
+#include "support/ServeInBackground.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ public:
         });
         server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = ServeInBackground(server_);
     }
     ~LocalServer() {
         {
@@ -253,7 +254,7 @@ TEST_F(HttpClientTest, ReportsTheRetryAfterOfABusyReply) {
         res.set_header("Retry-After", "7");
     });
     const int port = busy.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { busy.listen_after_bind(); });
+    std::thread serving = ServeInBackground(busy);
     std::optional<bp::HttpClient::Response> answer, plain;
     client.post("http://127.0.0.1:" + std::to_string(port) + "/busy", {}, owner, [&](const auto& r) { answer = r; });
     client.post(server.url("/form"), {}, owner, [&](const auto& r) { plain = r; });

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ServeInBackground.h"
+
 class RankingStandIn {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -51,9 +53,7 @@ public:
             res.set_content(reply.body, "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() before the listening loop runs would leave it running.
-        while (!server_.is_running()) std::this_thread::yield();
+        thread_ = ServeInBackground(server_);
     }
     ~RankingStandIn() {
         release();

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/ServeInBackground.h"
+
 class RecordServer {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -54,7 +56,7 @@ public:
             records_.push_back(std::move(record));
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = ServeInBackground(server_);
     }
     ~RecordServer() {
         server_.stop();
