@@ -1,4 +1,5 @@
-// The tutorial panel: how to play, and the control that starts the play.
+// The tutorial panel: how to play, the control that starts the play and the
+// one back home.
 #include "game/play/PlayManager.h"
 #include "game/play/Tutorial.h"
 #include "layouts/PlaygameParts.h"
@@ -23,6 +24,11 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
     tutorial.defaultJacketSprite = data.sprite({"ui", "icons", "music"});
     start.onClick.add([panelBehaviour = bp::Ref<Tutorial>(&tutorial)] {
         if (panelBehaviour) panelBehaviour->tutorial();
+    });
+    bp::Button& back = AddButton("Back", panel.object(), data.box({"tutorial", "back"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
+    AddButtonCaption(back, data.pair({"tutorial", "backCaption", "size"}), data.caption("back"));
+    back.onClick.add([panelBehaviour = bp::Ref<Tutorial>(&tutorial)] {
+        if (panelBehaviour) panelBehaviour->BackHome();
     });
 }
 

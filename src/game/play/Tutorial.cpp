@@ -1,8 +1,12 @@
 #include "game/play/Tutorial.h"
 
 #include "game/audio/SoundManager.h"
+#include "game/play/SceneChange.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 void Tutorial::onCreate() {
     cm = CommonManager::Instance();
@@ -21,4 +25,15 @@ void Tutorial::onCreate() {
 void Tutorial::tutorial() {
     if (playmanager) playmanager->setActive(true);
     object().setActive(false);
+}
+
+// Runs only while the panel is shown.
+void Tutorial::onUpdate() {
+    if (bp::Input::keyPressed(bp::Key::Escape)) BackHome();
+}
+
+void Tutorial::BackHome() {
+    if (cm) cm->tutorial = false;
+    bp::Log::info(std::string("load:") + SceneNames::Home);
+    SceneChange::FadeStart(SceneNames::Home);
 }

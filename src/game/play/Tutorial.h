@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial panel of the play scene: starts the performance at once, or,
-// for the tutorial, once the panel has been read.
+// for the tutorial, once the panel has been read; its back control and
+// Escape leave for home without playing.
 #include <memory>
 
 #include "platform/core/Behaviour.h"
@@ -21,5 +22,7 @@ public:
     std::shared_ptr<const bp::Sprite> defaultJacketSprite;
 
     void onCreate() override;
+    void onUpdate() override;
     void tutorial();
+    void BackHome();
 };

@@ -11,10 +11,12 @@
 #include "game/home/HomeViewManager.h"
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
+#include "game/play/Tutorial.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/StoreKeys.h"
 #include "game/homescene/HomeWorld.h"
+#include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -87,6 +89,43 @@ TEST(HomeFlow, TheEndOfTheTutorialLeadsHome) {
     ASSERT_TRUE(world.runUntil([&] { return world.fadingTo() == SceneNames::Home; }, 600));
     EXPECT_TRUE(world.arriveAt(SceneNames::Home));
 }
+
+struct LeaveCase {
+    const char* name;
+    bool escape;  // else the panel's back control
+};
+
+class TutorialLeave : public ::testing::TestWithParam<LeaveCase> {};
+
+// How to Play waits for a choice; backing out plays nothing and forgets the
+// tutorial.
+TEST_P(TutorialLeave, HowToPlayLeadsHomeWithoutPlaying) {
+    HomeWorld world;
+    world.cm().tutorial = true;
+    world.cm().MusicNum = MusicNum::MusicNumber::Shooting_Star;
+    world.open(SceneNames::Playgame);
+    auto* panel = world.engine.findOfType<Tutorial>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->object().activeInHierarchy());
+    if (GetParam().escape) {
+        bp::Input::injectKey(bp::Key::Escape, true, bp::MonotonicClock::now());
+        world.frames(1);
+        bp::Input::injectKey(bp::Key::Escape, false, bp::MonotonicClock::now());
+    } else {
+        bp::Object* back = nullptr;
+        for (const auto& part : panel->object().children())
+            for (const auto& control : part->children())
+                if (control->name == "Back") back = control.get();
+        ASSERT_NE(back, nullptr);
+        world.tap(back->get<bp::RectTransform>()->screenRect().center());
+    }
+    EXPECT_TRUE(world.arriveAt(SceneNames::Home));
+    EXPECT_FALSE(world.cm().tutorial);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, TutorialLeave,
+                         ::testing::Values(LeaveCase{"BackButton", false}, LeaveCase{"Escape", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HomeFlow, TheResultPanelsSongListButtonOpensHomeOnTheSongListOnce) {
     HomeWorld world;
