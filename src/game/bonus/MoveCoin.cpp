@@ -1,6 +1,7 @@
 #include "game/bonus/MoveCoin.h"
 
 #include "game/bonus/BonusManager.h"
+#include "game/state/RequiredReference.h"
 #include "game/state/Tuning.h"
 #include "platform/core/Object.h"
 #include "platform/device/Random.h"
@@ -12,6 +13,7 @@ void MoveCoin::SetBonusManager(BonusManager& stage) { bonusManager = &stage; }
 void MoveCoin::onStart() {
     boxCollider = object().get<bp::BoxCollider2D>();
     rb2D = object().get<bp::Rigidbody2D>();
+    RequiredReference::Check(static_cast<bool>(rb2D), "MoveCoin", "rb2D");
     const float x = bp::Random::range(-0.8f, 0.8f);
     const float y = bp::Random::range(7.0f, 8.5f);
     force = {x, y};

@@ -9,6 +9,7 @@
 #include "game/audio/HomeBgmManager.h"
 #include "game/audio/HomeButtonSe.h"
 #include "game/bonus/DragEffects.h"
+#include "game/bonus/MoveCoin.h"
 #include "game/play/Changebtn.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/TutorialButton.h"
@@ -33,6 +34,7 @@ TEST_F(RequiredReferenceTest, AMissingReferenceIsLoggedByNameAndCounted) {
         {"ButtonSE: SoundManager is not set", [] { bp::Object::create("Button").add<ButtonSE>(); }},
         {"HomeButtonSe: HomeButtonSeManager is not set", [] { bp::Object::create("Costume").add<HomeButtonSe>(); }},
         {"HomeBgmManager: SoundManager is not set", [] { bp::Object::create("HomeBgm").add<HomeBgmManager>(); }},
+        {"MoveCoin: rb2D is not set", [] { bp::Object::create("Coin").add<MoveCoin>(); }},
         {"DragEffects: KIRAKIRA_LINE is not set", [] { bp::Object::create("Trail").add<DragEffects>(); }},
         {"Changebtn: ojamaBtn is not set", [] { bp::Object::create("Ojama").add<Changebtn>(); }},
         {"SafeAreaPanel: safePanel is not set", [] { bp::Object::create("Safe").add<SafeAreaPanel>(); }},
