@@ -192,7 +192,7 @@ void BonusManager::setResultNum() {
     auto show = [](const bp::Ref<bp::Text>& text, int value) {
         if (text) text->setText(std::to_string(value));
     };
-    show(Coin, CutToInt(TotalCoin(pointSum)));
+    if (Coin) Coin->setText(FormatN0(CutToInt(TotalCoin(pointSum))));
     show(Success, store.getInt(SystemConst::Successes));
     show(Failure, store.getInt(SystemConst::Failures));
     show(Avoid, store.getInt(SystemConst::Avoidances));

@@ -14,6 +14,7 @@
 #include "game/state/RequiredReference.h"
 #include "game/state/StoreKeys.h"
 #include "game/widgets/InfiniteScroll.h"
+#include "game/state/MoneyScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -166,7 +167,7 @@ void DialogRanking::OnOwnReply(int load, const std::string& reply) {
     try {
         const auto rows = ListFromJson<RankingItemData>(reply);
         if (rows.empty()) ShowOwnRank({}, "0");
-        else ShowOwnRank(rows.front().ranking, RankingItem::FormatScore(rows.front().GetTotalScore()));
+        else ShowOwnRank(rows.front().ranking, FormatN0(rows.front().GetTotalScore()));
     } catch (const std::exception& e) {
         bp::Log::warning(std::string("DialogRanking: the own row cannot be read: ") + e.what());
     }

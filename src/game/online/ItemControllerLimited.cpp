@@ -5,6 +5,7 @@
 #include "game/online/RankingItem.h"
 #include "game/state/RequiredReference.h"
 #include "game/widgets/InfiniteScroll.h"
+#include "game/state/MoneyScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/ScrollRect.h"
@@ -54,7 +55,7 @@ void ItemControllerLimited::OnUpdateItem(int itemCount, bp::Object& obj) {
     const RankingItemData& row = rankingItemData[static_cast<std::size_t>(itemCount)];
     item->ranking->setText(row.ranking);
     item->userName->setText(row.user_name);
-    item->score->setText(RankingItem::FormatScore(row.GetTotalScore()));
+    item->score->setText(FormatN0(row.GetTotalScore()));
     item->face->sprite = iconList->At(row.GetIconId());
     item->costume->sprite = rankingCostumeList->At(RankingItemData::ImageNumber(row.costume_suesd));
     item->background->sprite = rankingBackgroundList->At(RankingItemData::ImageNumber(row.background_setting));

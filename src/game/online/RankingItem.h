@@ -23,7 +23,4 @@ public:
 
     // Stores the name input's text as the user name, at once.
     void ChangeUserName();
-
-    // Earnings as "{0:#,0}" writes them: "3,000,000,000", "0".
-    static std::string FormatScore(std::int64_t score);
 };

@@ -11,6 +11,7 @@
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/MoneyScript.h"
 #include "rules/PlayLog.h"
 
 namespace SystemConst = Common::SystemConst;
@@ -113,7 +114,7 @@ void PlayManager::SetMusicClearFlag() {
 }
 
 void PlayManager::setResultNum() {
-    if (Coin) Coin->setText(std::to_string(WholePart(scoreResult)));
+    if (Coin) Coin->setText(FormatN0(WholePart(scoreResult)));
     if (Success) Success->setText(std::to_string(successNum));
     if (Failure) Failure->setText(std::to_string(failureNum));
     if (Avoid) Avoid->setText(std::to_string(ojamaNum));

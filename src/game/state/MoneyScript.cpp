@@ -40,11 +40,17 @@ void MoneyScript::printMoney(int num) {
 }
 
 std::string FormatN0(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
+    const bool negative = value < 0;
+    // Digits of the magnitude, least significant first; safe for the most negative value.
+    std::string digits;
+    for (std::int64_t rest = value; digits.empty() || rest != 0; rest /= 10) {
+        const int digit = static_cast<int>(rest % 10);
+        digits += static_cast<char>('0' + (digit < 0 ? -digit : digit));
     }
-    return value < 0 ? "-" + out : out;
+    std::string out;
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        out += digits[i];
+        if (i > 0 && i % 3 == 0) out += ',';
+    }
+    return negative ? "-" + out : out;
 }

@@ -14,6 +14,7 @@
 #include "game/scenes/SceneNames.h"
 #include "game/play/Resultdisplay.h"
 #include "game/state/HousePurchased.h"
+#include "game/state/MoneyScript.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
@@ -240,7 +241,7 @@ TEST_F(Payment, PaysScorePlusPointsTimesBothRatesAndStoresThePointsAlone) {
     EXPECT_EQ(log.taps.size(), 1u);
     EXPECT_EQ(world.cm().MoneyNum, moneyBefore + paid);
     EXPECT_EQ(world.store.getInt("Money"), moneyBefore + paid);
-    EXPECT_EQ(stage.Coin->text(), std::to_string(paid));
+    EXPECT_EQ(stage.Coin->text(), FormatN0(paid));
     EXPECT_EQ(stage.Success->text(), "41");
     EXPECT_EQ(stage.Failure->text(), "3");
     EXPECT_EQ(stage.Avoid->text(), "7");

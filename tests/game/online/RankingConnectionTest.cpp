@@ -201,18 +201,4 @@ TEST(RankingRows, NumbersThatDoNotParseReadAsZero) {
     }
 }
 
-TEST(RankingScore, GroupsEveryDigitByThree) {
-    const struct {
-        std::int64_t score;
-        const char* text;
-    } cases[] = {{0, "0"},
-                 {999, "999"},
-                 {1000, "1,000"},
-                 {2147483647, "2,147,483,647"},
-                 {3000000000, "3,000,000,000"},
-                 {-1234, "-1,234"},
-                 {INT64_MIN, "-9,223,372,036,854,775,808"}};
-    for (const auto& c : cases) EXPECT_EQ(RankingItem::FormatScore(c.score), c.text) << c.score;
-}
-
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/online/RankingServerProcess.h"
 #include "game/online/RankingStandIn.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/MoneyScript.h"
 
 namespace rankingtest {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(RankingDialogTest, OpeningShowsTodayInRankOrderWithTheOwnRow) {
         EXPECT_EQ(rows[i].position, i);
         EXPECT_EQ(rows[i].rank, std::to_string(i + 1));
         EXPECT_EQ(rows[i].name, "player" + std::to_string(i + 1));
-        EXPECT_EQ(rows[i].score, RankingItem::FormatScore(1000 * (3 - i)));
+        EXPECT_EQ(rows[i].score, FormatN0(1000 * (3 - i)));
     }
     EXPECT_EQ(dialog.myselfRannkingObj->ranking->text(), "2");
     EXPECT_EQ(dialog.myselfRannkingObj->score->text(), "1,234,567");

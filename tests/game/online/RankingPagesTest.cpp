@@ -8,6 +8,7 @@
 #include "game/online/RankingDialogFixture.h"
 #include "game/online/RankingStandIn.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/MoneyScript.h"
 
 namespace rankingtest {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(RankingDialogTest, ScrollingFiveHundredRowsReusesTheSameItemsAndEachShows
         for (const auto& row : ShownRows(dialog)) {
             ASSERT_EQ(row.rank, std::to_string(row.position + 1)) << "offset " << offset;
             ASSERT_EQ(row.name, "player" + std::to_string(row.position + 1));
-            ASSERT_EQ(row.score, RankingItem::FormatScore(1000 * (500 - row.position)));
+            ASSERT_EQ(row.score, FormatN0(1000 * (500 - row.position)));
             seen[static_cast<std::size_t>(row.position)] = true;
         }
         for (int p = firstVisible; p <= lastVisible; ++p) ASSERT_TRUE(seen[static_cast<std::size_t>(p)]) << "row " << p << " at offset " << offset;

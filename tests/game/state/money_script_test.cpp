@@ -1,4 +1,6 @@
 // The wallet: bounds, storage and the shown amount.
+#include <cstdint>
+
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/support/GameFixture.h"
@@ -72,13 +74,20 @@ TEST_F(Wallet, APaymentBeforeTheFirstFrameIsNotLost) {
     EXPECT_EQ(store->getInt("Money"), 1250);
 }
 
+// Every screen's money and the ranking's earnings share this grouping.
 TEST(FormatN0, GroupsDigitsInThrees) {
-    EXPECT_EQ(FormatN0(0), "0");
-    EXPECT_EQ(FormatN0(999), "999");
-    EXPECT_EQ(FormatN0(1000), "1,000");
-    EXPECT_EQ(FormatN0(1234567), "1,234,567");
-    EXPECT_EQ(FormatN0(2000000000), "2,000,000,000");
-    EXPECT_EQ(FormatN0(-1234), "-1,234");
+    const struct {
+        std::int64_t value;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {1234567, "1,234,567"},
+                 {2147483647, "2,147,483,647"},
+                 {3000000000, "3,000,000,000"},
+                 {-1234, "-1,234"},
+                 {INT64_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatN0(c.value), c.text) << c.value;
 }
 
 }  // namespace
