@@ -74,15 +74,13 @@ HomeBgmManager& BuildHomeMusic(const LayoutData& data) {
     return manager;
 }
 
-// The button that steps the home music's choice, with the text naming it.
+// The button that steps the home music's choice, with the caption naming it.
 void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManager& manager) {
     bp::Button& button =
         AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
     AddButtonCaption(button, data.pair({"homeMusic", "caption", "size"}), data.caption("homeMusic"));
-    bp::Text& name =
-        AddText("Name", button.object(), data.box({"homeMusic", "name"}), data.number({"homeMusic", "fontSize"}), data);
-    name.color = bp::Color::fromBytes(90, 50, 70);
-    manager.homeBGMNameText = &name;
+    manager.homeBGMNameText =
+        &AddImage("Name", button.object(), data.box({"homeMusic", "name"}), data.caption("homeMusicRandom"));
     button.onClick.add([ref = bp::Ref<HomeBgmManager>(&manager)] {
         if (ref) ref->TapHomeBGMChange();
     });

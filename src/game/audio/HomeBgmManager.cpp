@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "game/state/CommonManager.h"
+#include "game/state/LanguageConst.h"
 #include "game/state/RequiredReference.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
+#include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 
 namespace SystemConst = Common::SystemConst;
@@ -39,12 +42,22 @@ void HomeBgmManager::StartHomeBgm() {
     if (k != 0) {
         const auto& clip = homeBgmName[static_cast<std::size_t>(k - 1)];
         SoundManager->StartBgm(clip);
-        if (homeBGMNameText) homeBGMNameText->setText(WithoutInst(clip ? clip->name() : ""));
+        ShowChoice("song" + WithoutInst(clip ? clip->name() : ""));
     } else {
         SoundManager->StartBgm(homeBgmName[static_cast<std::size_t>(bp::Random::range(0, count))]);
-        if (homeBGMNameText) homeBGMNameText->setText("ランダム");
+        ShowChoice("homeMusicRandom");
     }
     isRunningHomeBGM = true;
+}
+
+// Loaded from the language folder in use, so a later language switch finds
+// the caption by its name.
+void HomeBgmManager::ShowChoice(const std::string& caption) {
+    if (!homeBGMNameText) return;
+    const auto* common = CommonManager::Instance();
+    const auto language = common ? common->Language : Language::LanguageConst::JAPAN;
+    homeBGMNameText->sprite =
+        bp::Resources::load<bp::Sprite>(std::string(Language::LanguageConst::GetLanguagePath(language)) + caption);
 }
 
 void HomeBgmManager::TapHomeBGMChange() {

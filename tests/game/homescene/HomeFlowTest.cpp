@@ -14,6 +14,7 @@
 #include "game/play/Tutorial.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/StoreKeys.h"
 #include "game/homescene/HomeWorld.h"
 #include "platform/input/Input.h"
@@ -60,10 +61,11 @@ TEST(HomeFlow, TheHomeScreenStartsTheHomeMusicAndItsButtonStepsTheChoice) {
     EXPECT_TRUE(music->isRunningHomeBGM);
     ASSERT_EQ(music->homeBgmName.size(), 3u);
     for (auto& clip : music->homeBgmName) EXPECT_NE(clip, nullptr);
-    EXPECT_EQ(music->homeBGMNameText->text(), "ランダム");
+    ASSERT_NE(music->homeBGMNameText->sprite, nullptr);
+    EXPECT_EQ(LanguageManager::CaptionName(*music->homeBGMNameText->sprite), "homeMusicRandom");
     world.tapObject("HomeMusic");
     EXPECT_EQ(world.store.getInt(SystemConst::SELECT_BGM), 1);
-    EXPECT_EQ(music->homeBGMNameText->text(), "Beside");
+    EXPECT_EQ(LanguageManager::CaptionName(*music->homeBGMNameText->sprite), "songBeside");
 }
 
 TEST(HomeFlow, TheTutorialButtonStartsTheTutorial) {
