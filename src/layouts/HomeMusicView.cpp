@@ -114,6 +114,13 @@ bp::Object& BuildSongList(bp::Object& view, const LayoutData& data, MusicManager
 }
 
 void BuildTabs(bp::Object& top, const LayoutData& data, MusicManager& manager) {
+    bp::Image& hintPanel = AddImage("UnlockHint", top, data.box({"tabs", "unlockHint"}), data.sprite({"ui", "panels", "popup"}));
+    hintPanel.preserveAspect = false;
+    hintPanel.raycastTarget = false;
+    AddImage("Caption", hintPanel.object(), data.box({"tabs", "unlockHint", "caption"}), data.caption("unlockHint")).raycastTarget =
+        false;
+    bp::Object& hint = hintPanel.object();
+    hint.setActive(false);
     manager.NormalColor = data.color({"tabs", "normalColor"});
     manager.SelectedColor = data.color({"tabs", "selectedColor"});
     const struct {
@@ -137,7 +144,16 @@ void BuildTabs(bp::Object& top, const LayoutData& data, MusicManager& manager) {
         });
         auto& lock = button.object().add<LockedTab>();
         lock.btn = &button;
-        lock.lockMark = AddImage("Lock", button.object(), data.box({"tabs", "lock"}), data.sprite({"ui", "tile", "rock"})).object().ref();
+        // A clear cover over the tab while locked: a tap on it says what unlocks the tab.
+        bp::Image& cover = StretchedImage("Lock", button.object(), nullptr);
+        cover.color = bp::Color::white().withAlpha(0);
+        AddImage("LockIcon", cover.object(), data.box({"tabs", "lock"}), data.sprite({"ui", "tile", "rock"}));
+        cover.object().add<bp::Button>().onClick.add([ref = bp::Ref<LockedTab>(&lock)] {
+            if (ref) ref->ShowHint();
+        });
+        lock.lockMark = cover.object().ref();
+        lock.hint = hint.ref();
+        lock.hintSeconds = data.number({"tabs", "unlockHint", "seconds"});
     }
 }
 

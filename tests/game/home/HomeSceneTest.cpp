@@ -6,6 +6,8 @@
 
 #include "game/home/HomeViewManager.h"
 #include "game/songs/MusicManager.h"
+#include "game/state/LanguageConst.h"
+#include "platform/ui/Image.h"
 #include "game/support/HeadlessGame.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/core/Log.h"
@@ -97,6 +99,35 @@ TEST_F(HomeScene, AnOutfitLeadsToTheSongListWhoseBackButtonReturnsWithNoSongChos
     EXPECT_FALSE(songs.selectedName.has_value());
     EXPECT_FALSE(songs.DecisionBtn->interactable());
     EXPECT_EQ(cm().ClothNum, 9);
+}
+
+// A new game's Normal tab is locked: a tap on it shows, in the player's
+// language, what unlocks it, and the notice goes by itself.
+TEST_F(HomeScene, ALockedTabSaysWhatUnlocksItAndTheNoticeGoesByItself) {
+    HomeViewManager& views = Views();
+    Tap(Under(*views.clothView, "Decision"));
+    ASSERT_TRUE(views.musicView->activeInHierarchy()) << "the outfit in use opens the songs at once";
+    auto& songs = *Find("MusicManager").get<MusicManager>();
+    ASSERT_FALSE(songs.NormalButton->interactable());
+    bp::Object* hint = nullptr;
+    for (auto* rect : views.musicView->getInChildren<bp::RectTransform>(true))
+        if (rect->object().name == "UnlockHint") hint = &rect->object();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+
+    bp::Input::injectPointer(songs.NormalButton->object().get<bp::RectTransform>()->screenRect().center(), true, clock);
+    Frames(1);
+    bp::Input::injectPointer(songs.NormalButton->object().get<bp::RectTransform>()->screenRect().center(), false, clock += 0.05);
+    Frames(2);
+    ASSERT_TRUE(hint->activeInHierarchy());
+    save("unlock-hint.png");
+    const auto& caption = *Under(*hint, "Caption").get<bp::Image>();
+    EXPECT_EQ(caption.sprite ? caption.sprite->resourcePath() : "",
+              std::string(Language::LanguageConst::GetLanguagePath(cm().Language)) + "unlockHint");
+    EXPECT_FALSE(songs.NormalButton->interactable()) << "the tab stays locked";
+    Frames(60 * 4);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
