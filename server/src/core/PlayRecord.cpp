@@ -4,12 +4,13 @@
 #include <limits>
 #include <optional>
 
-#include "core/Utf8.h"
+#include "rules/PlayerName.h"
+#include "rules/Utf8.h"
 
 namespace bpserver {
 namespace {
 
-enum class TextFormat { UserId, Plain, DateTime, PlayTime };
+enum class TextFormat { UserId, Plain, DateTime, PlayTime, PlayerName };
 
 struct FieldRule {
     std::string_view name;
@@ -47,7 +48,7 @@ constexpr FieldRule kRules[] = {
     {.name = "totalplaytime", .text = &PlayRecord::totalPlayTime, .maxChars = 16, .format = TextFormat::PlayTime},
     {.name = "terminalmodel", .text = &PlayRecord::terminalModel, .maxChars = 128},
     {.name = "terminalOS", .text = &PlayRecord::terminalOs, .maxChars = 128},
-    {.name = "userName", .text = &PlayRecord::userName, .maxChars = 32},
+    {.name = "userName", .text = &PlayRecord::userName, .maxChars = rules::kPlayerNameMaxChars, .format = TextFormat::PlayerName},
     {.name = "icon", .integer = &PlayRecord::icon, .max = kInt32Max},
 };
 
@@ -106,11 +107,12 @@ bool isPlayTime(std::string_view t) {
 }
 
 std::optional<std::string> checkText(const FieldRule& rule, const std::string& value) {
-    const auto characters = decodeUtf8(value);
+    if (rule.format == TextFormat::PlayerName) return rules::PlayerNameProblem(value);
+    const auto characters = rules::decodeUtf8(value);
     if (!characters) return "not valid UTF-8";
     if (characters->size() > rule.maxChars) return "too long (at most " + std::to_string(rule.maxChars) + " characters)";
     for (char32_t c : *characters) {
-        if (isControlCharacter(c)) return "contains control characters";
+        if (rules::isControlCharacter(c)) return "contains control characters";
     }
     switch (rule.format) {
         case TextFormat::UserId:
@@ -123,6 +125,7 @@ std::optional<std::string> checkText(const FieldRule& rule, const std::string& v
             if (!isPlayTime(value)) return "not a duration of the form hh:mm:ss";
             break;
         case TextFormat::Plain:
+        case TextFormat::PlayerName:
             break;
     }
     return std::nullopt;

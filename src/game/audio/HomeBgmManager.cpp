@@ -5,6 +5,7 @@
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
 #include "game/state/RequiredReference.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
@@ -63,7 +64,9 @@ void HomeBgmManager::ShowChoice(const std::string& caption) {
 void HomeBgmManager::TapHomeBGMChange() {
     auto& store = bp::Engine::current().settings();
     const int next = StoredChoice() + 1;
-    store.setInt(SystemConst::SELECT_BGM, next > static_cast<int>(homeBgmName.size()) ? 0 : next);
+    SaveEvent::Run("the home music choice", [&] {
+        store.setInt(SystemConst::SELECT_BGM, next > static_cast<int>(homeBgmName.size()) ? 0 : next);
+    });
     isRunningHomeBGM = false;
     StartHomeBgm();
 }

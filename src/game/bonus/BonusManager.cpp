@@ -9,10 +9,13 @@
 #include "game/bonus/DragEffects.h"
 #include "game/bonus/MoveCoin.h"
 #include "game/online/Database.h"
+#include "game/play/PendingPerformance.h"
 #include "game/play/Resultdisplay.h"
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/MoneyScript.h"
+#include "game/state/SaveEvent.h"
+#include "game/state/StoredChoice.h"
 #include "game/state/SoundFileConst.h"
 #include "game/state/ResourcePaths.h"
 #include "game/state/StoreKeys.h"
@@ -119,15 +122,20 @@ void BonusManager::FinishStage() {
         SM->GameMusic(BonusBGMFinishClip);
         SM->StartSeNonStop(Sound::SoundFileConst::Bonus);
     }
-    auto& store = bp::Engine::current().settings();
-    store.setInt(SystemConst::Bonusstage, pointSum);
-    // The record carries the pieces beside the performance's taps.
-    if (auto log = rules::DecodePlayLog(store.getString(SystemConst::Performance)); auto* performance = std::get_if<rules::PlayLog>(&log)) {
-        performance->pieces = collected;
-        store.setString(SystemConst::Performance, rules::EncodePlayLog(*performance));
-    }
-    if (ms) ms->AddMoney(CutToInt(TotalCoin(pointSum)));
-    if (db) startTask(db->post_data());
+    const bool kept = SaveEvent::Run("the end of the bonus stage", [this] {
+        auto& store = bp::Engine::current().settings();
+        store.setInt(SystemConst::Bonusstage, pointSum);
+        // The record carries the pieces beside the performance's taps.
+        if (auto log = rules::DecodePlayLog(store.getString(SystemConst::Performance));
+            auto* performance = std::get_if<rules::PlayLog>(&log)) {
+            performance->pieces = collected;
+            store.setString(SystemConst::Performance, rules::EncodePlayLog(*performance));
+        }
+        if (ms) ms->AddMoney(CutToInt(TotalCoin(pointSum)));
+        if (db) Database::QueueRecord(CM.get());
+        PendingPerformance::Settled();
+    });
+    if (kept && db) startTask(db->SendQueued());
 }
 
 void BonusManager::TouchAct(bp::Vec2 pos) {
@@ -182,7 +190,7 @@ void BonusManager::CheckMoneyCount() {
 
 std::int64_t BonusManager::TotalCoin(std::int64_t pointsum) {
     const auto& store = bp::Engine::current().settings();
-    const int house = HouseFlag::HousePurchased::ConvertToNumber(store.getInt(SystemConst::SelectedHouse));
+    const int house = HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(store));
     return rules::Earnings(store.getFloat(SystemConst::Score), pointsum, RateAt(clothRate, CM ? CM->ClothNum : 0),
                            RateAt(backgroundRate, house));
 }

@@ -7,6 +7,7 @@
 #include "game/online/RecordOutbox.h"
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoredChoice.h"
 #include "game/state/StoreKeys.h"
 #include "platform/device/DeviceInfo.h"
@@ -18,7 +19,8 @@ namespace SystemConst = Common::SystemConst;
 void Database::onStart() {
     State();
     auto& store = bp::Engine::current().settings();
-    if (!store.hasKey(SystemConst::UserId)) store.setString(SystemConst::UserId, CreateRandomString(10));
+    if (!store.hasKey(SystemConst::UserId))
+        SaveEvent::Run("the player's id", [&] { store.setString(SystemConst::UserId, CreateRandomString(10)); });
 }
 
 CommonManager* Database::State() {
@@ -41,10 +43,10 @@ std::string Database::CreateRandomString(int length) {
     return out;
 }
 
-void Database::AddPlayTime() {
+void Database::AddPlayTime(CommonManager* state) {
     auto& store = bp::Engine::current().settings();
     std::int64_t total = PlayTime::ParseSeconds(store.getString(SystemConst::TotalPlayTime, PlayTime::Zero));
-    if (CommonManager* state = State()) {
+    if (state) {
         total += static_cast<std::int64_t>(state->tm);
         state->tm = 0;
     }
@@ -54,29 +56,33 @@ void Database::AddPlayTime() {
 Database::Form Database::RecordForm() {
     const auto& store = bp::Engine::current().settings();
     auto text = [&](std::string_view key) { return store.getString(key); };
-    auto number = [&](std::string_view key) { return std::to_string(store.getInt(key)); };
+    // Within what the server takes, so that a damaged value never has the record refused.
+    auto number = [&](std::string_view key, std::int64_t max) {
+        return std::to_string(StoredChoice::Bounded(store, key, 0, max, 0));
+    };
+    using StoredChoice::CountMax;
     Form form{
         {"userid", text(SystemConst::UserId)},
         {"playmusic", text(SystemConst::PlayMusic)},
         {"difficulty", text(SystemConst::Difficulty)},
-        {"score", number(SystemConst::Score)},
-        {"numberofsuccesses", number(SystemConst::Successes)},
-        {"numberoffailures", number(SystemConst::Failures)},
-        {"numberofavoidances", number(SystemConst::Avoidances)},
+        {"score", number(SystemConst::Score, CountMax)},
+        {"numberofsuccesses", number(SystemConst::Successes, CountMax)},
+        {"numberoffailures", number(SystemConst::Failures, CountMax)},
+        {"numberofavoidances", number(SystemConst::Avoidances, CountMax)},
         {"costumesused", std::to_string(StoredChoice::Outfit(store))},
-        {"bonusstageresult", number(SystemConst::Bonusstage)},
+        {"bonusstageresult", number(SystemConst::Bonusstage, StoredChoice::BonusMax)},
         {"firstlogin", text(SystemConst::FirsrtLogin)},
-        {"totalplaystage", number(SystemConst::TotalPlay)},
-        {"costumeinformation", number(SystemConst::PurchasedCloth)},
-        {"backgroundinformation", number(SystemConst::PurchasedHouse)},
-        {"money", number(SystemConst::Money)},
+        {"totalplaystage", number(SystemConst::TotalPlay, CountMax)},
+        {"costumeinformation", std::to_string(StoredChoice::PurchasedCloth(store))},
+        {"backgroundinformation", std::to_string(StoredChoice::PurchasedHouse(store))},
+        {"money", std::to_string(StoredChoice::Money(store))},
         {"langeuagesetting", std::to_string(StoredChoice::Language(store, Language::LanguageConst::JAPAN))},
         {"backgroundsetting", std::to_string(HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(store)))},
         {"lastlogin", text(SystemConst::LastLogin)},
         {"totalplaytime", text(SystemConst::TotalPlayTime)},
         {"terminalmodel", bp::deviceModel()},
         {"terminalOS", bp::operatingSystem()},
-        {"userName", text(SystemConst::USER_NAME)},
+        {"userName", StoredChoice::UserName(store)},
         {"icon", std::to_string(StoredChoice::Icon(store))},
     };
     if (const std::string performance = text(SystemConst::Performance); !performance.empty())
@@ -84,10 +90,18 @@ Database::Form Database::RecordForm() {
     return form;
 }
 
+void Database::QueueRecord(CommonManager* state) {
+    AddPlayTime(state);
+    RecordOutbox::Current().Add(RecordForm());
+}
+
 bp::Task Database::post_data() {
-    AddPlayTime();
+    SaveEvent::Run("a play record", [this] { QueueRecord(State()); });
+    return SendQueued();
+}
+
+bp::Task Database::SendQueued() {
     RecordOutbox& outbox = RecordOutbox::Current();
-    outbox.Add(RecordForm());
     outbox.Send();
     const bp::Ref<RecordOutbox> sending(&outbox);
     auto over = [sending] { return !sending || !sending->Sending(); };

@@ -22,9 +22,13 @@ public:
 
     void onStart() override;
 
-    // Adds the play time since the last record to "totalplaytime", keeps the
-    // record in the save, then sends every waiting record, oldest first, and
-    // waits until that is over.
+    // Adds the play time since the last record to "totalplaytime" and keeps
+    // the record in the save: the last writes of the event that ends a
+    // performance or its bonus stage.
+    static void QueueRecord(CommonManager* state);
+    // Sends every waiting record, oldest first, and waits until that is over.
+    bp::Task SendQueued();
+    // Both, the record kept as an event of its own.
     bp::Task post_data();
     static std::string CreateRandomString(int length);
 
@@ -34,5 +38,5 @@ public:
 
 private:
     CommonManager* State();
-    void AddPlayTime();
+    static void AddPlayTime(CommonManager* state);
 };

@@ -13,6 +13,7 @@
 #include "game/state/HousePurchased.h"
 #include "game/state/RequiredReference.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/StoredChoice.h"
 #include "game/widgets/InfiniteScroll.h"
 #include "game/state/MoneyScript.h"
 #include "platform/core/Engine.h"
@@ -105,7 +106,7 @@ void DialogRanking::TintTabs(std::string_view date) {
 void DialogRanking::FillOwnRow() {
     const bp::SettingsStore& store = bp::Engine::current().settings();
     RankingItem& own = *myselfRannkingObj;
-    own.myName->setText(store.getString(SystemConst::USER_NAME));
+    own.myName->setText(StoredChoice::UserName(store));
     own.face->sprite = rankingIconList->At(store.getInt(SystemConst::ICON_ID_KEY));
     own.background->sprite =
         rankingBackgroundList->At(HouseFlag::HousePurchased::ConvertToNumber(store.getInt(SystemConst::SelectedHouse)));

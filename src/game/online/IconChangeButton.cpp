@@ -1,6 +1,7 @@
 #include "game/online/IconChangeButton.h"
 
 #include "game/online/DialogRanking.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
@@ -12,6 +13,7 @@ void IconChangeButton::SetInitialize(int index, DialogRanking& dialog) {
 }
 
 void IconChangeButton::OnTapIcon() {
-    bp::Engine::current().settings().setInt(Common::SystemConst::ICON_ID_KEY, iconIndex);
+    SaveEvent::Run("the ranking icon",
+                   [this] { bp::Engine::current().settings().setInt(Common::SystemConst::ICON_ID_KEY, iconIndex); });
     dialogRanking->UpdateUserIcon();
 }

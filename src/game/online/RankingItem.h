@@ -21,6 +21,7 @@ public:
     bp::Ref<bp::Image> background;
     bp::Ref<bp::Image> start;
 
-    // Stores the name input's text as the user name, at once.
+    // Stores the name input's text as the user name, at once, as far as the
+    // name rule takes it; the field then shows the name kept.
     void ChangeUserName();
 };

@@ -12,12 +12,14 @@
 #include "game/online/Database.h"
 #include "game/play/NoteController.h"
 #include "game/play/PauseManager.h"
+#include "game/play/PendingPerformance.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/SceneChange.h"
 #include "game/settings/InputOffset.h"
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/RequiredReference.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/SoundFileConst.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -283,8 +285,12 @@ void PlayManager::EndOfSong() {
         endFlag = true;
         cleared = true;
         LevelCheck();
-        setPlayRecord();
-        SetMusicClearFlag();
+        // The pay waits for the bonus stage, which adds its own points to it.
+        SaveEvent::Run("the end of a cleared performance", [this] {
+            setPlayRecord();
+            SetMusicClearFlag();
+            PendingPerformance::Keep(static_cast<std::int64_t>(std::clamp<double>(Earnings(), 0, INT_MAX)));
+        });
         startTask(DelayMethod(1.0f, [] { SceneChange::FadeStart(SceneNames::Bonusgame); }));
         return;
     }
@@ -294,11 +300,14 @@ void PlayManager::EndOfSong() {
     Se(Sound::SoundFileConst::Result);
     LevelCheck();
     ScoreUp();
-    setPlayRecord();
-    SetMusicClearFlag();
-    bp::Engine::current().settings().setInt(SystemConst::Bonusstage, 0);
-    if (ms) ms->AddMoney(static_cast<int>(std::clamp<double>(scoreResult, INT_MIN, INT_MAX)));
-    if (db) startTask(db->post_data());
+    const bool kept = SaveEvent::Run("the end of a performance", [this] {
+        setPlayRecord();
+        SetMusicClearFlag();
+        bp::Engine::current().settings().setInt(SystemConst::Bonusstage, 0);
+        if (ms) ms->AddMoney(static_cast<int>(std::clamp<double>(scoreResult, INT_MIN, INT_MAX)));
+        if (db) Database::QueueRecord(CM.get());
+    });
+    if (kept && db) startTask(db->SendQueued());
 }
 
 void PlayManager::PlayAt(const bp::Ref<bp::ParticleSystem>& particle, bp::Vec2 position) {

@@ -150,6 +150,8 @@ public:
     void NGanimation();
     void LevelCheck();
     void ScoreUp();
+    // The money the performance earns: its score at the outfit's and the house's rates.
+    float Earnings() const;
     void setPlayRecord();
     void SetMusicClearFlag();
     void setResultNum();

@@ -6,6 +6,7 @@
 #include "game/play/PlayManager.h"
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
+#include "game/state/StoredChoice.h"
 #include "game/state/SoundFileConst.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
@@ -77,11 +78,12 @@ void PlayManager::LevelCheck() {
     currentScore = static_cast<float>(rules::FinalScore(rules::LevelOf(level), tally));
 }
 
-void PlayManager::ScoreUp() {
-    const int house =
-        HouseFlag::HousePurchased::ConvertToNumber(bp::Engine::current().settings().getInt(SystemConst::SelectedHouse));
-    scoreResult = static_cast<float>(rules::Earnings(rules::FinalScore(rules::LevelOf(level), tally), 0,
-                                                     RateAt(clothRate, CM ? CM->ClothNum : 0), RateAt(backgroundRate, house)));
+void PlayManager::ScoreUp() { scoreResult = Earnings(); }
+
+float PlayManager::Earnings() const {
+    const int house = HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(bp::Engine::current().settings()));
+    return static_cast<float>(rules::Earnings(rules::FinalScore(rules::LevelOf(level), tally), 0,
+                                              RateAt(clothRate, CM ? CM->ClothNum : 0), RateAt(backgroundRate, house)));
 }
 
 void PlayManager::setPlayRecord() {

@@ -3,6 +3,7 @@
 #include "game/play/SceneChange.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
@@ -25,7 +26,7 @@ void TutorialButton::Tutorial() {
 void TutorialButton::FirstTutorial() {
     auto& store = bp::Engine::current().settings();
     if (store.getInt(Common::SystemConst::Init) == 1) {
-        store.setInt(Common::SystemConst::Init, 2);
+        SaveEvent::Run("the start of the first tutorial", [&] { store.setInt(Common::SystemConst::Init, 2); });
         Tutorial();
     } else {
         SceneChange::FadeStart(SceneNames::Home);

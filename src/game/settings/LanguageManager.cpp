@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/state/CommonManager.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -35,7 +36,7 @@ void LanguageManager::ChangeLanguage(LanguageConst::LanguageEnum language) {
     }
     if (!FindCommon()) return;
     CommonManager->Language = language;
-    bp::Engine::current().settings().setInt(SystemConst::Language, language);
+    SaveEvent::Run("the language", [language] { bp::Engine::current().settings().setInt(SystemConst::Language, language); });
 }
 
 std::string LanguageManager::CaptionName(const bp::Sprite& sprite) {

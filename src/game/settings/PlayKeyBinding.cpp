@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "game/state/SaveEvent.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 
@@ -46,7 +47,9 @@ bool PlayKeyBinding::Rebind(bool obstacleButton, Key key) {
     if (!CanTake(key) || key == other) return false;
     if (key == bound) return true;
     bound = key;
-    bp::Engine::current().settings().setString(obstacleButton ? KeyObstacle : KeyNote, KeyName(key));
+    SaveEvent::Run("a play key", [&] {
+        bp::Engine::current().settings().setString(obstacleButton ? KeyObstacle : KeyNote, KeyName(key));
+    });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/settings/SettingButton.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -62,13 +63,13 @@ void Settings::Setting(int setNum, int buttonNum) {
             if (auto* old = bgmset != buttonNum ? Button(kBgm, bgmset) : nullptr) old->Offsprite();
             sm->SetBgmVoloume(SoundVol(buttonNum));
             bgmset = buttonNum;
-            store.setFloat(SystemConst::BGM, cm->bgmVoloume);
+            SaveEvent::Run("the music volume", [&] { store.setFloat(SystemConst::BGM, cm->bgmVoloume); });
             break;
         case kSe:
             if (auto* old = seset != buttonNum ? Button(kSe, seset) : nullptr) old->Offsprite();
             sm->SetSeVoloume(SoundVol(buttonNum));
             seset = buttonNum;
-            store.setFloat(SystemConst::SE, cm->seVoloume);
+            SaveEvent::Run("the effects volume", [&] { store.setFloat(SystemConst::SE, cm->seVoloume); });
             break;
         case kLanguage:
             if (auto* old = langugeset != buttonNum ? Button(kLanguage, langugeset) : nullptr) old->Offsprite();

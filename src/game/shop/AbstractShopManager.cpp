@@ -5,6 +5,7 @@
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
+#include "game/state/SaveEvent.h"
 #include "game/widgets/PopUpButton.h"
 #include "platform/core/Object.h"
 
@@ -78,8 +79,16 @@ void AbstractShopManager::Buy(IProduct& product) {
     if (!wired) return;
     BuyBtn->onClick.clear();
     BuyBtn->setInteractable(false);
-    UpdatePurchased(product);
-    MoneyScript->SubMoney(product.Price());
-    SetSelectFrame(product);
+    const int owned = PurchasedFlag;
+    const bool kept = SaveEvent::Run("a purchase", [&] {
+        UpdatePurchased(product);
+        MoneyScript->SubMoney(product.Price());
+    });
+    if (kept) {
+        SetSelectFrame(product);
+    } else {
+        PurchasedFlag = owned;
+        MoneyScript->printMoney(CommonManager->MoneyNum);
+    }
     popUpButton->PopUpActive();
 }

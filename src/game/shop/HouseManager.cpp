@@ -6,6 +6,7 @@
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "game/widgets/PopUpButton.h"
 #include "platform/core/Engine.h"
@@ -88,5 +89,6 @@ void HouseManager::UpdateCommonPurchased() {
 void HouseManager::UpdateCommonSelected() {
     const int bit = SelectedProduct->IntFlag();
     CommonManager->HouseSelectedFlag = HousePurchased::ConvertToEnum(bit);
-    bp::Engine::current().settings().setInt(Common::SystemConst::SelectedHouse, bit);
+    SaveEvent::Run("the choice of a house",
+                   [bit] { bp::Engine::current().settings().setInt(Common::SystemConst::SelectedHouse, bit); });
 }

@@ -1,6 +1,8 @@
 #include "game/state/CommonManager.h"
 
 #include "game/online/RecordOutbox.h"
+#include "game/play/PendingPerformance.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoredChoice.h"
 #include "game/state/ResourcePaths.h"
 #include "game/state/StoreKeys.h"
@@ -29,15 +31,15 @@ Language::LanguageConst::LanguageEnum DeviceLanguage() {
 // The fields kept in the store, as it holds them now.
 void ReadStoredState(CommonManager& cm, const bp::SettingsStore& store) {
     cm.Language = StoredChoice::Language(store, DeviceLanguage());
-    cm.ClothPurchasedFlag = ClothFlag::ClothPurchased::ConvertToEnum(store.getInt(SystemConst::PurchasedCloth));
-    cm.HousePurchasedFlag = HouseFlag::HousePurchased::ConvertToEnum(store.getInt(SystemConst::PurchasedHouse));
+    cm.ClothPurchasedFlag = StoredChoice::PurchasedCloth(store);
+    cm.HousePurchasedFlag = StoredChoice::PurchasedHouse(store);
     cm.HouseSelectedFlag = StoredChoice::SelectedHouse(store);
-    cm.MoneyNum = store.getInt(SystemConst::Money);
-    cm.bgmVoloume = store.getFloat(SystemConst::BGM);
-    cm.seVoloume = store.getFloat(SystemConst::SE);
-    cm.EasyClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::EASY_CLEAR));
-    cm.NormalClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::NORMAL_CLEAR));
-    cm.HardClearFlag = MusicNum::MusicNumber::ConvertToMusicFlag(store.getInt(SystemConst::HARD_CLEAR));
+    cm.MoneyNum = static_cast<int>(StoredChoice::Money(store));
+    cm.bgmVoloume = StoredChoice::Volume(store, SystemConst::BGM);
+    cm.seVoloume = StoredChoice::Volume(store, SystemConst::SE);
+    cm.EasyClearFlag = StoredChoice::Cleared(store, SystemConst::EASY_CLEAR);
+    cm.NormalClearFlag = StoredChoice::Cleared(store, SystemConst::NORMAL_CLEAR);
+    cm.HardClearFlag = StoredChoice::Cleared(store, SystemConst::HARD_CLEAR);
 }
 
 }  // namespace
@@ -46,18 +48,26 @@ void CommonManager::onCreate() {
     if (!KeepFirstAndSurvive()) return;
     if (bp::Engine::current().settings().hasKey(SystemConst::Init)) LoadState();
     else WriteFirstLaunchState();
+    PendingPerformance::SettleLeftOver(*this);
     RecordOutbox::Current().Send();  // records that found no server last time
 }
+
+void CommonManager::ReadBackStoredState() { ReadStoredState(*this, bp::Engine::current().settings()); }
 
 void CommonManager::LoadState() {
     auto& store = bp::Engine::current().settings();
     ReadStoredState(*this, store);
-    store.setString(SystemConst::LastLogin, bp::localDateTime());
+    SaveEvent::Run("the time of this start", [&] { store.setString(SystemConst::LastLogin, bp::localDateTime()); });
 }
 
 // Writes only the values the store lacks, so a save that lost its "Init" keeps
-// its progress; "Init" comes last, so a set-up cut short runs again.
+// its progress; all in one event, so a set-up cut short runs again.
 void CommonManager::WriteFirstLaunchState() {
+    SaveEvent::Run("the first start's state", [this] { WriteFirstLaunchValues(); });
+    ReadStoredState(*this, bp::Engine::current().settings());
+}
+
+void CommonManager::WriteFirstLaunchValues() {
     auto& store = bp::Engine::current().settings();
     if (const auto held = store.entries(); !held.empty())
         bp::Log::warning("settings: the save has no \"Init\" but holds " + std::to_string(held.size()) +
@@ -87,12 +97,14 @@ void CommonManager::WriteFirstLaunchState() {
     textIfAbsent(SystemConst::USER_NAME, SystemConst::DEFAULT_USER_NAME);
     intIfAbsent(SystemConst::ICON_ID_KEY, 0);
     store.setInt(SystemConst::Init, 1);
-    ReadStoredState(*this, store);
 }
 
 void CommonManager::onUpdate() { tm += bp::Time::deltaTime(); }
 
 void CommonManager::PlayCount() {
     auto& store = bp::Engine::current().settings();
-    store.setInt(SystemConst::TotalPlay, store.getInt(SystemConst::TotalPlay, 0) + 1);
+    SaveEvent::Run("the count of performances", [&] {
+        store.setInt(SystemConst::TotalPlay,
+                     StoredChoice::Bounded(store, SystemConst::TotalPlay, 0, StoredChoice::CountMax - 1, 0) + 1);
+    });
 }

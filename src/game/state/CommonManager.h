@@ -36,8 +36,11 @@ public:
 
     // Adds one to the stored count of started performances.
     void PlayCount();
+    // The stored fields again, as the save holds them (after an event that was not kept).
+    void ReadBackStoredState();
 
 private:
     void LoadState();
     void WriteFirstLaunchState();
+    void WriteFirstLaunchValues();
 };

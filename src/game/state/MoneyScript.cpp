@@ -23,9 +23,12 @@ int MoneyScript::Bounded(std::int64_t amount) {
 }
 
 void MoneyScript::AddMoney(int num) {
-    if (!State()) return;
-    commonManager->MoneyNum = Bounded(static_cast<std::int64_t>(commonManager->MoneyNum) + num);
-    bp::Engine::current().settings().setInt(Common::SystemConst::Money, commonManager->MoneyNum);
+    if (State()) AddTo(*commonManager, num);
+}
+
+void MoneyScript::AddTo(CommonManager& state, std::int64_t num) {
+    state.MoneyNum = Bounded(static_cast<std::int64_t>(state.MoneyNum) + num);
+    bp::Engine::current().settings().setInt(Common::SystemConst::Money, state.MoneyNum);
 }
 
 void MoneyScript::SubMoney(int num) {

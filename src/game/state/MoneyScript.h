@@ -20,6 +20,8 @@ public:
     void onStart() override;
 
     void AddMoney(int num);
+    // The same where no wallet is on screen (a payment settled at start).
+    static void AddTo(CommonManager& state, std::int64_t num);
     void SubMoney(int num);
     void printMoney(int num);
 

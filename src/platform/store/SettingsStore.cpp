@@ -189,6 +189,7 @@ struct SettingsStore::Database {
     Statement listSetAside;
     Statement resendSetAside;
     Statement clearSetAside;
+    Statement removeKey;
     Statement begin;
     Statement commit;
     int transactionDepth = 0;
@@ -295,6 +296,7 @@ void SettingsStore::open(const std::filesystem::path& file) {
     db_->listSetAside = prepare(raw, "SELECT id, body, reply FROM set_aside ORDER BY id");
     db_->resendSetAside = prepare(raw, "INSERT INTO outgoing(body) SELECT body FROM set_aside ORDER BY id");
     db_->clearSetAside = prepare(raw, "DELETE FROM set_aside");
+    db_->removeKey = prepare(raw, "DELETE FROM settings WHERE key = ?1");
     db_->begin = prepare(raw, "BEGIN IMMEDIATE");
     db_->commit = prepare(raw, "COMMIT");
 
@@ -344,6 +346,15 @@ void SettingsStore::setFloat(std::string_view key, float value) {
 void SettingsStore::setString(std::string_view key, std::string_view value) {
     db_->write(key, [value](sqlite3_stmt* s, int index) { return bindText(s, index, value); });
 }
+
+void SettingsStore::remove(std::string_view key) {
+    sqlite3_stmt* statement = db_->removeKey.get();
+    StatementUse use(statement);
+    check(db_->db(), bindText(statement, 1, key), "bind key");
+    db_->stepWrite(statement, "remove \"" + std::string(key) + "\"");
+}
+
+bool SettingsStore::inTransaction() const { return db_->transactionDepth > 0; }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     sqlite3* db = db_->db();

@@ -54,6 +54,7 @@ public:
     void setInt(std::string_view key, std::int64_t value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+    void remove(std::string_view key);  // nothing when absent
 
     // Every write made while one is alive belongs to it: all of them are kept
     // when it commits, none when it ends without a commit (a throw, a kill).
@@ -71,6 +72,8 @@ public:
         bool outermost_;
         bool done_ = false;
     };
+
+    bool inTransaction() const;
 
     std::vector<Entry> entries() const;  // sorted by the bytes of the key
     static const char* typeName(Type);   // "int", "float", "string"
