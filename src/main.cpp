@@ -16,6 +16,7 @@
 #include "game/online/GameServer.h"
 #include "game/play/DirectPlay.h"
 #include "game/settings/InputOffset.h"
+#include "game/state/SaveTrouble.h"
 #include "launcher/Options.h"
 #include "launcher/SettingsCommand.h"
 #include "launcher/UserConfig.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
         engine.scenes().setSynchronousDecoding(options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.scenes().load(SceneNames::Launch);
+        if (!opened.repair.empty()) SaveTrouble::Tell(SaveTrouble::Kind::Restored);
         if ((options.playSong || options.autoplay) && !startDirectPlay(options)) return 2;
 
         std::optional<bp::FrameLog> frameLog;

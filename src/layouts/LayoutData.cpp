@@ -2,24 +2,11 @@
 
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
+#include "game/state/TextLanguage.h"
 #include "layouts/SceneData.h"
 #include "platform/res/Resources.h"
 
 namespace layouts {
-namespace {
-
-bp::TextLanguage TextLanguageOf(Language::LanguageConst::LanguageEnum language) {
-    using L = Language::LanguageConst;
-    switch (language) {
-        case L::ENGLISH: return bp::TextLanguage::English;
-        case L::SIMPLE_CHINESE: return bp::TextLanguage::SimplifiedChinese;
-        case L::TRADITIONAL_CHINESE: return bp::TextLanguage::TraditionalChinese;
-        case L::JAPAN: break;
-    }
-    return bp::TextLanguage::Japanese;
-}
-
-}  // namespace
 
 void CollectPaths(const Json& value, std::vector<std::string>& out) {
     if (value.is_string()) out.push_back(value.get<std::string>());

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "game/state/CommonManager.h"
+#include "game/state/StoredChoice.h"
+#include "game/state/TextLanguage.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
@@ -17,16 +19,6 @@ namespace SaveTrouble {
 namespace {
 
 using L = Language::LanguageConst;
-
-bp::TextLanguage TextLanguageOf(L::LanguageEnum language) {
-    switch (language) {
-        case L::ENGLISH: return bp::TextLanguage::English;
-        case L::SIMPLE_CHINESE: return bp::TextLanguage::SimplifiedChinese;
-        case L::TRADITIONAL_CHINESE: return bp::TextLanguage::TraditionalChinese;
-        case L::JAPAN: break;
-    }
-    return bp::TextLanguage::Japanese;
-}
 
 // The banner across the top of the screen, kept for the whole run and shown when told.
 class Banner : public bp::Behaviour {
@@ -58,7 +50,8 @@ public:
     }
 
     void Show(Kind kind) {
-        auto language = L::JAPAN;
+        // Told before the game state is loaded, the stored language serves.
+        auto language = StoredChoice::Language(bp::Engine::current().settings(), L::ENGLISH);
         if (bp::Object* holder = bp::Engine::current().find("CommonManager"))
             if (auto* state = holder->get<CommonManager>()) language = state->Language;
         text->style.language = TextLanguageOf(language);

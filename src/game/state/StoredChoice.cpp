@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <set>
 #include <string>
 
 #include "game/state/ClothPurchased.h"
 #include "game/state/ResourcePaths.h"
 #include "game/state/StoreKeys.h"
-#include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 #include "rules/PlayerName.h"
 
@@ -18,18 +16,15 @@ namespace SystemConst = Common::SystemConst;
 namespace StoredChoice {
 namespace {
 
-// Once a run for each key and value: some values are read on every frame.
-void LogOutOfRange(std::string_view key, const std::string& held, const std::string& readAs) {
-    static std::set<std::string> logged;
-    if (!logged.emplace(std::string(key) + '\0' + held).second) return;
-    bp::Log::warning("settings: \"" + std::string(key) + "\" holds " + held + ", out of its range; read as " + readAs);
+void LogOutOfRange(const bp::SettingsStore& store, std::string_view key, const std::string& held, const std::string& readAs) {
+    store.warnOnce("settings: \"" + std::string(key) + "\" holds " + held + ", out of its range; read as " + readAs);
 }
 
 template <class Valid>
 std::int64_t Checked(const bp::SettingsStore& store, std::string_view key, std::int64_t fallback, Valid valid) {
     const std::int64_t value = store.getInt(key, fallback);
     if (valid(value)) return value;
-    LogOutOfRange(key, std::to_string(value), std::to_string(fallback));
+    LogOutOfRange(store, key, std::to_string(value), std::to_string(fallback));
     return fallback;
 }
 
@@ -44,7 +39,7 @@ std::int64_t Bounded(const bp::SettingsStore& store, std::string_view key, std::
                      std::int64_t fallback) {
     const std::int64_t value = store.getInt(key, fallback);
     const std::int64_t bounded = std::clamp(value, min, max);
-    if (bounded != value) LogOutOfRange(key, std::to_string(value), std::to_string(bounded));
+    if (bounded != value) LogOutOfRange(store, key, std::to_string(value), std::to_string(bounded));
     return bounded;
 }
 
@@ -88,7 +83,7 @@ MusicNum::MusicNumber::MusicFlag Cleared(const bp::SettingsStore& store, std::st
 float Volume(const bp::SettingsStore& store, std::string_view key) {
     const float value = store.getFloat(key, 0.0f);
     const float read = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
-    if (read != value) LogOutOfRange(key, std::to_string(value), std::to_string(read));
+    if (read != value) LogOutOfRange(store, key, std::to_string(value), std::to_string(read));
     return read;
 }
 
@@ -105,8 +100,8 @@ int Outfit(const bp::SettingsStore& store) {
 std::string UserName(const bp::SettingsStore& store) {
     std::string name = store.getString(SystemConst::USER_NAME, SystemConst::DEFAULT_USER_NAME);
     if (const auto problem = rules::PlayerNameProblem(name)) {
-        bp::Log::warning("settings: \"" + std::string(SystemConst::USER_NAME) + "\" holds a name that is " + *problem +
-                         "; read as the default name");
+        store.warnOnce("settings: \"" + std::string(SystemConst::USER_NAME) + "\" holds a name that is " + *problem +
+                       "; read as the default name");
         name = SystemConst::DEFAULT_USER_NAME;
     }
     return name;

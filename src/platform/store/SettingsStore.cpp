@@ -197,6 +197,7 @@ struct SettingsStore::Database {
     long killAfter = killAfterFromEnvironment();
 
     mutable std::set<std::string, std::less<>> misreadKeys;  // each logged once
+    mutable std::set<std::string> warned;
 
     sqlite3* db() const { return handle.get(); }
 
@@ -355,6 +356,10 @@ void SettingsStore::remove(std::string_view key) {
 }
 
 bool SettingsStore::inTransaction() const { return db_->transactionDepth > 0; }
+
+void SettingsStore::warnOnce(const std::string& text) const {
+    if (db_->warned.insert(text).second) Log::warning(text);
+}
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     sqlite3* db = db_->db();

@@ -75,6 +75,10 @@ public:
 
     bool inTransaction() const;
 
+    // A warning about a stored value, logged once for this store however often
+    // the value is read (some are read on every frame).
+    void warnOnce(const std::string& text) const;
+
     std::vector<Entry> entries() const;  // sorted by the bytes of the key
     static const char* typeName(Type);   // "int", "float", "string"
 

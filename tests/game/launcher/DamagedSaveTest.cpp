@@ -60,6 +60,39 @@ TEST_F(DamagedSave, TheGameStartsFromTheLastCleanCopyAndSaysWhatItDid) {
     EXPECT_EQ(bp::SettingsStore(file).getInt("Money"), 987654);
 }
 
+TEST_F(DamagedSave, AnEmptiedSaveIsNotANewPlayerWhileItsCopyHoldsProgress) {
+    ASSERT_EQ(exitCode(game("--headless --seconds 1") + " 2>/dev/null"), 0);
+    bp::SettingsStore(file).setInt("Money", 987654);
+    ASSERT_EQ(exitCode(game("--headless --seconds 1") + " 2>/dev/null"), 0);  // takes the copy
+    fs::remove(file.string() + "-wal");
+    fs::resize_file(file, 0);
+
+    const fs::path console = dir / "console.txt";
+    ASSERT_EQ(exitCode(game("--headless --seconds 1") + " 2>'" + console.string() + "'"), 0);
+    EXPECT_NE(textOf(console).find("all its progress is gone"), std::string::npos) << textOf(console);
+    EXPECT_EQ(bp::SettingsStore(file).getInt("Money"), 987654);
+    ASSERT_EQ(exitCode(game("--headless --seconds 1") + " 2>/dev/null"), 0);
+    EXPECT_EQ(bp::SettingsStore(bp::backupOf(file)).getInt("Money"), 987654);
+    EXPECT_EQ(bp::SettingsStore(bp::olderBackupOf(file)).getInt("Money"), 987654);
+}
+
+TEST_F(DamagedSave, ANearlyFullDiskCostsOnlyTheCopyAndTheGameStarts) {
+    ASSERT_EQ(exitCode(game("--headless --seconds 1") + " 2>/dev/null"), 0);
+    {
+        bp::SettingsStore save(file);
+        save.setString("bulk", std::string(200 * 1024, 'x'));
+        save.checkpoint();
+    }
+    const fs::path console = dir / "console.txt";
+    // Files may not grow past 100 KiB: the copy of the save cannot be written,
+    // and the game gets an error for it instead of SIGXFSZ.
+    const std::string limited = "bash -c \"ulimit -f 100; exec " + game("--headless --seconds 1") + "\"";
+    EXPECT_EQ(exitCode(limited + " 2>'" + console.string() + "'"), 0) << textOf(console);
+    EXPECT_NE(textOf(console).find("no copy of the save was taken this time"), std::string::npos) << textOf(console);
+    EXPECT_FALSE(fs::exists(bp::backupOf(file).string() + ".partial"));
+    EXPECT_EQ(bp::SettingsStore(file).getString("bulk").size(), 200u * 1024);
+}
+
 TEST_F(DamagedSave, WithoutACopyTheGameStopsNamingTheFileAndTheWayOn) {
     std::ofstream(file) << "not a save";
     const fs::path console = dir / "console.txt";

@@ -107,8 +107,8 @@ TEST_F(DatabaseTest, PostsTheTwentyTwoFieldsInOrderWithTheirStoredValues) {
     EXPECT_LT(cm->tm, 1.0f);  // counts again from the upload
 }
 
-TEST_F(DatabaseTest, IndexValuesOutOfTheirRangeAreSentAsTheirDefaults) {
-    struct Case { const char* key; int stored; const char* field; const char* sent; bool logged; };
+TEST_F(DatabaseTest, ValuesOutOfTheirRangeAreSentAsTheServerTakesThem) {
+    struct Case { const char* key; std::int64_t stored; const char* field; const char* sent; bool logged; };
     const Case cases[] = {
         {"selectIcon", 11, "icon", "11", false},
         {"selectIcon", 999, "icon", "0", true},
@@ -119,6 +119,20 @@ TEST_F(DatabaseTest, IndexValuesOutOfTheirRangeAreSentAsTheirDefaults) {
         {"Language", 99, "langeuagesetting", "0", true},
         {"SelectedHouse", 256, "backgroundsetting", "8", false},
         {"SelectedHouse", 99, "backgroundsetting", "0", true},
+        // Amounts and counts: the nearest value the server takes.
+        {"Money", 2'000'000'000, "money", "2000000000", false},
+        {"Money", 3'000'000'000, "money", "2000000000", true},
+        {"Money", -5, "money", "0", true},
+        {"score", std::int64_t{1} << 40, "score", "2147483647", true},
+        {"numberoffailures", -1, "numberoffailures", "0", true},
+        {"bonusstageresult", 9'000'000, "bonusstageresult", "5900000", true},
+        {"totalplaystage", INT64_MAX, "totalplaystage", "2147483647", true},
+        // Sets of owned outfits and houses: the first one alone.
+        {"PurchasedCloth", 2047, "costumeinformation", "2047", false},
+        {"PurchasedCloth", 4096, "costumeinformation", "1", true},
+        {"PurchasedHouse", 1023, "backgroundinformation", "1023", false},
+        {"PurchasedHouse", -1, "backgroundinformation", "1", true},
+        {"PurchasedHouse", 6, "backgroundinformation", "1", true},
     };
     for (const auto& c : cases) {
         store.setInt(c.key, c.stored);
@@ -129,6 +143,16 @@ TEST_F(DatabaseTest, IndexValuesOutOfTheirRangeAreSentAsTheirDefaults) {
         EXPECT_EQ(field->second, c.sent) << c.key << " " << c.stored;
         const std::string quotedKey = std::string("\"").append(c.key).append("\"");
         EXPECT_EQ(bp::Log::contains(quotedKey), c.logged) << c.key << " " << c.stored;
+    }
+}
+
+TEST_F(DatabaseTest, ANameTheRuleRefusesIsSentAsTheDefaultName) {
+    for (const std::string& stored : {std::string("a\xC2\x85" "b"), std::string(33, 'x'), std::string("\xFF")}) {
+        store.setString("username", stored);
+        const auto form = Database::RecordForm();
+        const auto field = std::find_if(form.begin(), form.end(), [](const auto& f) { return f.first == "userName"; });
+        ASSERT_NE(field, form.end());
+        EXPECT_EQ(field->second, "こけし") << testing::PrintToString(stored);
     }
 }
 
