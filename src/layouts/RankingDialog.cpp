@@ -147,11 +147,7 @@ bp::Object& BuildRankingDialog() {
     dialog.titleSpriteRanking = data.caption("rankingTitle");
     dialog.titleSpriteIcon = data.caption("iconTitle");
     dialog.titleImage = &AddImage("Header", panel, data.box({"header"}), dialog.titleSpriteRanking);
-    bp::Text& title = AddText("Title", panel, data.box({"title"}), data.number({"titleFontSize"}), data);
-    title.style.language = bp::TextLanguage::Japanese;  // the titles are Japanese in every language
-    title.color = bp::Color::fromBytes(90, 50, 70);
-    title.setText(std::string(DialogRanking::TodayTitle));
-    dialog.titleText = &title;
+    dialog.titleText = &AddImage("Title", panel, data.box({"title"}), data.caption(DialogRanking::TodayTitle.data()));
     BuildTabs(dialog, panel, data);
 
     bp::Object& page = Place("RankingPage", panel, data.box({"page"}));

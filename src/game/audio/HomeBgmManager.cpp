@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "game/state/CommonManager.h"
-#include "game/state/LanguageConst.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/RequiredReference.h"
 #include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
-#include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 
 namespace SystemConst = Common::SystemConst;
@@ -54,11 +52,7 @@ void HomeBgmManager::StartHomeBgm() {
 // Loaded from the language folder in use, so a later language switch finds
 // the caption by its name.
 void HomeBgmManager::ShowChoice(const std::string& caption) {
-    if (!homeBGMNameText) return;
-    const auto* common = CommonManager::Instance();
-    const auto language = common ? common->Language : Language::LanguageConst::JAPAN;
-    homeBGMNameText->sprite =
-        bp::Resources::load<bp::Sprite>(std::string(Language::LanguageConst::GetLanguagePath(language)) + caption);
+    if (homeBGMNameText) homeBGMNameText->sprite = LanguageManager::Caption(caption);
 }
 
 void HomeBgmManager::TapHomeBGMChange() {

@@ -10,6 +10,7 @@
 #include "game/online/RankingDialogPaths.h"
 #include "game/online/RankingItem.h"
 #include "game/online/ServerConnection.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/RequiredReference.h"
 #include "game/state/StoreKeys.h"
@@ -186,18 +187,22 @@ void DialogRanking::ShowErrorAndClearList() {
     scrollParent->object().get<InfiniteScroll>()->ClearAllItem();
 }
 
+void DialogRanking::ShowSubtitle(std::string_view caption) {
+    titleText->sprite = LanguageManager::Caption(std::string(caption));
+}
+
 void DialogRanking::OnTapTodayBottun() {
-    titleText->setText(std::string(TodayTitle));
+    ShowSubtitle(TodayTitle);
     DispRanking(Today);
 }
 
 void DialogRanking::OnTapYesterdayBottun() {
-    titleText->setText(std::string(YesterdayTitle));
+    ShowSubtitle(YesterdayTitle);
     DispRanking(Yesterday);
 }
 
 void DialogRanking::OnTapAllBottun() {
-    titleText->setText(std::string(AllTitle));
+    ShowSubtitle(AllTitle);
     DispRanking(All);
 }
 

@@ -16,7 +16,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 class IconChangeDialog;
 class ItemControllerLimited;
@@ -30,13 +29,14 @@ public:
     static constexpr std::string_view Today = "today";
     static constexpr std::string_view Yesterday = "yesterday";
     static constexpr std::string_view All = "all";
-    static constexpr std::string_view TodayTitle = "本日の稼ぎランキング";
-    static constexpr std::string_view YesterdayTitle = "昨日の稼ぎランキング";
-    static constexpr std::string_view AllTitle = "賞金王ランキング";
+    // The captions of the periods' subtitles.
+    static constexpr std::string_view TodayTitle = "rankingToday";
+    static constexpr std::string_view YesterdayTitle = "rankingYesterday";
+    static constexpr std::string_view AllTitle = "rankingAll";
 
     bp::Ref<bp::RectTransform> scrollParent;
     bp::Ref<RankingItem> myselfRannkingObj;
-    bp::Ref<bp::Text> titleText;
+    bp::Ref<bp::Image> titleText;  // the period's subtitle caption
     bp::Ref<bp::Object> errorObject;
     bp::Ref<ItemControllerLimited> itemControllerLimited;
     bp::Ref<bp::Button> yesterdayButton, todayButton, alldayButton;
@@ -76,6 +76,7 @@ private:
     void OnOwnReply(int load, const std::string& reply);
     void OnFailure(int load, const bp::Ref<bp::Object>& loading);
     void ShowErrorAndClearList();
+    void ShowSubtitle(std::string_view caption);
 
     int latestLoad_ = 0;
     std::vector<bp::Ref<bp::Object>> loadings_;

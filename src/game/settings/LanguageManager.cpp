@@ -39,6 +39,12 @@ void LanguageManager::ChangeLanguage(LanguageConst::LanguageEnum language) {
     SaveEvent::Run("the language", [language] { bp::Engine::current().settings().setInt(SystemConst::Language, language); });
 }
 
+std::shared_ptr<const bp::Sprite> LanguageManager::Caption(const std::string& name) {
+    const auto* common = ::CommonManager::Instance();
+    const auto language = common ? common->Language : LanguageConst::JAPAN;
+    return bp::Resources::load<bp::Sprite>(std::string(LanguageConst::GetLanguagePath(language)) + name);
+}
+
 std::string LanguageManager::CaptionName(const bp::Sprite& sprite) {
     const std::string& path = sprite.resourcePath();
     for (int language = LanguageConst::JAPAN; language <= LanguageConst::TRADITIONAL_CHINESE; ++language) {

@@ -2,6 +2,7 @@
 // The caption pictures of one scene: shown in the stored language when the
 // scene starts, and reloaded from another language's folder by the name of
 // the picture each one shows when the language changes.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
     // The caption's name within its language folder ("tap" for
     // "TextImage/English/tap"); empty for a picture of no language folder.
     static std::string CaptionName(const bp::Sprite& sprite);
+
+    // The caption of that name in the language in use (Japanese before the
+    // game state exists).
+    static std::shared_ptr<const bp::Sprite> Caption(const std::string& name);
 
 private:
     // Found at start, or at the first change when that comes first.

@@ -29,6 +29,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/EventSystem.h"
+#include "game/settings/LanguageManager.h"
 #include "support/ContentRoot.h"
 
 namespace rankingtest {
@@ -85,6 +86,11 @@ protected:
             http->finish(10);
             step();
         }
+    }
+
+    // The name of the subtitle's caption ("rankingToday"), empty without one.
+    static std::string Subtitle(const DialogRanking& dialog) {
+        return dialog.titleText->sprite ? LanguageManager::CaptionName(*dialog.titleText->sprite) : std::string();
     }
 
     static InfiniteScroll& List(DialogRanking& dialog) { return *dialog.scrollParent->object().get<InfiniteScroll>(); }

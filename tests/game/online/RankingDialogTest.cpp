@@ -42,7 +42,7 @@ TEST_F(RankingDialogTest, OpeningShowsTodayInRankOrderWithTheOwnRow) {
     EXPECT_EQ(dialog.myselfRannkingObj->ranking->text(), "2");
     EXPECT_EQ(dialog.myselfRannkingObj->score->text(), "1,234,567");
     EXPECT_EQ(dialog.myselfRannkingObj->myName->text(), "こけし");
-    EXPECT_EQ(dialog.titleText->text(), DialogRanking::TodayTitle);
+    EXPECT_EQ(Subtitle(dialog), DialogRanking::TodayTitle);
     EXPECT_EQ(dialog.todayButton->colors.normalColor, bp::Color::white());
     EXPECT_EQ(dialog.yesterdayButton->colors.selectedColor, (bp::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(dialog.errorObject->activeSelf());
@@ -52,6 +52,24 @@ TEST_F(RankingDialogTest, OpeningShowsTodayInRankOrderWithTheOwnRow) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0], (RankingStandIn::Fields{{"date", "today"}}));
     EXPECT_EQ(requests[1], (RankingStandIn::Fields{{"date", "today"}, {"userId", "player0001"}}));
+}
+
+TEST_F(RankingDialogTest, EachSubtitleIsDrawnInThePlayersLanguage) {
+    RankingStandIn server(Periods({{"today", {200, Rows(1)}}, {"yesterday", {200, Rows(1)}}, {"all", {200, Rows(1)}}}));
+    GameServer::SetBaseAddress(server.address());
+    CommonManager::Instance()->Language = Language::LanguageConst::ENGLISH;
+    DialogRanking& dialog = Open();
+    for (auto tap : {&DialogRanking::OnTapTodayBottun, &DialogRanking::OnTapYesterdayBottun, &DialogRanking::OnTapAllBottun}) {
+        (dialog.*tap)();
+        ASSERT_NE(dialog.titleText->sprite, nullptr);
+        const std::string name = Subtitle(dialog);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dialog.titleText->sprite->resourcePath(), "TextImage/English/" + name);
+        const auto japanese = bp::Resources::load<bp::Sprite>("TextImage/Japan/" + name);
+        ASSERT_NE(japanese, nullptr);
+        EXPECT_NE(dialog.titleText->sprite->texture().pixels(), japanese->texture().pixels());
+    }
+    Settle();
 }
 
 TEST_F(RankingDialogTest, TabsLoadTheirPeriodWithTitleAndTints) {
@@ -73,7 +91,7 @@ TEST_F(RankingDialogTest, TabsLoadTheirPeriodWithTitleAndTints) {
     for (const auto& tab : tabs) {
         (dialog.*tab.tap)();
         Settle();
-        EXPECT_EQ(dialog.titleText->text(), tab.title);
+        EXPECT_EQ(Subtitle(dialog), tab.title);
         EXPECT_EQ(ShownRows(dialog).size(), tab.rows) << tab.title;
         const bool today = tab.title == DialogRanking::TodayTitle, all = tab.title == DialogRanking::AllTitle;
         EXPECT_EQ(dialog.todayButton->colors.normalColor, today ? bp::Color::white() : gray) << tab.title;
@@ -181,7 +199,7 @@ TEST_F(RankingDialogTest, ATabTappedWhileALoadIsPendingKeepsTheNewerList) {
     server.release();
     Settle();
     EXPECT_EQ(ShownRows(dialog).size(), 2u) << "yesterday's list stays under its title";
-    EXPECT_EQ(dialog.titleText->text(), DialogRanking::YesterdayTitle);
+    EXPECT_EQ(Subtitle(dialog), DialogRanking::YesterdayTitle);
     EXPECT_EQ(dialog.myselfRannkingObj->ranking->text(), "4");
     EXPECT_EQ(dialog.myselfRannkingObj->score->text(), "444");
     EXPECT_FALSE(dialog.errorObject->activeSelf());

@@ -9,6 +9,7 @@
 #include "game/online/IconChangeDialog.h"
 #include "game/online/RankingItem.h"
 #include "game/online/RankingStandIn.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/StoreKeys.h"
 
 namespace {
@@ -48,11 +49,11 @@ TEST(RankingFromHome, TapsOpenTheDialogSwitchTabsPickAnIconAndClose) {
 
     world.tapObject("YesterdayTab");
     settle();
-    EXPECT_EQ(dialog.titleText->text(), DialogRanking::YesterdayTitle);
+    EXPECT_EQ(LanguageManager::CaptionName(*dialog.titleText->sprite), DialogRanking::YesterdayTitle);
     EXPECT_EQ(firstName(), "yesterday");
     world.tapObject("AllTab");
     settle();
-    EXPECT_EQ(dialog.titleText->text(), DialogRanking::AllTitle);
+    EXPECT_EQ(LanguageManager::CaptionName(*dialog.titleText->sprite), DialogRanking::AllTitle);
     EXPECT_EQ(firstName(), "all");
 
     world.tapObject("ChangeIcon");

@@ -114,7 +114,7 @@ TEST_F(RankingDialogTest, ANameTypedAndAnIconPickedAreStoredAtOnceAndTravelWithT
     DialogRanking& again = Open();
     EXPECT_EQ(again.myselfRannkingObj->myName->text(), std::string(32, 'a'));
     EXPECT_EQ(again.myselfRannkingObj->face->sprite, again.rankingIconList->iconList[7]);
-    EXPECT_EQ(again.titleText->text(), DialogRanking::TodayTitle) << "every opening starts with today";
+    EXPECT_EQ(Subtitle(again), DialogRanking::TodayTitle) << "every opening starts with today";
     Settle();
 }
 

@@ -77,7 +77,7 @@ struct Reader {
 const Reader kReaders[] = {
     {"scenes.json", {"launch", "logoSeconds"}, "Launch"},
     {"scenes.json", {"title", "bgm"}, "Title"},
-    {"home.json", {"homeMusic", "fontSize"}, "Home"},
+    {"home.json", {"homeMusic", "caption", "size"}, "Home"},
     {"shops.json", {"tile", "rateFontSize"}, "Home"},
     {"songselect.json", {"tabs", "normalColor"}, "Home"},
     {"settings.json", {"keys", "fontSize"}, "Home"},
@@ -86,7 +86,7 @@ const Reader kReaders[] = {
     {"playgame.json", {"hud", "comboText", "fontSize"}, "Playgame"},
     {"bonusgame.json", {"trail", "rate"}, "Bonusgame"},
     {"comics.json", {"popup", "voice", "x"}, "Comic"},
-    {"ranking.json", {"titleFontSize"}, "RankingDialog"},
+    {"ranking.json", {"dimAlpha"}, "RankingDialog"},
 };
 
 class ScreenReading : public LayoutDocuments, public ::testing::WithParamInterface<Reader> {};

@@ -117,6 +117,10 @@ const std::vector<Caption>& captions() {
         {"month12", K::Label, {"12月", "December", "十二月", "十二月"}},
         // Ranking
         {"rankingTitle", K::Title, {"稼ぎランキング", "Earnings Ranking", "收入排行榜", "收入排行榜"}},
+        {"rankingToday", K::Subtitle, {"本日の稼ぎランキング", "Today's Earnings Ranking", "今日收入排行榜", "今日收入排行榜"}},
+        {"rankingYesterday", K::Subtitle,
+         {"昨日の稼ぎランキング", "Yesterday's Earnings Ranking", "昨日收入排行榜", "昨日收入排行榜"}},
+        {"rankingAll", K::Subtitle, {"賞金王ランキング", "All-Time Top Earners", "奖金王排行榜", "獎金王排行榜"}},
         {"iconTitle", K::Title, {"アイコンをえらぶ", "Choose an Icon", "选择头像", "選擇頭像"}},
         {"today", K::Label, {"本日", "Today", "今日", "今日"}},
         {"yesterday", K::Label, {"昨日", "Yesterday", "昨日", "昨日"}},

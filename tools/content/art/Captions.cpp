@@ -21,6 +21,7 @@ Box boxOf(CaptionKind kind) {
     switch (kind) {
         case CaptionKind::Label: return {400, 110};
         case CaptionKind::Title: return {820, 160};
+        case CaptionKind::Subtitle: return {900, 80};
         case CaptionKind::Message: return {900, 150};
         case CaptionKind::Body: return {900, 560};
         case CaptionKind::Plate: return {600, 120};
@@ -45,6 +46,10 @@ void drawCaption(cairo_t* cr, const Caption& caption, Lang lang) {
             style.color = hex(0xff4f8e);
             style.outline = hex(0xffffff);
             style.outlineWidth = 9;
+            break;
+        case CaptionKind::Subtitle:
+            style.size = 54;
+            style.color = hex(0x5a3246);
             break;
         case CaptionKind::Message:
             style.size = 60;
