@@ -55,7 +55,6 @@ TO_HOUSE=$(center shops .clothView.toHouse); CLOTH_DECISION=$(center shops .clot
 TO_CLOTH=$(center shops .houseView.toCloth)
 BUTTON_CAPTION_SIZE=$(size shops .buttonCaption.size)
 read -r TILE_X TILE_Y < <(layout shops '.clothView.tiles.first | "\(.[0]) \(.[1])"')
-FIRST_OUTFIT=$(at "$TILE_X" "$TILE_Y")
 SECOND_OUTFIT=$(at $((TILE_X + $(layout shops '.clothView.tiles.step[0]'))) "$TILE_Y")
 read -r TILE_X TILE_Y < <(layout shops '.houseView.tiles.first | "\(.[0]) \(.[1])"')
 SECOND_HOUSE=$(at $((TILE_X + $(layout shops '.houseView.tiles.step[0]'))) "$TILE_Y")
@@ -208,7 +207,7 @@ caption ranking Japan $(menu_caption ranking) $MENU_CAPTION_SIZE "the home scree
 [ "$(stored Money)" = 1000 ] || e2e_fail "the tutorial changed the money to $(stored Money)"
 
 # --- a song cleared (autoplayed), with its bonus stage ---
-act $FIRST_OUTFIT
+# The outfit she wears starts chosen: the decision button is the one tap to the songs.
 act $CLOTH_DECISION
 shot songs Home
 caption selectSong Japan $SONG_TITLE $SONG_TITLE_SIZE "the song list's title"

@@ -110,7 +110,7 @@ region "$KEEP/home-restarted.png" 150 83 240 44 "$E2E_TMP/plate-after.png"
 same "$E2E_TMP/money-before.png" "$E2E_TMP/money-after.png" || e2e_fail "the money shown changed over the restart"
 same "$E2E_TMP/plate-before.png" "$E2E_TMP/plate-after.png" || e2e_fail "the house name plate changed over the restart"
 
-act $FIRST_OUTFIT
+# After the restart the outfit she wears starts chosen.
 act $CLOTH_DECISION
 shot songs-restarted
 region "$KEEP/songs-restarted.png" 60 215 420 110 "$E2E_TMP/song-after.png"
