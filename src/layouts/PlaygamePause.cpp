@@ -1,5 +1,5 @@
-// The pause pop-up over a dimmed screen: resume, or give up and go home. It
-// also opens by itself when the game goes out of sight.
+// The pause pop-up over a dimmed screen: resume, or give up and go home once
+// confirmed. It also opens by itself when the game goes out of sight.
 #include "game/play/FocusPause.h"
 #include "game/play/PausePopup.h"
 #include "game/play/PlayManager.h"
@@ -32,12 +32,28 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
     });
     bp::Button& giveUp = AddButton("GiveUp", sheet, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
     AddButtonCaption(giveUp, captionSize, data.caption("giveUp"));
-    giveUp.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
+
+    // Giving up asks once: yes where Resume was, no where Give Up was, so a
+    // double tap on Give Up keeps the performance.
+    const auto [confirm, question] = BuildDimmedPanel("GiveUpConfirm", data, popup, "giveUp");
+    bp::Button& yes = AddButton("Yes", question, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
+    AddButtonCaption(yes, captionSize, data.caption("yes"));
+    yes.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
+    bp::Button& no = AddButton("No", question, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    AddButtonCaption(no, captionSize, data.caption("no"));
+    no.onClick.add([shown = confirm.ref()] {
+        if (shown) shown->setActive(false);
+    });
+    confirm.setActive(false);
+    giveUp.onClick.add([shown = confirm.ref()] {
+        if (shown) shown->setActive(true);
+    });
 
     popup.setActive(false);
     auto& follower = canvas.add<PausePopup>();
     follower.pause = play.Pause;
     follower.popup = popup.ref();
+    follower.confirm = confirm.ref();
     canvas.add<FocusPause>().play = &play;
 }
 

@@ -86,6 +86,8 @@ NOTE_CAPTION=$(center playgame .hud.noteCaption); NOTE_CAPTION_SIZE=$(size playg
 PAUSE_CAPTION=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.caption))
 PAUSE_CAPTION_SIZE=$(size playgame .pausePopup.caption.size)
 GIVE_UP=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.giveUp))
+# The give-up question puts "yes" where Resume was.
+GIVE_UP_YES=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.resume))
 PAUSE_BUTTON_CAPTION_SIZE=$(size playgame .pausePopup.buttonCaption.size)
 RESULT_CAPTION=$(in_box playgame .result.panel $(center playgame .result.caption))
 RESULT_CAPTION_SIZE=$(size playgame .result.caption.size)
@@ -292,7 +294,10 @@ click $PAUSE
 shot paused Playgame 3
 caption pause Japan $PAUSE_CAPTION $PAUSE_CAPTION_SIZE "the pause popup"
 caption giveUp Japan $GIVE_UP $PAUSE_BUTTON_CAPTION_SIZE "the pause popup's give-up button"
-then_scene Home 30 click $GIVE_UP
+click $GIVE_UP
+shot give-up-asked Playgame 3
+caption yes Japan $GIVE_UP_YES $PAUSE_BUTTON_CAPTION_SIZE "the give-up question's yes"
+then_scene Home 30 click $GIVE_UP_YES
 shot given-up Home
 GIVEN_UP=$SHOT
 caption settings Japan $(menu_caption settings) $MENU_CAPTION_SIZE "the home screen after giving up"

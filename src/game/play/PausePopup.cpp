@@ -4,5 +4,7 @@
 
 void PausePopup::onUpdate() {
     const bool paused = pause && !pause->pauseBehavs.empty();
-    if (popup && popup->activeSelf() != paused) popup->setActive(paused);
+    if (!popup || popup->activeSelf() == paused) return;
+    if (paused && confirm) confirm->setActive(false);
+    popup->setActive(paused);
 }

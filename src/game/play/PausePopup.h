@@ -11,6 +11,8 @@ class PausePopup : public bp::Behaviour {
 public:
     bp::Ref<PauseManager> pause;
     bp::Ref<bp::Object> popup;
+    // The give-up question inside the pop-up; every new pause opens without it.
+    bp::Ref<bp::Object> confirm;
 
     void onUpdate() override;
 };

@@ -81,7 +81,9 @@ TEST(PlayScreenPause, ThePopupShowsWhilePausedByTheControlOrTheKey) {
     EXPECT_EQ(play->successNum, 1);
 }
 
-TEST(PlayScreenPause, GivingUpLeadsHome) {
+// Give Up asks once; "no" (where Give Up was) keeps the pause, "yes" (where
+// Resume was) leads home, and a new pause opens without the question.
+TEST(PlayScreenPause, GivingUpAsksOnceThenLeadsHome) {
     PlayWorld world;
     world.writeChart(0, "easy", {{"note", 9000}}, 12);
     PlayManager* play = world.startPlay();
@@ -89,6 +91,22 @@ TEST(PlayScreenPause, GivingUpLeadsHome) {
     world.runToSongMs(2000);
     world.touchAt(play->SongClock(), kPauseButton);
     world.touchAt(play->SongClock(), kGiveUp);
+    EXPECT_TRUE(Shown(world, "GiveUpConfirm"));
+    EXPECT_EQ(world.fadingTo(), "");
+    world.touchAt(play->SongClock(), kGiveUp);
+    EXPECT_FALSE(Shown(world, "GiveUpConfirm")) << "no";
+    EXPECT_TRUE(Shown(world, "PausePopup"));
+    EXPECT_EQ(world.fadingTo(), "");
+
+    world.touchAt(play->SongClock(), kGiveUp);
+    world.tapAt(play->SongClock(), bp::Key::Escape);
+    EXPECT_FALSE(Shown(world, "PausePopup")) << "Escape resumes";
+    world.tapAt(play->SongClock(), bp::Key::Escape);
+    EXPECT_TRUE(Shown(world, "PausePopup"));
+    EXPECT_FALSE(Shown(world, "GiveUpConfirm")) << "a new pause opens without the question";
+
+    world.touchAt(play->SongClock(), kGiveUp);
+    world.touchAt(play->SongClock(), kResume);
     EXPECT_EQ(world.fadingTo(), "Home");
     world.finishFade();
     EXPECT_EQ(world.sceneName(), "Home");
