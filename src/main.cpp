@@ -5,24 +5,24 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "game/scenes/SceneNames.h"
 #include "game/bonus/BonusSweep.h"
 #include "game/online/GameServer.h"
 #include "game/play/DirectPlay.h"
+#include "game/scenes/SceneNames.h"
 #include "game/settings/InputOffset.h"
 #include "game/state/SaveTrouble.h"
 #include "launcher/Options.h"
 #include "launcher/SettingsCommand.h"
 #include "launcher/UserConfig.h"
 #include "layouts/Scenes.h"
-#include "platform/app/FrameLog.h"
 #include "platform/app/FatalMessage.h"
+#include "platform/app/FrameLog.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/OffscreenTarget.h"
@@ -30,8 +30,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Time.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/device/Random.h"
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
         if (!options.frameLog.empty()) frameLog.emplace(options.frameLog);
         bp::FrameLog* log = frameLog ? &*frameLog : nullptr;
         int status = options.headless ? runHeadless(engine, options, log) : runWindowed(engine, options, log);
-        if (auto* direct = engine.findOfType<DirectPlay>(); status == 0 && direct && direct->settings.exitAfterResult && !direct->ResultShown()) {
+        if (auto* direct = engine.findOfType<DirectPlay>();
+            status == 0 && direct && direct->settings.exitAfterResult && !direct->ResultShown()) {
             bp::Log::error("the run ended before the result of the performance showed");
             status = 1;
         }
@@ -178,7 +179,8 @@ int main(int argc, char** argv) {
         bp::Log::error(std::string("beatpurse stopped: ") + e.what());
         if (!options.headless) {
             const std::string log = (dataDir / "beatpurse.log").string();
-            bp::ShowFatalMessage("beatpurse", std::string("beatpurse had to stop:\n") + e.what() + "\n\nThe log is " + log);
+            bp::ShowFatalMessage("beatpurse",
+                                 std::string("beatpurse had to stop:\n") + e.what() + "\n\nThe log is " + log);
         }
         return 1;
     }

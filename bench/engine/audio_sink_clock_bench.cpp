@@ -96,12 +96,13 @@ public:
     // Empty on success, else why it could not start.
     std::string start() {
         const std::string dir = folder_.path().string();
-        for (const char* name : {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
+        for (const char* name :
+             {"HOME", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH"})
             setenv(name, dir.c_str(), 1);
         const std::string socket = dir + "/native";
-        if (!daemon_.spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                            "-L", "module-native-protocol-unix auth-anonymous=1 socket=" + socket,
-                            "-L", "module-null-sink sink_name=bench format=float32le rate=48000 channels=2"},
+        if (!daemon_.spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "-L",
+                            "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
+                            "module-null-sink sink_name=bench format=float32le rate=48000 channels=2"},
                            false, log()))
             return "cannot run pulseaudio (is the package installed?)";
         setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
@@ -129,8 +130,8 @@ private:
 class MonitorRecording {
 public:
     bool start(const std::filesystem::path& log) {
-        if (!parec_.spawn({"parec", "--device=bench.monitor", "--format=float32le", "--rate=48000", "--channels=2", "--raw",
-                           "--latency-msec=2"},
+        if (!parec_.spawn({"parec", "--device=bench.monitor", "--format=float32le", "--rate=48000", "--channels=2",
+                           "--raw", "--latency-msec=2"},
                           true, log))
             return false;
         reader_ = std::thread([this] { read(); });
@@ -264,7 +265,8 @@ ClickErrors PlayClicks(bp::AudioSystem& audio, const std::shared_ptr<const bp::A
         const double now = bp::MonotonicClock::now();
         const double ours = source.timeAt(now);
         const auto last = audio.lastCallback();
-        if (last && ours > 0) readings.push_back({now, ours, ours - (audio.streamTimeAt(now) - double(last->deviceFrame) / kRate)});
+        if (last && ours > 0)
+            readings.push_back({now, ours, ours - (audio.streamTimeAt(now) - double(last->deviceFrame) / kRate)});
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -273,12 +275,14 @@ ClickErrors PlayClicks(bp::AudioSystem& audio, const std::shared_ptr<const bp::A
     const auto line = underArrivals(recording.arrivals);
     const auto heard = onsets(recording.left);
     if (!line || heard.size() != clickFrames.size()) {
-        result.failure = "recorded " + std::to_string(heard.size()) + " clicks of " + std::to_string(clickFrames.size());
+        result.failure =
+            "recorded " + std::to_string(heard.size()) + " clicks of " + std::to_string(clickFrames.size());
         return result;
     }
     for (std::size_t k = 0; k < heard.size(); ++k) {
         const double playedAt = (*line)(double(heard[k]));
-        const auto after = std::lower_bound(readings.begin(), readings.end(), playedAt, [](const Reading& r, double t) { return r.at < t; });
+        const auto after = std::lower_bound(readings.begin(), readings.end(), playedAt,
+                                            [](const Reading& r, double t) { return r.at < t; });
         if (after == readings.begin() || after == readings.end()) continue;
         const auto before = after - 1;
         const double f = (playedAt - before->at) / (after->at - before->at);
@@ -299,7 +303,8 @@ void SongClockAgainstTheSink(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
     auto audio = bp::AudioSystem::createWithDevice();
     if (audio->isVirtual() || audio->deviceName() != "pulseaudio" || audio->format().sampleRate != kRate) {
-        state.SkipWithError(("SDL did not open the PulseAudio sink at 48 kHz (got " + audio->deviceName() + ")").c_str());
+        state.SkipWithError(
+            ("SDL did not open the PulseAudio sink at 48 kHz (got " + audio->deviceName() + ")").c_str());
         return;
     }
     const int channels = audio->format().channels;

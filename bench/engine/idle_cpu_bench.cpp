@@ -42,7 +42,8 @@ void IdleCpu(benchmark::State& state, Screen screen, const char* renderer) {
     std::string failure;
     for (auto _ : state) {
         const TempFolder data;
-        std::vector<std::string> args{GameBinary().string(), "--data-dir", data.path().string(), "--renderer", renderer};
+        std::vector<std::string> args{GameBinary().string(), "--data-dir", data.path().string(), "--renderer",
+                                      renderer};
         if (screen == Screen::Home) bp::SettingsStore(data / "settings.db").setInt("Init", 2);  // past the tutorial
         if (screen == Screen::PausedAway) args.insert(args.end(), {"--play", "0:easy"});
         Game game(args);
@@ -71,7 +72,9 @@ void IdleCpu(benchmark::State& state, Screen screen, const char* renderer) {
 
 BENCHMARK_CAPTURE(IdleCpu, title_software, Screen::Title, "software")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(IdleCpu, home_software, Screen::Home, "software")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(IdleCpu, paused_away_software, Screen::PausedAway, "software")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleCpu, paused_away_software, Screen::PausedAway, "software")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(IdleCpu, title_gl, Screen::Title, "gl")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(IdleCpu, home_gl, Screen::Home, "gl")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(IdleCpu, paused_away_gl, Screen::PausedAway, "gl")->Iterations(1)->Unit(benchmark::kSecond);

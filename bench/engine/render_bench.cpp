@@ -102,7 +102,12 @@ void BM_Draw600SpritesInWindow(benchmark::State& state) {
     state.SetLabel(gl ? "GL without vsync, 540x960 window" : "software renderer, 540x960 window");
     unsetenv("SDL_RENDER_VSYNC");
 }
-BENCHMARK(BM_Draw600Sprites)->ArgNames({"opacity", "rotated"})->Args({100, 0})->Args({80, 0})->Args({100, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw600Sprites)
+    ->ArgNames({"opacity", "rotated"})
+    ->Args({100, 0})
+    ->Args({80, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw600SpritesInWindow)
     ->ArgNames({"opacity", "rotated", "gl"})
     ->ArgsProduct({{100, 80}, {0, 1}, {0, 1}})
@@ -121,7 +126,8 @@ void BM_Draw40Texts(benchmark::State& state) {
     style.size = 22;
     target.renderer().addOverlay(0, [&](bp::Renderer& r) {
         for (int i = 0; i < 40; ++i)
-            r.drawText(std::to_string(i + 1) + "位 プレイヤー" + std::to_string(i * 7919 % 1000) + "  ¥" + std::to_string(i * 12345),
+            r.drawText(std::to_string(i + 1) + "位 プレイヤー" + std::to_string(i * 7919 % 1000) + "  ¥" +
+                           std::to_string(i * 12345),
                        {10, float(i) * 24, 520, 24}, style, bp::Color::white());
     });
     for (auto _ : state) target.renderer().draw();
@@ -151,7 +157,8 @@ void BM_FrameWithFullUiCanvas(benchmark::State& state) {
     root.add<bp::RectTransform>();
     root.add<bp::Canvas>();
     root.add<bp::CanvasScaler>();
-    auto image = [](bp::RectTransform& rt, const std::shared_ptr<const bp::Sprite>& sprite, bp::Image::Type type) -> bp::Image& {
+    auto image = [](bp::RectTransform& rt, const std::shared_ptr<const bp::Sprite>& sprite,
+                    bp::Image::Type type) -> bp::Image& {
         auto& i = rt.object().add<bp::Image>();
         i.sprite = sprite;
         i.type = type;
@@ -167,12 +174,14 @@ void BM_FrameWithFullUiCanvas(benchmark::State& state) {
     for (int i = 0; i < 24; ++i) {
         const float y = 1700 - float(i + 1) * 64;
         image(placeIn(root, "cover" + std::to_string(i), 40, y, 60, 60), cover, bp::Image::Type::Simple);
-        text(placeIn(root, "title" + std::to_string(i), 120, y, 600, 60), "Song " + std::to_string(i + 1) + " 星のステージ", 36);
+        text(placeIn(root, "title" + std::to_string(i), 120, y, 600, 60),
+             "Song " + std::to_string(i + 1) + " 星のステージ", 36);
         auto& button = placeIn(root, "play" + std::to_string(i), 760, y, 280, 60);
         image(button, frame, bp::Image::Type::Sliced);
         text(placeIn(button.object(), "label", 0, 0, 280, 60), "PLAY", 32);
     }
-    for (int i = 0; i < 5; ++i) image(placeIn(root, "tab" + std::to_string(i), float(i) * 216, 0, 216, 140), frame, bp::Image::Type::Sliced);
+    for (int i = 0; i < 5; ++i)
+        image(placeIn(root, "tab" + std::to_string(i), float(i) * 216, 0, 216, 140), frame, bp::Image::Type::Sliced);
     engine.frame(1.0f / 60);
     for (auto _ : state) engine.frame(1.0f / 60);
     engine.removeSystem(&target.renderer());
@@ -183,7 +192,8 @@ BENCHMARK(BM_FrameWithFullUiCanvas)->Unit(benchmark::kMillisecond);
 std::filesystem::path gameBinary() {
     if (const char* given = getenv("BEATPURSE_BIN")) return given;
     // bench/engine/<this program> in the build folder; the game is src/beatpurse.
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" / "beatpurse";
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path() / "src" /
+           "beatpurse";
 }
 
 // Starts the game for a few frames and waits for it to quit.
@@ -212,8 +222,8 @@ void runGame(benchmark::State& state, bool headless) {
         const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
         int status = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
-            !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the game did not run cleanly");
             break;
         }

@@ -62,8 +62,8 @@ void SceneChangeFrames(benchmark::State& state, Change change) {
     for (auto _ : state) {
         const TempFolder data;
         const auto frames = data / "frames.log";
-        std::vector<std::string> args{GameBinary().string(), "--data-dir",  data.path().string(),
-                                      "--renderer",          "software",    "--frame-log",
+        std::vector<std::string> args{GameBinary().string(), "--data-dir", data.path().string(),
+                                      "--renderer",          "software",   "--frame-log",
                                       frames.string()};
         if (change == Change::TitleToHome) {
             bp::SettingsStore(data / "settings.db").setInt("Init", 2);  // past the tutorial
@@ -76,7 +76,8 @@ void SceneChangeFrames(benchmark::State& state, Change change) {
                 if (!game.waitForLog("scene: Title", 30)) failure = "the title was not reached";
                 std::this_thread::sleep_for(std::chrono::seconds(2));
                 ClickReference(display, 540, 260);  // the start control
-                if (failure.empty() && !game.waitForLog("scene: Home", 20)) failure = "the start control did not lead home";
+                if (failure.empty() && !game.waitForLog("scene: Home", 20))
+                    failure = "the start control did not lead home";
             } else if (!game.waitForLog("scene: Playgame", 30)) {
                 failure = "the performance did not start";
             }
@@ -84,7 +85,8 @@ void SceneChangeFrames(benchmark::State& state, Change change) {
         }
         // Title → home: from a second into the title, so its fade out counts and its own start does not.
         if (failure.empty())
-            longest = change == Change::TitleToHome ? LongestFrames(frames, "Title", 60) : LongestFrames(frames, "Playgame", 0);
+            longest = change == Change::TitleToHome ? LongestFrames(frames, "Title", 60)
+                                                    : LongestFrames(frames, "Playgame", 0);
     }
     if (!failure.empty()) {
         state.SkipWithError(failure.c_str());
@@ -95,6 +97,8 @@ void SceneChangeFrames(benchmark::State& state, Change change) {
 }
 
 BENCHMARK_CAPTURE(SceneChangeFrames, title_to_home, Change::TitleToHome)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(SceneChangeFrames, start_to_performance, Change::StartToPerformance)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SceneChangeFrames, start_to_performance, Change::StartToPerformance)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

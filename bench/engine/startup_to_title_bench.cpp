@@ -24,7 +24,6 @@
 #include "PrivateDisplay.h"
 #include "support/TempFolder.h"
 
-
 namespace {
 
 std::filesystem::path GameBinary() {

@@ -17,17 +17,18 @@
 
 #include <fcntl.h>
 
+#include <poll.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "PrivateDisplay.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/SdlBackend.h"
 #include "platform/core/Behaviour.h"
@@ -35,7 +36,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "PrivateDisplay.h"
 
 // After the game's headers: Xlib's macros (None, Status) would clash with their names.
 #include <X11/Xlib.h>
@@ -57,8 +57,7 @@ struct FrameWork : bp::Behaviour {
     void onUpdate() override {
         if (*over) bp::Engine::current().requestQuit();
         const double until = bp::MonotonicClock::now() + kFrameWorkSeconds;
-        while (bp::MonotonicClock::now() < until) {
-        }
+        while (bp::MonotonicClock::now() < until) {}
     }
 };
 
@@ -145,8 +144,8 @@ void KeyPressTimeAgainstTheKey(benchmark::State& state) {
         bp::runGameLoop(engine, backend);
         presser.join();
         if (recorded.size() != pressed.size()) {
-            state.SkipWithError(("the game saw " + std::to_string(recorded.size()) + " of " + std::to_string(pressed.size()) +
-                                 " key presses")
+            state.SkipWithError(("the game saw " + std::to_string(recorded.size()) + " of " +
+                                 std::to_string(pressed.size()) + " key presses")
                                     .c_str());
             XCloseDisplay(keyboard);
             return;

@@ -28,11 +28,12 @@ struct Song {
 Song LongestSong() {
     Song longest;
     for (int index = 0; index < 10; ++index) {
-        const int chart = MusicNumber::ConvertToChartName(MusicNumber::hard, MusicNumber::IndexConvetToMusicFlag(index));
+        const int chart =
+            MusicNumber::ConvertToChartName(MusicNumber::hard, MusicNumber::IndexConvetToMusicFlag(index));
         const auto text = bp::Resources::loadText(std::string(Common::SystemConst::CHART_PATH) + std::to_string(chart));
         if (!text) continue;
-        const auto clip =
-            bp::Resources::load<bp::AudioClip>(std::string(Common::SystemConst::BGM_PATH) + rules::ReadChartFile(*text).title);
+        const auto clip = bp::Resources::load<bp::AudioClip>(std::string(Common::SystemConst::BGM_PATH) +
+                                                             rules::ReadChartFile(*text).title);
         if (clip && clip->length() > longest.seconds) longest = {index, clip->length()};
     }
     return longest;
@@ -68,7 +69,8 @@ void LongestHardPerformanceToTheBonusResult(benchmark::State& state) {
                 successes = play->successNum;
             }
         }
-        if (!direct.ResultShown() || game.engine.exitStatus() != 0) return state.SkipWithError("the result panel never showed");
+        if (!direct.ResultShown() || game.engine.exitStatus() != 0)
+            return state.SkipWithError("the result panel never showed");
         frames = runFrames;
         bonusPoints = game.store.getInt("bonusstageresult");
     }
@@ -79,6 +81,9 @@ void LongestHardPerformanceToTheBonusResult(benchmark::State& state) {
     state.counters["successes"] = static_cast<double>(successes);
     state.counters["bonus_points"] = static_cast<double>(bonusPoints);
 }
-BENCHMARK(LongestHardPerformanceToTheBonusResult)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(LongestHardPerformanceToTheBonusResult)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -35,8 +35,8 @@ std::string FiveHundredRows() {
     for (int i = 1; i <= 500; ++i) {
         if (i > 1) body += ",";
         body += R"({"ranking":")" + std::to_string(i) + R"(","user_name":"プレイヤー)" + std::to_string(i) +
-                R"(","total_score":")" + std::to_string(3'000'000'000LL - i * 1000LL) +
-                R"(","background_setting":")" + std::to_string(i % 10) + R"(","costume_suesd":")" + std::to_string(i % 11) +
+                R"(","total_score":")" + std::to_string(3'000'000'000LL - i * 1000LL) + R"(","background_setting":")" +
+                std::to_string(i % 10) + R"(","costume_suesd":")" + std::to_string(i % 11) +
                 R"(","play_count":"3","icon":")" + std::to_string(i % 12) + R"("})";
     }
     return body + "]";

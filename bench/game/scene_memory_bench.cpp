@@ -167,7 +167,8 @@ void TitleMemory(benchmark::State& state) { Run(state, state.range(0) != 0, {"--
 BENCHMARK(TitleMemory)->ArgName("windowed")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 void LongestHardPerformanceMemory(benchmark::State& state) {
-    Run(state, state.range(0) != 0, {"--play", kLongestSongOnHard, "--autoplay", "--exit-after-result", "--seconds", "600"});
+    Run(state, state.range(0) != 0,
+        {"--play", kLongestSongOnHard, "--autoplay", "--exit-after-result", "--seconds", "600"});
 }
 BENCHMARK(LongestHardPerformanceMemory)->ArgName("windowed")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -41,7 +41,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MsSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 std::filesystem::path GameBinary() {
     if (const char* bin = std::getenv("BEATPURSE_GAME_BIN")) return bin;
@@ -58,8 +60,8 @@ std::optional<double> ProcessMs(const std::filesystem::path& game) {
     const auto start = Clock::now();
     pid_t pid = 0;
     int status = 0;
-    if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv.data(), environ) != 0 || ::waitpid(pid, &status, 0) != pid ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (posix_spawn(&pid, game.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return MsSince(start);
 }

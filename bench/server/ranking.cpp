@@ -22,10 +22,10 @@
 #include "app/RankingServer.h"
 #include "core/Calendar.h"
 #include "server/support/Assets.h"
-#include "support/LoadedRecords.h"
 #include "server/support/PostgresCluster.h"
 #include "server/support/TempDir.h"
 #include "store/Store.h"
+#include "support/LoadedRecords.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ public:
 
 std::string groupBySql(bool day, const std::string& parameter) {
     return std::string("SELECT user_id, SUM(earnings) AS total, COUNT(*), MAX(received_at) AS latest FROM records ") +
-           (day ? "WHERE day = " + parameter + " " : "") + "GROUP BY user_id ORDER BY total DESC, latest, user_id LIMIT 500";
+           (day ? "WHERE day = " + parameter + " " : "") +
+           "GROUP BY user_id ORDER BY total DESC, latest, user_id LIMIT 500";
 }
 
 struct Subject {
@@ -86,50 +87,81 @@ Period periodOf(const std::string& name) {
 void registerSubject(Subject& subject) {
     for (const std::string period : {"today", "yesterday", "all"}) {
         const std::string suffix = subject.name + "/" + period;
-        benchmark::RegisterBenchmark(("ranking_top500/" + suffix).c_str(), [&subject, period, suffix](benchmark::State& state) {
-            timed(state, "ranking_top500/" + suffix, [&] { benchmark::DoNotOptimize(subject.store->top(periodOf(period), 500)); });
-        })->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("ranking_own_row/" + suffix).c_str(), [&subject, period, suffix](benchmark::State& state) {
-            std::mt19937 random(7);
-            std::uniform_int_distribution<int> player(0, kPlayers - 1);
-            timed(state, "ranking_own_row/" + suffix, [&] {
-                benchmark::DoNotOptimize(subject.store->own(periodOf(period), std::string("u").append(std::to_string(player(random)))));
-            });
-        })->Iterations(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("ranking_over_http/" + suffix).c_str(), [&subject, period, suffix](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("ranking_top500/" + suffix).c_str(),
+                                     [&subject, period, suffix](benchmark::State& state) {
+                                         timed(state, "ranking_top500/" + suffix, [&] {
+                                             benchmark::DoNotOptimize(subject.store->top(periodOf(period), 500));
+                                         });
+                                     })
+            ->Iterations(2000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(
+            ("ranking_own_row/" + suffix).c_str(),
+            [&subject, period, suffix](benchmark::State& state) {
+                std::mt19937 random(7);
+                std::uniform_int_distribution<int> player(0, kPlayers - 1);
+                timed(state, "ranking_own_row/" + suffix, [&] {
+                    benchmark::DoNotOptimize(
+                        subject.store->own(periodOf(period), std::string("u").append(std::to_string(player(random)))));
+                });
+            })
+            ->Iterations(2000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("ranking_over_http/" + suffix).c_str(),
+                                     [&subject, period, suffix](benchmark::State& state) {
+                                         httplib::Client client("127.0.0.1", subject.server->port());
+                                         client.set_keep_alive(true);
+                                         client.set_tcp_nodelay(true);
+                                         timed(state, "ranking_over_http/" + suffix, [&] {
+                                             const auto reply = client.Post("/rhythm/GetRanking.php", "date=" + period,
+                                                                            "application/x-www-form-urlencoded");
+                                             if (!reply || reply->status != 200)
+                                                 state.SkipWithError("ranking request failed");
+                                         });
+                                     })
+            ->Iterations(1000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("group_by_all_records/" + suffix).c_str(),
+                                     [&subject, period, suffix](benchmark::State& state) {
+                                         timed(state, "group_by_all_records/" + suffix,
+                                               [&] { subject.groupBy(period != "all"); });
+                                     })
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark(
+        ("records_accepted/" + subject.name).c_str(),
+        [&subject](benchmark::State& state) {
             httplib::Client client("127.0.0.1", subject.server->port());
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
-            timed(state, "ranking_over_http/" + suffix, [&] {
-                const auto reply = client.Post("/rhythm/GetRanking.php", "date=" + period, "application/x-www-form-urlencoded");
-                if (!reply || reply->status != 200) state.SkipWithError("ranking request failed");
-            });
-        })->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("group_by_all_records/" + suffix).c_str(), [&subject, period, suffix](benchmark::State& state) {
-            timed(state, "group_by_all_records/" + suffix, [&] { subject.groupBy(period != "all"); });
-        })->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-    }
-    benchmark::RegisterBenchmark(("records_accepted/" + subject.name).c_str(), [&subject](benchmark::State& state) {
-        httplib::Client client("127.0.0.1", subject.server->port());
-        client.set_keep_alive(true);
-        client.set_tcp_nodelay(true);
-        long i = 0;
-        for (auto _ : state) {
-            // A fresh user every 20 records keeps within 30 a minute.
-            const std::string user = "bench" + std::to_string(state.threads()) + "t" +
-                                     std::to_string(state.thread_index()) + "x" + std::to_string(++i / 20);
-            const std::string body =
-                "userid=" + user +
-                "&playmusic=Shooting+Star&difficulty=easy&score=1200&numberofsuccesses=18&numberoffailures=2"
-                "&numberofavoidances=3&costumesused=1&bonusstageresult=500&firstlogin=2026-03-01+09%3A15%3A00"
-                "&totalplaystage=" + std::to_string(i) +
-                "&costumeinformation=3&backgroundinformation=1&money=54321&langeuagesetting=0&backgroundsetting=0&lastlogin=2026-03-10+20%3A00%3A00&totalplaytime=25%3A00%3A05"
-                "&terminalmodel=Pixel+8&terminalOS=Android&userName=%E3%81%93%E3%81%91%E3%81%97&icon=2";
-            const auto reply = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
-            if (!reply || reply->status != 200) state.SkipWithError("a record was refused");
-        }
-        state.SetItemsProcessed(state.iterations());
-    })->Threads(16)->Threads(64)->Iterations(500)->UseRealTime()->Unit(benchmark::kMillisecond);
+            long i = 0;
+            for (auto _ : state) {
+                // A fresh user every 20 records keeps within 30 a minute.
+                const std::string user = "bench" + std::to_string(state.threads()) + "t" +
+                                         std::to_string(state.thread_index()) + "x" + std::to_string(++i / 20);
+                const std::string body =
+                    "userid=" + user +
+                    "&playmusic=Shooting+Star&difficulty=easy&score=1200&numberofsuccesses=18&numberoffailures=2"
+                    "&numberofavoidances=3&costumesused=1&bonusstageresult=500&firstlogin=2026-03-01+09%3A15%3A00"
+                    "&totalplaystage=" +
+                    std::to_string(i) +
+                    "&costumeinformation=3&backgroundinformation=1&money=54321&langeuagesetting=0&backgroundsetting=0&lastlogin=2026-03-10+20%3A00%3A00&totalplaytime=25%3A00%3A05"
+                    "&terminalmodel=Pixel+8&terminalOS=Android&userName=%E3%81%93%E3%81%91%E3%81%97&icon=2";
+                const auto reply = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
+                if (!reply || reply->status != 200) state.SkipWithError("a record was refused");
+            }
+            state.SetItemsProcessed(state.iterations());
+        })
+        ->Threads(16)
+        ->Threads(64)
+        ->Iterations(500)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 void startServer(Subject& subject, const std::filesystem::path& assets) {
@@ -173,14 +205,14 @@ int main(int argc, char** argv) {
     }
 
     auto sqliteReader = std::make_shared<sqlite3*>(nullptr);
-    bpbench::checkSqlite(sqlite3_open_v2((dir.path() / "ranking.db").c_str(), sqliteReader.get(), SQLITE_OPEN_READONLY, nullptr),
-          *sqliteReader);
+    bpbench::checkSqlite(
+        sqlite3_open_v2((dir.path() / "ranking.db").c_str(), sqliteReader.get(), SQLITE_OPEN_READONLY, nullptr),
+        *sqliteReader);
     sqlite.groupBy = [sqliteReader](bool day) {
         const std::string sql = groupBySql(day, std::to_string(kToday));
         sqlite3_stmt* statement = nullptr;
         bpbench::checkSqlite(sqlite3_prepare_v2(*sqliteReader, sql.c_str(), -1, &statement, nullptr), *sqliteReader);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-        }
+        while (sqlite3_step(statement) == SQLITE_ROW) {}
         sqlite3_finalize(statement);
     };
     auto pgReader = std::make_shared<pqxx::connection>(postgres.database);
@@ -193,8 +225,8 @@ int main(int argc, char** argv) {
     registerSubject(postgres);
     benchmark::RunSpecifiedBenchmarks();
 
-    std::printf("\n%-12s %-10s %21s %21s %23s %18s\n", "backend", "period", "top 500 p50/p99 ms",
-                "own row p50/p99 ms", "GROUP BY p50/p99 ms", "faster p50/p99");
+    std::printf("\n%-12s %-10s %21s %21s %23s %18s\n", "backend", "period", "top 500 p50/p99 ms", "own row p50/p99 ms",
+                "GROUP BY p50/p99 ms", "faster p50/p99");
     for (const Subject* subject : {&sqlite, &postgres}) {
         for (const std::string period : {"today", "yesterday", "all"}) {
             const std::string suffix = "/" + subject->name + "/" + period;

@@ -75,16 +75,28 @@ std::string recordBody(const std::string& user, long play) {
     return "userid=" + user +
            "&playmusic=Shooting+Star&difficulty=easy&score=1200&numberofsuccesses=18&numberoffailures=2"
            "&numberofavoidances=3&costumesused=1&bonusstageresult=500&firstlogin=2026-03-01+09%3A15%3A00"
-           "&totalplaystage=" + std::to_string(play) +
+           "&totalplaystage=" +
+           std::to_string(play) +
            "&costumeinformation=3&backgroundinformation=1&money=54321&langeuagesetting=0&backgroundsetting=0"
            "&lastlogin=2026-03-10+20%3A00%3A00&totalplaytime=25%3A00%3A05&terminalmodel=Pixel+8&terminalOS=Android"
            "&userName=%E3%81%93%E3%81%91%E3%81%97&icon=2";
 }
 
 std::vector<std::string> serverArguments(const std::string& database, const bptest::TempDir& dir) {
-    return {"--db", database, "--assets", (dir.path() / "assets").string(), "--timezone", "UTC",
-            "--records-per-minute-per-address", "0", "--rankings-per-minute", "0", "--connections-per-address", "0",
-            "--db-connections", "16"};
+    return {"--db",
+            database,
+            "--assets",
+            (dir.path() / "assets").string(),
+            "--timezone",
+            "UTC",
+            "--records-per-minute-per-address",
+            "0",
+            "--rankings-per-minute",
+            "0",
+            "--connections-per-address",
+            "0",
+            "--db-connections",
+            "16"};
 }
 
 long storedRecords(const std::string& database) {
@@ -129,7 +141,8 @@ RecordFigures measureRecords(const std::string& database, const bptest::TempDir&
                     const std::string body = recordBody(
                         std::string("w").append(std::to_string(c)).append("x").append(std::to_string(i / 20)), i);
                     const auto sent = SteadyClock::now();
-                    const auto reply = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
+                    const auto reply =
+                        client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
                     latencies[c].push_back(millisecondsSince(sent));
                     if (reply && reply->status == 200) {
                         ++acknowledged;
@@ -214,8 +227,8 @@ void checkRanks(const std::string& database, bpserver::Store& store, RankingFigu
     for (int player = 0; player < bpbench::kPlayers; player += 997) {
         const std::string user = std::string("u").append(std::to_string(player));
         for (const bool today : {true, false}) {
-            const auto own = store.own(today ? bpserver::Period::ofDay(bpbench::kToday) : bpserver::Period::allTime(),
-                                       user);
+            const auto own =
+                store.own(today ? bpserver::Period::ofDay(bpbench::kToday) : bpserver::Period::allTime(), user);
             if (!own) continue;
             const pqxx::row counted =
                 today ? read.exec_params1("SELECT COUNT(*) + 1 FROM daily_totals WHERE day = $1 AND total > $2",

@@ -56,27 +56,46 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "settings" && i == 0) o.settingsCommand = true;
         else if (arg == "--headless") o.headless = true;
-        else if (arg == "--data-dir") { if (!value(v)) break; o.dataDir = v; }
-        else if (arg == "--assets") { if (!value(v)) break; o.assetsDir = v; }
-        else if (arg == "--seconds") {
+        else if (arg == "--data-dir") {
+            if (!value(v)) break;
+            o.dataDir = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) break;
+            o.assetsDir = v;
+        } else if (arg == "--seconds") {
             if (!value(v)) break;
             double seconds = 0;
-            if (!parseNumber(v, seconds) || !(seconds >= 0)) { result.error = "--seconds needs a number of seconds"; break; }
+            if (!parseNumber(v, seconds) || !(seconds >= 0)) {
+                result.error = "--seconds needs a number of seconds";
+                break;
+            }
             o.seconds = seconds;
         } else if (arg == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed = 0;
-            if (!parseNumber(v, seed)) { result.error = "--seed needs a whole number"; break; }
+            if (!parseNumber(v, seed)) {
+                result.error = "--seed needs a whole number";
+                break;
+            }
             o.seed = seed;
         } else if (arg == "--play") {
             if (!value(v)) break;
-            if (!parsePlay(v, o)) { result.error = "--play needs SONG:DIFFICULTY, a song 0-9 and easy, normal or hard"; break; }
+            if (!parsePlay(v, o)) {
+                result.error = "--play needs SONG:DIFFICULTY, a song 0-9 and easy, normal or hard";
+                break;
+            }
         } else if (arg == "--autoplay") o.autoplay = true;
         else if (arg == "--exit-after-result") o.exitAfterResult = true;
-        else if (arg == "--replay") { if (!value(v)) break; o.replayFile = v; }
-        else if (arg == "--record-replay") { if (!value(v)) break; o.recordReplayFile = v; }
-        else if (arg == "--server") { if (!value(v)) break; o.server = v; }
-        else if (arg == "--audio-latency") {
+        else if (arg == "--replay") {
+            if (!value(v)) break;
+            o.replayFile = v;
+        } else if (arg == "--record-replay") {
+            if (!value(v)) break;
+            o.recordReplayFile = v;
+        } else if (arg == "--server") {
+            if (!value(v)) break;
+            o.server = v;
+        } else if (arg == "--audio-latency") {
             if (!value(v)) break;
             if (!parseNumber(v, o.audioLatencyMs) || !(std::abs(o.audioLatencyMs) <= 1000)) {
                 result.error = "--audio-latency needs milliseconds between -1000 and 1000";
@@ -95,9 +114,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (v == "auto") o.renderer = bp::RendererChoice::Auto;
             else if (v == "gl") o.renderer = bp::RendererChoice::Gl;
             else if (v == "software") o.renderer = bp::RendererChoice::Software;
-            else { result.error = "--renderer needs auto, gl or software"; break; }
-        }
-        else if (arg == "--screenshot") {
+            else {
+                result.error = "--renderer needs auto, gl or software";
+                break;
+            }
+        } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshot = v;
         } else if (arg == "--frame-log") {
@@ -106,8 +127,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--window-size") {
             if (!value(v)) break;
             const auto x = v.find('x');
-            if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth) || !parseNumber(v.substr(x + 1), o.windowHeight) ||
-                o.windowWidth <= 0 || o.windowHeight <= 0) {
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth) ||
+                !parseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth <= 0 || o.windowHeight <= 0) {
                 result.error = "--window-size needs WIDTHxHEIGHT";
                 break;
             }

@@ -12,7 +12,7 @@ namespace launcher {
 
 struct Options {
     bool help = false;
-    bool settingsCommand = false;   // "beatpurse settings": print the save and exit
+    bool settingsCommand = false;  // "beatpurse settings": print the save and exit
     bool headless = false;
     std::filesystem::path dataDir;  // empty: the default data directory
     std::filesystem::path assetsDir;
@@ -23,15 +23,15 @@ struct Options {
     int windowWidth = 540;             // the window, or the headless picture when drawn
     int windowHeight = 960;
     // A performance straight away: "--play SONG:DIFFICULTY".
-    std::optional<int> playSong;       // song index 0..9
-    int playDifficulty = 0;            // 0 easy, 1000 normal, 2000 hard
+    std::optional<int> playSong;  // song index 0..9
+    int playDifficulty = 0;       // 0 easy, 1000 normal, 2000 hard
     bool autoplay = false;
     bool exitAfterResult = false;
     std::filesystem::path replayFile;
     std::filesystem::path recordReplayFile;
-    std::string server;                // empty: BEATPURSE_SERVER, the config file or the built-in address
+    std::string server;  // empty: BEATPURSE_SERVER, the config file or the built-in address
     bp::RendererChoice renderer = bp::RendererChoice::Auto;
-    double audioLatencyMs = 0;         // added to the latency the audio device reports
+    double audioLatencyMs = 0;           // added to the latency the audio device reports
     std::optional<float> inputOffsetMs;  // replaces the stored tap-timing offset for this run
 };
 

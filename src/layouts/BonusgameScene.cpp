@@ -7,13 +7,13 @@
 #include "game/bonus/BonusManager.h"
 #include "game/bonus/DragEffects.h"
 #include "game/online/Database.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/ResourcePaths.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/SceneManager.h"
 #include "platform/res/Resources.h"
-#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {

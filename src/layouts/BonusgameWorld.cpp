@@ -101,9 +101,10 @@ void ApplyPhysics(const Data& data) {
     for (const auto& pair : data.layout.array({"physics", "layersCollide"})) {
         const Json& layers = pair.value("layers", Json());
         const Json& collide = pair.value("collide", Json());
-        if (!layers.is_array() || layers.size() != 2 || !layers[0].is_number_integer() || !layers[1].is_number_integer() ||
-            !collide.is_boolean())
-            data.layout.fail({"physics", "layersCollide"}, "holds an entry that is not {\"layers\": [a, b], \"collide\": true or false}");
+        if (!layers.is_array() || layers.size() != 2 || !layers[0].is_number_integer() ||
+            !layers[1].is_number_integer() || !collide.is_boolean())
+            data.layout.fail({"physics", "layersCollide"},
+                             "holds an entry that is not {\"layers\": [a, b], \"collide\": true or false}");
         bp::Physics2D::setLayersCollide(layers[0].get<int>(), layers[1].get<int>(), collide.get<bool>());
     }
 }
@@ -112,7 +113,8 @@ void BuildWorld(const Data& data, BonusManager& stage, DragEffects& trail) {
     bp::Object& camera = Make("Main Camera", nullptr);
     camera.add<bp::Camera>().orthographicSize = data.number({"camera", "orthographicSize"});
 
-    Draw(Make("Background", nullptr), data.sprite({"bonusBackground"}), kBackgroundOrder, data.vec({"world", "backgroundSize"}));
+    Draw(Make("Background", nullptr), data.sprite({"bonusBackground"}), kBackgroundOrder,
+         data.vec({"world", "backgroundSize"}));
 
     // The girl's body moves about her place, so her animation keeps to it.
     bp::Object& place = Make("Girl", nullptr, data.vec({"world", "girl", "position"}));

@@ -58,11 +58,15 @@ void BuildPanels(bp::Object& sheet, const LayoutData& data, ComicManager& comics
     const float voiceX = data.number({"popup", "voice", "x"});
     for (int k = 0; k < ComicManager::KOMA_NUM; ++k) {
         const float y = height - step * (k + 0.5f);
-        bp::Image& panel = AddImage(("Koma" + std::to_string(k + 1)).c_str(), content, Box({panelX, y}, panelSize), nullptr);
+        bp::Image& panel =
+            AddImage(("Koma" + std::to_string(k + 1)).c_str(), content, Box({panelX, y}, panelSize), nullptr);
         comics.ComicImages.push_back(&panel);
-        bp::Button& voice = AddButton("Voice", content, Box({voiceX, y}, voiceSize), data.sprite({"ui", "icons", "play"}), nullptr);
-        AddImage("VoiceCaption", content, Box({voiceX, y + data.number({"popup", "voice", "captionY"})},
-                                              data.pair({"popup", "voice", "captionSize"})), data.caption("voice"));
+        bp::Button& voice =
+            AddButton("Voice", content, Box({voiceX, y}, voiceSize), data.sprite({"ui", "icons", "play"}), nullptr);
+        AddImage("VoiceCaption", content,
+                 Box({voiceX, y + data.number({"popup", "voice", "captionY"})},
+                     data.pair({"popup", "voice", "captionSize"})),
+                 data.caption("voice"));
         auto& line = voice.object().add<ButtonSE>();
         voice.onClick.add([line = bp::Ref<ButtonSE>(&line)] {
             if (line) line->Click();
@@ -72,17 +76,20 @@ void BuildPanels(bp::Object& sheet, const LayoutData& data, ComicManager& comics
 }
 
 PopUpButton& BuildComicPopup(bp::Object& canvas, const LayoutData& data, ComicManager& comics) {
-    PopupPanel popup = AddPopupPanel("ComicPopup", canvas, data, data.box({"popup", "sheet"}), data.animator({"popupAnimator"}));
+    PopupPanel popup =
+        AddPopupPanel("ComicPopup", canvas, data, data.box({"popup", "sheet"}), data.animator({"popupAnimator"}));
     BuildPanels(popup.sheet, data, comics);
     auto& paging = popup.sheet.add<TransComic>();
     paging.ComicManager = &comics;
     const Json& captionSize = data.pair({"popup", "buttonCaption", "size"});
-    bp::Button& back = AddButton("Back", popup.sheet, data.box({"popup", "back"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
+    bp::Button& back =
+        AddButton("Back", popup.sheet, data.box({"popup", "back"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(back, captionSize, data.caption("prev"));
     SoundButton(back, [ref = bp::Ref<TransComic>(&paging)] {
         if (ref) ref->OnClickBack();
     });
-    bp::Button& next = AddButton("Next", popup.sheet, data.box({"popup", "next"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& next =
+        AddButton("Next", popup.sheet, data.box({"popup", "next"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(next, captionSize, data.caption("next"));
     SoundButton(next, [ref = bp::Ref<TransComic>(&paging)] {
         if (ref) ref->OnClickNext();
@@ -102,8 +109,10 @@ void BuildMonths(bp::Object& canvas, const LayoutData& data, ComicManager& comic
         const Json& x = columns[index % columns.size()];
         const float y = top - step * static_cast<float>(index / columns.size());
         const std::string name(ComicManager::Name(ComicManager::ConvertToEnum(month)));
-        bp::Button& button = AddButton(name.c_str(), canvas, Box({x, y}, size), data.sprite({"ui", "buttons", "yellow"}), nullptr);
-        AddButtonCaption(button, data.pair({"months", "captionSize"}), data.caption(("month" + std::to_string(month)).c_str()));
+        bp::Button& button =
+            AddButton(name.c_str(), canvas, Box({x, y}, size), data.sprite({"ui", "buttons", "yellow"}), nullptr);
+        AddButtonCaption(button, data.pair({"months", "captionSize"}),
+                         data.caption(("month" + std::to_string(month)).c_str()));
         auto& opener = button.object().add<ComicBtn>();
         opener.month = ComicManager::ConvertToEnum(month);
         opener.ComicManager = &comics;

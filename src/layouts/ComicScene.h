@@ -8,4 +8,4 @@ namespace layouts {
 // the four panels in a vertical scroll view, a voice button beside each,
 // paging to the next and previous month, and the way back home.
 void RegisterComicScene(bp::SceneManager& scenes);
-}
+}  // namespace layouts

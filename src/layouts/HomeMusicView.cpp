@@ -42,7 +42,8 @@ bp::RectTransform& Pinned(const char* name, bp::Object& parent, bp::Vec2 edge, b
 }
 
 // A button that makes the press sound (the popup-closing one for a closer).
-bp::Button& SoundingButton(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite, bool closesPopup = false) {
+bp::Button& SoundingButton(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite,
+                           bool closesPopup = false) {
     bp::Button& button = AddButton(name, parent, box, std::move(sprite), nullptr);
     auto& sound = button.object().add<ButtonSE>();
     sound.popupDown = closesPopup;
@@ -70,7 +71,8 @@ bp::Template SongButtonTemplate(const LayoutData& data, float top, float step) {
         button.add<bp::Button>();
 
         AddImage("Cover", button, data.box({"songButton", "cover"}), nullptr);
-        bp::Image& namePanel = AddImage("NamePanel", button, data.box({"songButton", "namePanel"}), data.sprite({"ui", "panels", "namePlate"}));
+        bp::Image& namePanel = AddImage("NamePanel", button, data.box({"songButton", "namePanel"}),
+                                        data.sprite({"ui", "panels", "namePlate"}));
         namePanel.preserveAspect = false;
         bp::Text& name = AddText("Name", namePanel.object(), data.box({"songButton", "name"}),
                                  data.number({"songButton", "name", "fontSize"}), data);
@@ -79,7 +81,9 @@ bp::Template SongButtonTemplate(const LayoutData& data, float top, float step) {
         const bp::Vec2 first = data.vec({"songButton", "star", "first"});
         const float starStep = data.number({"songButton", "star", "step"});
         for (int j = 0; j < 5; ++j)
-            AddImage("Star", stars, {{"center", {first.x + starStep * static_cast<float>(j), first.y}}, {"size", data.pair({"songButton", "star", "size"})}},
+            AddImage("Star", stars,
+                     {{"center", {first.x + starStep * static_cast<float>(j), first.y}},
+                      {"size", data.pair({"songButton", "star", "size"})}},
                      data.sprite({"ui", "starBlack"}));
         AddImage("ClearMark", button, data.box({"songButton", "clearMark"}), data.sprite({"ui", "clearMark"}));
         bp::Image& frame = StretchedImage("Frame", button, data.sprite({"ui", "tile", "unSelected"}));
@@ -114,11 +118,12 @@ bp::Object& BuildSongList(bp::Object& view, const LayoutData& data, MusicManager
 }
 
 void BuildTabs(bp::Object& top, const LayoutData& data, MusicManager& manager) {
-    bp::Image& hintPanel = AddImage("UnlockHint", top, data.box({"tabs", "unlockHint"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& hintPanel =
+        AddImage("UnlockHint", top, data.box({"tabs", "unlockHint"}), data.sprite({"ui", "panels", "popup"}));
     hintPanel.preserveAspect = false;
     hintPanel.raycastTarget = false;
-    AddImage("Caption", hintPanel.object(), data.box({"tabs", "unlockHint", "caption"}), data.caption("unlockHint")).raycastTarget =
-        false;
+    AddImage("Caption", hintPanel.object(), data.box({"tabs", "unlockHint", "caption"}), data.caption("unlockHint"))
+        .raycastTarget = false;
     bp::Object& hint = hintPanel.object();
     hint.setActive(false);
     manager.NormalColor = data.color({"tabs", "normalColor"});
@@ -131,7 +136,8 @@ void BuildTabs(bp::Object& top, const LayoutData& data, MusicManager& manager) {
                 {"normal", MusicNum::MusicNumber::normal, &MusicManager::NormalButton},
                 {"hard", MusicNum::MusicNumber::hard, &MusicManager::HardButton}};
     for (const auto& tab : tabs) {
-        bp::Button& button = SoundingButton(tab.name, top, data.box({"tabs", tab.name}), data.sprite({"ui", "difficultyTabs", tab.name}));
+        bp::Button& button = SoundingButton(tab.name, top, data.box({"tabs", tab.name}),
+                                            data.sprite({"ui", "difficultyTabs", tab.name}));
         button.object().get<bp::Image>()->preserveAspect = false;
         AddImage("Caption", button.object(), data.box({"tabs", "caption"}), data.caption(tab.name));
         manager.*tab.field = &button;
@@ -158,7 +164,8 @@ void BuildTabs(bp::Object& top, const LayoutData& data, MusicManager& manager) {
 }
 
 // The enlarged cover over a dim screen; returns the popup's opener.
-PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Object& managerObject, MusicManager& manager) {
+PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Object& managerObject,
+                             MusicManager& manager) {
     bp::Object& root = bp::Object::create("CoverPopup", &view);
     root.add<bp::RectTransform>().stretch();
     auto& popup = root.add<Popup>();
@@ -170,7 +177,8 @@ PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Objec
     popup.panel = &dim;
 
     bp::Object& frame = Pinned("Frame", root, {0.5f, 0.5f}, data.vec({"coverPopup", "frame", "size"})).object();
-    bp::Image& panel = AddImage("Panel", frame, data.box({"coverPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& panel =
+        AddImage("Panel", frame, data.box({"coverPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     panel.raycastTarget = true;
     auto& animator = panel.object().add<bp::Animator>();
@@ -182,7 +190,8 @@ PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Objec
     opener.popupPnel = panel.object().ref();
     opener.popup = &popup;
     auto& jacketClick = managerObject.add<JacketClick>();
-    bp::Button& close = SoundingButton("Close", panel.object(), data.box({"coverPopup", "close"}), data.sprite({"ui", "icons", "close"}), true);
+    bp::Button& close = SoundingButton("Close", panel.object(), data.box({"coverPopup", "close"}),
+                                       data.sprite({"ui", "icons", "close"}), true);
     close.onClick.add([ref = bp::Ref<JacketClick>(&jacketClick)] {
         if (ref) ref->OnClick();
     });
@@ -201,7 +210,8 @@ void BuildBottom(bp::Object& bottom, const LayoutData& data, MusicManager& manag
         if (ref) ref->OnClick();
     });
 
-    bp::Button& decision = AddButton("Decision", bottom, data.box({"decision"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& decision =
+        AddButton("Decision", bottom, data.box({"decision"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     decision.object().get<bp::Image>()->preserveAspect = false;
     AddButtonCaption(decision, data.pair({"decisionCaption", "size"}), data.caption("decision"));
     decision.onClick.add([ref = bp::Ref<MusicManager>(&manager)] {
@@ -217,7 +227,8 @@ void BuildTop(bp::Object& top, const LayoutData& data, MusicManager& manager, Ho
     switcher.NextView = HomeViewManager::ClothView;
     HomeBGM* homeMusic = bp::Engine::current().findOfType<HomeBGM>();
     if (!homeMusic) bp::Log::error("the song list is built before the home music: leaving it keeps the song playing");
-    back.onClick.add([ref = bp::Ref<SwichView>(&switcher), music = bp::Ref<MusicManager>(&manager), bgm = bp::Ref<HomeBGM>(homeMusic)] {
+    back.onClick.add([ref = bp::Ref<SwichView>(&switcher), music = bp::Ref<MusicManager>(&manager),
+                      bgm = bp::Ref<HomeBGM>(homeMusic)] {
         if (ref && music) ref->OnClickBackHome(*music);
         if (bgm) bgm->SwitchHomeView();
     });

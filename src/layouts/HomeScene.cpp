@@ -76,8 +76,8 @@ HomeBgmManager& BuildHomeMusic(const LayoutData& data) {
 
 // The button that steps the home music's choice, with the caption naming it.
 void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManager& manager) {
-    bp::Button& button =
-        AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
+    bp::Button& button = AddButton("HomeMusic", parent, data.box({"homeMusic", "button"}),
+                                   data.sprite({"ui", "buttons", "yellow"}), nullptr);
     AddButtonCaption(button, data.pair({"homeMusic", "caption", "size"}), data.caption("homeMusic"));
     manager.homeBGMNameText =
         &AddImage("Name", button.object(), data.box({"homeMusic", "name"}), data.caption("homeMusicRandom"));
@@ -102,8 +102,9 @@ void BuildHome(bp::Scene&) {
 // loading picture shows: the interface, the girl's home looks, the song
 // covers and the shop tiles.
 std::vector<std::string> HomeAssets() {
-    return SpriteAssets(bp::Document::Load("data/sprites"),
-                        {{"ui"}, {"character", "homeGrades"}, {"covers"}, {"ranking", "costumes"}, {"ranking", "houses"}}, {});
+    return SpriteAssets(
+        bp::Document::Load("data/sprites"),
+        {{"ui"}, {"character", "homeGrades"}, {"covers"}, {"ranking", "costumes"}, {"ranking", "houses"}}, {});
 }
 
 }  // namespace

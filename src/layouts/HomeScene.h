@@ -8,4 +8,4 @@ namespace layouts {
 // list, the home music button and the ways to the tutorial, the comics, the
 // ranking and the settings.
 void RegisterHomeScene(bp::SceneManager& scenes);
-}
+}  // namespace layouts

@@ -118,7 +118,8 @@ Product& AddTile(bp::Object& parent, const LayoutData& data, const std::string& 
     bp::Object& object = button.object();
     auto& product = object.add<Product>();
     product.product = &AddImage("Product", object, data.box({"tile", "picture"}), std::move(picture));
-    bp::Text& rateText = AddText("Rate", object, data.box({"tile", "rate"}), data.number({"tile", "rateFontSize"}), data);
+    bp::Text& rateText =
+        AddText("Rate", object, data.box({"tile", "rate"}), data.number({"tile", "rateFontSize"}), data);
     rateText.setText(RateLabel(rate));
     rateText.color = data.color({"tile", "rateColor"});
     const bp::Vec2 size = data.vec({"tile", "size"});
@@ -126,7 +127,8 @@ Product& AddTile(bp::Object& parent, const LayoutData& data, const std::string& 
     product.frame = &AddImage("Selected", object, cover, data.sprite({"ui", "tile", "selected"}));
     product.unSelected = &AddImage("UnSelected", object, cover, data.sprite({"ui", "tile", "unSelected"}));
     product.rock = &AddImage("Rock", object, cover, data.sprite({"ui", "tile", "rock"}));
-    for (bp::Image* overlay : {product.frame.get(), product.unSelected.get(), product.rock.get()}) overlay->preserveAspect = false;
+    for (bp::Image* overlay : {product.frame.get(), product.unSelected.get(), product.rock.get()})
+        overlay->preserveAspect = false;
     button.onClick.add([ref = bp::Ref<Product>(&product)] {
         if (ref) ref->OnClick();
     });
@@ -170,7 +172,8 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
     popup.Panel = dim.object().ref();
     popup.panel = &dim;
 
-    bp::Image& sheet = AddImage("BuyPanel", overlay, data.box({"buyPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& sheet =
+        AddImage("BuyPanel", overlay, data.box({"buyPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     sheet.preserveAspect = false;
     sheet.raycastTarget = true;
     bp::Object& panel = sheet.object();
@@ -180,23 +183,30 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
     AddImage("Title", panel, data.box({"buyPopup", "caption"}), data.caption("buyConfirm"));
     bp::Image& picture = AddImage("Picture", panel, data.box({"buyPopup", "picture"}), nullptr);
     AddImage("PriceCaption", panel, data.box({"buyPopup", "priceCaption"}), data.caption("price"));
-    bp::Text& price = AddText("Price", panel, data.box({"buyPopup", "price"}), data.number({"buyPopup", "priceFontSize"}), data);
+    bp::Text& price =
+        AddText("Price", panel, data.box({"buyPopup", "price"}), data.number({"buyPopup", "priceFontSize"}), data);
     price.color = data.color({"buyPopup", "priceColor"});
-    bp::Object& noMoney = AddImage("NotEnoughMoney", panel, data.box({"buyPopup", "notice"}), data.caption("notEnoughMoney")).object();
-    bp::Object& outOfOrder = AddImage("BuyInOrder", panel, data.box({"buyPopup", "notice"}), data.caption("buyInOrder")).object();
+    bp::Object& noMoney =
+        AddImage("NotEnoughMoney", panel, data.box({"buyPopup", "notice"}), data.caption("notEnoughMoney")).object();
+    bp::Object& outOfOrder =
+        AddImage("BuyInOrder", panel, data.box({"buyPopup", "notice"}), data.caption("buyInOrder")).object();
     noMoney.setActive(false);
     outOfOrder.setActive(false);
-    bp::Button& buy = AddButton("Buy", panel, data.box({"buyPopup", "buy"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& buy =
+        AddButton("Buy", panel, data.box({"buyPopup", "buy"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     const Json& offTint = data.layout.array({"buyPopup", "offTint"});
-    if (offTint.size() != 4 || !std::all_of(offTint.begin(), offTint.end(), [](const Json& part) { return part.is_number(); }))
+    if (offTint.size() != 4 ||
+        !std::all_of(offTint.begin(), offTint.end(), [](const Json& part) { return part.is_number(); }))
         data.layout.fail({"buyPopup", "offTint"}, "is not four numbers [r, g, b, a]");
-    buy.colors.disabledColor = {offTint[0].get<float>(), offTint[1].get<float>(), offTint[2].get<float>(), offTint[3].get<float>()};
+    buy.colors.disabledColor = {offTint[0].get<float>(), offTint[1].get<float>(), offTint[2].get<float>(),
+                                offTint[3].get<float>()};
     AddButtonCaption(buy, data.pair({"buyPopup", "buyCaption", "size"}), data.caption("buy"));
 
     auto& toggle = shops.add<PopUpButton>();
     toggle.popupPnel = panel.ref();
     toggle.popup = &popup;
-    bp::Button& close = AddButton("Close", panel, data.box({"buyPopup", "close"}), data.sprite({"ui", "icons", "close"}), nullptr);
+    bp::Button& close =
+        AddButton("Close", panel, data.box({"buyPopup", "close"}), data.sprite({"ui", "icons", "close"}), nullptr);
     auto& closeSound = close.object().add<ButtonSE>();
     closeSound.popupDown = true;
     close.onClick.add([toggle = bp::Ref<PopUpButton>(&toggle), sound = bp::Ref<ButtonSE>(&closeSound)] {
@@ -234,7 +244,8 @@ bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothMana
     cloth.ViewImage = &AddImage("Girl", middle, data.box({"home", "girl"}), nullptr);
 
     bp::Object& top = EdgeFrame("Top", home, data, 1);
-    bp::Image& moneyPanel = AddImage("Money", top, data.box({"home", "money", "panel"}), data.sprite({"ui", "panels", "money"}));
+    bp::Image& moneyPanel =
+        AddImage("Money", top, data.box({"home", "money", "panel"}), data.sprite({"ui", "panels", "money"}));
     bp::Text& moneyText = AddText("Amount", moneyPanel.object(), data.box({"home", "money", "text"}),
                                   data.number({"home", "money", "fontSize"}), data);
     moneyText.color = data.color({"home", "money", "color"});
@@ -272,7 +283,8 @@ bp::Object& BuildClothView(bp::Object& home, const LayoutData& data, ClothManage
     }
     SwitchOn(AddCaptionedButton("ToHouse", panel, data, data.box({"clothView", "toHouse"}), "green", "house"), views,
              HomeViewManager::HouseView);
-    bp::Button& decision = AddCaptionedButton("Decision", panel, data, data.box({"clothView", "decision"}), "pink", "decision");
+    bp::Button& decision =
+        AddCaptionedButton("Decision", panel, data, data.box({"clothView", "decision"}), "pink", "decision");
     SwitchOn(decision, views, HomeViewManager::MusicView);
     cloth.DecisionBtn = &decision;
     return view;

@@ -5,6 +5,7 @@
 #include "game/audio/SoundManagerObject.h"
 #include "game/scenes/FadeManager.h"
 #include "game/scenes/LogoScript.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "game/state/OffScreen.h"
 #include "game/state/SaveOnAway.h"
@@ -12,7 +13,6 @@
 #include "layouts/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
-#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {

@@ -26,8 +26,12 @@ std::vector<std::string> SpriteAssets(const bp::Document& sprites, std::initiali
 }
 
 LayoutData LayoutData::Read(const char* layoutPath) {
-    LayoutData data{bp::Document::Load(layoutPath), bp::Document::Load("data/sprites"), bp::Document::Load("data/rates"),
-                    bp::Document::Load("data/audio"), {}, {}};
+    LayoutData data{bp::Document::Load(layoutPath),
+                    bp::Document::Load("data/sprites"),
+                    bp::Document::Load("data/rates"),
+                    bp::Document::Load("data/audio"),
+                    {},
+                    {}};
     const auto* common = CommonManager::Instance();
     const auto language = common ? common->Language : Language::LanguageConst::JAPAN;
     data.captionFolder = std::string(Language::LanguageConst::GetLanguagePath(language));

@@ -1,8 +1,8 @@
 #include "layouts/LayoutWidgets.h"
 
 #include "game/play/SceneChange.h"
-#include "game/songs/SelectMusicScript.h"
 #include "game/scenes/SceneNames.h"
+#include "game/songs/SelectMusicScript.h"
 #include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/RectTransform.h"
@@ -80,7 +80,8 @@ bp::Object& AddResultPanel(Resultdisplay& display, const LayoutData& data, const
     dim.color = bp::Color::white().withAlpha(0);
     display.BG = &dim;
 
-    bp::Image& panel = AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
+    bp::Image& panel =
+        AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
     panel.preserveAspect = false;
     panel.raycastTarget = true;
     bp::Object& sheet = panel.object();
@@ -96,20 +97,23 @@ bp::Text& AddResultRow(bp::Object& sheet, const LayoutData& data, const char* ca
     const float y = data.number({"result", "rows", "top"}) - data.number({"result", "rows", "step"}) * row;
     const float captionX = data.number({"result", "rows", "captionX"});
     const float valueX = data.number({"result", "rows", "valueX"});
-    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", data.pair({"result", "rows", "captionSize"})}}, data.caption(caption));
-    bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", data.pair({"result", "rows", "valueSize"})}},
-                              data.number({"result", "rows", "fontSize"}), data);
+    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", data.pair({"result", "rows", "captionSize"})}},
+             data.caption(caption));
+    bp::Text& value =
+        AddText("Value", sheet, {{"center", {valueX, y}}, {"size", data.pair({"result", "rows", "valueSize"})}},
+                data.number({"result", "rows", "fontSize"}), data);
     value.color = bp::Color::fromBytes(90, 50, 70);
     return value;
 }
 
 void AddResultExits(bp::Object& sheet, const LayoutData& data) {
     const Json& captionSize = data.pair({"result", "buttonCaption", "size"});
-    bp::Button& home = AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& home =
+        AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(home, captionSize, data.caption("toHome"));
     home.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
-    bp::Button& songs =
-        AddButton("ToSongList", sheet, data.box({"result", "toSongList"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
+    bp::Button& songs = AddButton("ToSongList", sheet, data.box({"result", "toSongList"}),
+                                  data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(songs, captionSize, data.caption("music"));
     // Home, opening on the song list.
     auto& toSongList = songs.object().add<SelectMusicScript>();

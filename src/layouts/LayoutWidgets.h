@@ -2,9 +2,9 @@
 // Pieces of a layout: world objects drawn with a sprite, and UI pieces placed
 // by the centre and size of a layout box ({"center": [x, y], "size": [w, h]})
 // in the parent's rectangle.
+#include "game/play/Resultdisplay.h"
 #include "layouts/LayoutData.h"
 #include "layouts/SceneData.h"
-#include "game/play/Resultdisplay.h"
 #include "platform/core/Object.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"

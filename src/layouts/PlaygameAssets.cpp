@@ -13,17 +13,26 @@ namespace SystemConst = Common::SystemConst;
 
 namespace {
 
-constexpr const char* kCaptions[] = {"tap", "dodge", "ready", "go", "pause", "resume", "giveUp", "gameOver",
-                                     "success", "failure", "avoid", "maxCombo", "earnings", "toHome", "music",
-                                     "tutorialExplain", "tutorialStart"};
+constexpr const char* kCaptions[] = {
+    "tap",     "dodge", "ready",    "go",       "pause",  "resume", "giveUp",          "gameOver",     "success",
+    "failure", "avoid", "maxCombo", "earnings", "toHome", "music",  "tutorialExplain", "tutorialStart"};
 
 }  // namespace
 
 std::vector<std::string> Assets() {
     return SpriteAssets(bp::Document::Load("data/sprites"),
-                        {{"notes"}, {"playButtons", "note"}, {"playButtons", "ojamaByOutfitNumber"}, {"play"}, {"beatPoint"},
-                         {"character", "outfits"}, {"particles"}, {"ui", "dim"}, {"ui", "icons", "pause"},
-                         {"ui", "icons", "music"}, {"ui", "panels", "popup"}, {"ui", "buttons"}},
+                        {{"notes"},
+                         {"playButtons", "note"},
+                         {"playButtons", "ojamaByOutfitNumber"},
+                         {"play"},
+                         {"beatPoint"},
+                         {"character", "outfits"},
+                         {"particles"},
+                         {"ui", "dim"},
+                         {"ui", "icons", "pause"},
+                         {"ui", "icons", "music"},
+                         {"ui", "panels", "popup"},
+                         {"ui", "buttons"}},
                         {std::begin(kCaptions), std::end(kCaptions)});
 }
 

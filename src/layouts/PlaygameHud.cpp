@@ -43,8 +43,8 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     bp::Image& comboBack =
         AddImage("ComboText", canvasObject, data.box({"hud", "comboPopup"}), data.sprite({"play", "comboBack"}));
     play.ComboTextObj = comboBack.object().ref();
-    play.comboText =
-        &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}), data.number({"hud", "comboText", "fontSize"}), data);
+    play.comboText = &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}),
+                              data.number({"hud", "comboText", "fontSize"}), data);
 
     bp::Image& ok = AddImage("OK", canvasObject, data.box({"hud", "signOK"}), data.sprite({"play", "signOK"}));
     bp::Image& ng = AddImage("NG", canvasObject, data.box({"hud", "signNG"}), data.sprite({"play", "signNG"}));
@@ -53,11 +53,12 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     play.OK = ok.object().ref();
     play.NG = ng.object().ref();
 
-    bp::Button& noteButton = AddButton("NoteButton", canvasObject, data.box({"hud", "noteButton"}),
-                                       data.sprite({"playButtons", "note", "normal"}),
-                                       data.sprite({"playButtons", "note", "pressed"}));
+    bp::Button& noteButton =
+        AddButton("NoteButton", canvasObject, data.box({"hud", "noteButton"}),
+                  data.sprite({"playButtons", "note", "normal"}), data.sprite({"playButtons", "note", "pressed"}));
     BindPlayButton(noteButton, play, &PlayManager::NoteClickButton);
-    bp::Button& ojamaButton = AddButton("OjamaButton", canvasObject, data.box({"hud", "ojamaButton"}), nullptr, nullptr);
+    bp::Button& ojamaButton =
+        AddButton("OjamaButton", canvasObject, data.box({"hud", "ojamaButton"}), nullptr, nullptr);
     BindPlayButton(ojamaButton, play, &PlayManager::OjamaClickButton);
     auto& ojamaLook = ojamaButton.object().add<Changebtn>();
     ojamaLook.ojamaBtn = &ojamaButton;

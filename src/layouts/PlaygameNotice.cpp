@@ -9,8 +9,8 @@ namespace layouts::playgame {
 
 void BuildContentNotice(const Data& data, PlayManager& play, bp::Object& canvas) {
     const auto [notice, sheet] = BuildDimmedPanel("ContentNotice", data, canvas, PlayManager::ContentNoticeCaption);
-    bp::Button& back = AddButton("Back", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}),
-                                 nullptr);
+    bp::Button& back =
+        AddButton("Back", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(back, data.pair({"pausePopup", "buttonCaption", "size"}), data.caption("back"));
     back.onClick.add([] { SceneChange::FadeStart(SceneNames::Title); });
     notice.setActive(false);

@@ -4,9 +4,9 @@
 #include "game/play/PausePopup.h"
 #include "game/play/PlayManager.h"
 #include "game/play/SceneChange.h"
+#include "game/scenes/SceneNames.h"
 #include "layouts/PlaygameParts.h"
 #include "layouts/SceneData.h"
-#include "game/scenes/SceneNames.h"
 
 namespace layouts::playgame {
 
@@ -15,7 +15,8 @@ DimmedPanel BuildDimmedPanel(const char* name, const Data& data, bp::Object& can
     popup.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}));
-    bp::Image& panel = AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& panel =
+        AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     AddImage("Title", panel.object(), data.box({"pausePopup", "caption"}), data.caption(caption));
     return {popup, panel.object()};
@@ -25,21 +26,25 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
     const auto [popup, sheet] = BuildDimmedPanel("PausePopup", data, canvas, "pause");
 
     const Json& captionSize = data.pair({"pausePopup", "buttonCaption", "size"});
-    bp::Button& resume = AddButton("Resume", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& resume =
+        AddButton("Resume", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(resume, captionSize, data.caption("resume"));
     resume.onClick.add([manager = bp::Ref<PlayManager>(&play)] {
         if (manager && !manager->enabled()) manager->StartPlay();
     });
-    bp::Button& giveUp = AddButton("GiveUp", sheet, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
+    bp::Button& giveUp =
+        AddButton("GiveUp", sheet, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
     AddButtonCaption(giveUp, captionSize, data.caption("giveUp"));
 
     // Giving up asks once: yes where Resume was, no where Give Up was, so a
     // double tap on Give Up keeps the performance.
     const auto [confirm, question] = BuildDimmedPanel("GiveUpConfirm", data, popup, "giveUp");
-    bp::Button& yes = AddButton("Yes", question, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
+    bp::Button& yes =
+        AddButton("Yes", question, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
     AddButtonCaption(yes, captionSize, data.caption("yes"));
     yes.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
-    bp::Button& no = AddButton("No", question, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& no =
+        AddButton("No", question, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(no, captionSize, data.caption("no"));
     no.onClick.add([shown = confirm.ref()] {
         if (shown) shown->setActive(false);

@@ -7,10 +7,10 @@
 #include "game/play/PauseManager.h"
 #include "game/play/PlayKeys.h"
 #include "game/play/PlayManager.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/MoneyScript.h"
 #include "layouts/PlaygameParts.h"
 #include "platform/core/SceneManager.h"
-#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {

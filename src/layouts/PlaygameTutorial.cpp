@@ -12,10 +12,12 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
     panelRoot.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", panelRoot, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}));
-    bp::Image& panel = AddImage("Panel", panelRoot, data.box({"tutorial", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& panel =
+        AddImage("Panel", panelRoot, data.box({"tutorial", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     AddImage("Explain", panel.object(), data.box({"tutorial", "explain"}), data.caption("tutorialExplain"));
-    bp::Button& start = AddButton("Start", panel.object(), data.box({"tutorial", "start"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+    bp::Button& start = AddButton("Start", panel.object(), data.box({"tutorial", "start"}),
+                                  data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(start, data.pair({"tutorial", "startCaption", "size"}), data.caption("tutorialStart"));
 
     auto& tutorial = panelRoot.add<Tutorial>();
@@ -25,7 +27,8 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
     start.onClick.add([panelBehaviour = bp::Ref<Tutorial>(&tutorial)] {
         if (panelBehaviour) panelBehaviour->tutorial();
     });
-    bp::Button& back = AddButton("Back", panel.object(), data.box({"tutorial", "back"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
+    bp::Button& back = AddButton("Back", panel.object(), data.box({"tutorial", "back"}),
+                                 data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(back, data.pair({"tutorial", "backCaption", "size"}), data.caption("back"));
     back.onClick.add([panelBehaviour = bp::Ref<Tutorial>(&tutorial)] {
         if (panelBehaviour) panelBehaviour->BackHome();

@@ -9,8 +9,8 @@
 #include "layouts/PlaygameParts.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/res/Resources.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/res/Resources.h"
 
 namespace layouts::playgame {
 namespace {
@@ -94,9 +94,9 @@ void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
     const bp::Vec2 noteSize = data.vec({"world", "noteSize"});
     play.notes = NoteTemplate("note", noteSize);
     play.ojamas = NoteTemplate("ojama", noteSize);
-    play.timingnotes = MarkerTemplate(data.sprite({"notes", "timingMarker"}), noteSize,
-                                      data.vec({"world", "timingRingSize"}),
-                                      data.number({"world", "timingMarkerAlpha"}));
+    play.timingnotes =
+        MarkerTemplate(data.sprite({"notes", "timingMarker"}), noteSize, data.vec({"world", "timingRingSize"}),
+                       data.number({"world", "timingMarkerAlpha"}));
     play.kirakira = EffectTemplate("kirakira", data);
     play.note_kirakira = EffectTemplate("note_kirakira", data);
     play.smoke = EffectTemplate("smoke", data);

@@ -64,7 +64,8 @@ void BuildOwnRow(DialogRanking& dialog, bp::Object& page, const LayoutData& data
     input.targetGraphic = &field;
     input.characterLimit = static_cast<int>(data.number({"ownNameCharacterLimit"}));
     const bp::Vec2 size = data.vec({"ownName", "size"});
-    input.textComponent = &ranking::AddRowText("Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
+    input.textComponent = &ranking::AddRowText(
+        "Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
     own.myName = &input;
     input.onValueChanged.add([own = bp::Ref<RankingItem>(&own)](const std::string&) {
         if (own) own->ChangeUserName();
@@ -86,7 +87,8 @@ void BuildList(DialogRanking& dialog, bp::Object& page, const LayoutData& data) 
     bp::Object& prototype = ranking::BuildRow(&content, data);
     prototype.setActive(false);
     list.itemPrototype = prototype.get<bp::RectTransform>();
-    list.itemTemplate = bp::Template("RankingRow", [data](bp::Object* parent) -> bp::Object& { return ranking::BuildRow(parent, data); });
+    list.itemTemplate = bp::Template(
+        "RankingRow", [data](bp::Object* parent) -> bp::Object& { return ranking::BuildRow(parent, data); });
     auto& items = content.add<ItemControllerLimited>();
     items.iconList = dialog.rankingIconList;
     items.rankingCostumeList = dialog.rankingCostumeList;
@@ -99,10 +101,12 @@ void BuildList(DialogRanking& dialog, bp::Object& page, const LayoutData& data) 
 void BuildTabs(DialogRanking& dialog, bp::Object& panel, const LayoutData& data) {
     const Json& captionSize = data.pair({"tabs", "captionSize"});
     const auto picture = data.sprite({"ui", "buttons", "yellow"});
-    bp::Button& today = AddCaptionedButton("TodayTab", panel, data.box({"tabs", "today"}), picture, data.caption("today"), captionSize);
-    bp::Button& yesterday =
-        AddCaptionedButton("YesterdayTab", panel, data.box({"tabs", "yesterday"}), picture, data.caption("yesterday"), captionSize);
-    bp::Button& all = AddCaptionedButton("AllTab", panel, data.box({"tabs", "all"}), picture, data.caption("allTime"), captionSize);
+    bp::Button& today =
+        AddCaptionedButton("TodayTab", panel, data.box({"tabs", "today"}), picture, data.caption("today"), captionSize);
+    bp::Button& yesterday = AddCaptionedButton("YesterdayTab", panel, data.box({"tabs", "yesterday"}), picture,
+                                               data.caption("yesterday"), captionSize);
+    bp::Button& all =
+        AddCaptionedButton("AllTab", panel, data.box({"tabs", "all"}), picture, data.caption("allTime"), captionSize);
     Bind(today, dialog, &DialogRanking::OnTapTodayBottun);
     Bind(yesterday, dialog, &DialogRanking::OnTapYesterdayBottun);
     Bind(all, dialog, &DialogRanking::OnTapAllBottun);
@@ -159,7 +163,8 @@ bp::Object& BuildRankingDialog() {
     bp::Image& error = AddImage("Error", page, data.box({"error"}), data.sprite({"ui", "panels", "small"}));
     error.preserveAspect = false;
     const bp::Vec2 errorSize = data.vec({"error", "size"});
-    AddImage("Caption", error.object(), {{"center", {errorSize.x / 2, errorSize.y / 2}}, {"size", data.pair({"errorCaptionSize"})}},
+    AddImage("Caption", error.object(),
+             {{"center", {errorSize.x / 2, errorSize.y / 2}}, {"size", data.pair({"errorCaptionSize"})}},
              data.caption("rankingOffline"));
     error.object().setActive(false);
     dialog.errorObject = error.object().ref();
@@ -175,7 +180,8 @@ bp::Object& BuildRankingDialog() {
 }  // namespace
 
 void RegisterRankingDialog() {
-    bp::Template::registerResource(std::string(RankingDialogPaths::Dialog), [](bp::Object*) -> bp::Object& { return BuildRankingDialog(); });
+    bp::Template::registerResource(std::string(RankingDialogPaths::Dialog),
+                                   [](bp::Object*) -> bp::Object& { return BuildRankingDialog(); });
     bp::Template::registerResource(std::string(RankingDialogPaths::ServerLoading),
                                    [](bp::Object*) -> bp::Object& { return ranking::BuildServerLoading(); });
 }

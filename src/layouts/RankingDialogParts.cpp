@@ -73,9 +73,11 @@ bp::Object& BuildServerLoading() {
     root.add<bp::GraphicRaycaster>();
     root.add<bp::RectTransform>();
     const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"});
-    AddImage("Indicator", root, {{"center", {reference.x / 2, reference.y / 2}}, {"size", data.pair({"loading", "size"})}},
+    AddImage("Indicator", root,
+             {{"center", {reference.x / 2, reference.y / 2}}, {"size", data.pair({"loading", "size"})}},
              data.sprite({"ranking", "serverLoading"}));
-    AddImage("Caption", root, {{"center", data.pair({"loading", "captionCenter"})}, {"size", data.pair({"loading", "captionSize"})}},
+    AddImage("Caption", root,
+             {{"center", data.pair({"loading", "captionCenter"})}, {"size", data.pair({"loading", "captionSize"})}},
              data.caption("connecting"));
     return root;
 }

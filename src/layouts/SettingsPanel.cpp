@@ -23,7 +23,8 @@ Json Box(const Json& center, const Json& size) { return {{"center", center}, {"s
 
 // A step or language button: shows its chosen look when it starts chosen,
 // and is chosen on a tap.
-bp::Image& AddChoice(bp::Object& sheet, const Json& box, SpritePtr on, SpritePtr off, int row, int number, bool chosen) {
+bp::Image& AddChoice(bp::Object& sheet, const Json& box, SpritePtr on, SpritePtr off, int row, int number,
+                     bool chosen) {
     bp::Button& button = AddButton("Choice", sheet, box, chosen ? on : off, nullptr);
     auto& choice = button.object().add<SettingButton>();
     choice.on = std::move(on);
@@ -54,7 +55,8 @@ void AddArrow(bp::Object& sheet, const Json& box, SpritePtr picture, int row, in
 Settings::SettingImage AddRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, int row,
                               int chosen, const char* looks) {
     const Json& size = data.pair({"rows", key, "size"});
-    AddImage(caption, sheet, Box(data.pair({"rows", key, "caption"}), data.pair({"rows", "captionSize"})), data.caption(caption));
+    AddImage(caption, sheet, Box(data.pair({"rows", key, "caption"}), data.pair({"rows", "captionSize"})),
+             data.caption(caption));
     const auto on = data.spriteList({"ui", "settings", looks, "on"});
     const auto off = data.spriteList({"ui", "settings", looks, "off"});
     Settings::SettingImage images;
@@ -67,8 +69,10 @@ Settings::SettingImage AddRow(bp::Object& sheet, const LayoutData& data, const c
     // Only the volume rows have arrows.
     if (data.layout.has({"rows", key, "down"})) {
         const Json& arrowSize = data.pair({"rows", key, "arrowSize"});
-        AddArrow(sheet, Box(data.pair({"rows", key, "down"}), arrowSize), data.sprite({"ui", "icons", "volumeDown"}), row, 0);
-        AddArrow(sheet, Box(data.pair({"rows", key, "up"}), arrowSize), data.sprite({"ui", "icons", "volumeUp"}), row, 1);
+        AddArrow(sheet, Box(data.pair({"rows", key, "down"}), arrowSize), data.sprite({"ui", "icons", "volumeDown"}),
+                 row, 0);
+        AddArrow(sheet, Box(data.pair({"rows", key, "up"}), arrowSize), data.sprite({"ui", "icons", "volumeUp"}), row,
+                 1);
     }
     return images;
 }
@@ -88,7 +92,8 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
     offset.color = bp::Color::fromBytes(90, 50, 70);
     calibration.offsetText = &offset;
 
-    bp::Image& scale = AddImage("Scale", sheet, data.box({"calibration", "scale"}), data.sprite({"ui", "panels", "row"}));
+    bp::Image& scale =
+        AddImage("Scale", sheet, data.box({"calibration", "scale"}), data.sprite({"ui", "panels", "row"}));
     scale.preserveAspect = false;
     calibration.scale = scale.object().get<bp::RectTransform>();
     const bp::Vec2 scaleSize = calibration.scale->sizeDelta;
@@ -101,16 +106,20 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
         calibration.marks.push_back(&mark);
     }
     calibration.beatLight =
-        AddImage("Beat", sheet, data.box({"calibration", "beatLight"}), data.sprite({"ui", "starLight"})).object().ref();
+        AddImage("Beat", sheet, data.box({"calibration", "beatLight"}), data.sprite({"ui", "starLight"}))
+            .object()
+            .ref();
 
-    bp::Button& pad = AddButton("TapPad", sheet, data.box({"calibration", "pad"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
+    bp::Button& pad =
+        AddButton("TapPad", sheet, data.box({"calibration", "pad"}), data.sprite({"ui", "buttons", "yellow"}), nullptr);
     AddButtonCaption(pad, data.pair({"calibration", "buttonCaption", "size"}), data.caption("calibrate"));
     pad.object().add<PlayTapButton>().onTap = [ref = bp::Ref<TapCalibration>(&calibration)] {
         if (!ref) return;
         if (ref->running) ref->Tap();
         else ref->StartCalibration();
     };
-    bp::Button& reset = AddButton("Reset", sheet, data.box({"calibration", "reset"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
+    bp::Button& reset =
+        AddButton("Reset", sheet, data.box({"calibration", "reset"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
     AddButtonCaption(reset, data.pair({"calibration", "resetCaption", "size"}), data.caption("reset"));
     auto& sound = reset.object().add<ButtonSE>();
     reset.onClick.add([ref = bp::Ref<TapCalibration>(&calibration), sound = bp::Ref<ButtonSE>(&sound)] {
@@ -120,7 +129,8 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
 }
 
 void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, bool obstacle) {
-    AddImage(caption, sheet, Box(data.pair({"keys", key, "caption"}), data.pair({"keys", "captionSize"})), data.caption(caption));
+    AddImage(caption, sheet, Box(data.pair({"keys", key, "caption"}), data.pair({"keys", "captionSize"})),
+             data.caption(caption));
     bp::Button& button = AddButton(obstacle ? "ObstacleKey" : "NoteKey", sheet,
                                    Box(data.pair({"keys", key, "button"}), data.pair({"keys", "buttonSize"})),
                                    data.sprite({"ui", "buttons", "blue"}), nullptr);
@@ -140,7 +150,8 @@ void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const
 
 PopUpButton& BuildSettingsPanel(bp::Object& canvas) {
     const auto data = LayoutData::Read("data/settings");
-    PopupPanel popup = AddPopupPanel("SettingPanel", canvas, data, data.box({"panel"}), data.animator({"popupAnimator"}));
+    PopupPanel popup =
+        AddPopupPanel("SettingPanel", canvas, data, data.box({"panel"}), data.animator({"popupAnimator"}));
     bp::Object& sheet = popup.sheet;
     auto& settings = sheet.add<Settings>();
     settings.lm = &SceneLanguage();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/play/TutorialButton.h"
+#include "game/scenes/SceneNames.h"
 #include "game/scenes/Title.h"
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
@@ -12,7 +13,6 @@
 #include "platform/render/Camera.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
-#include "game/scenes/SceneNames.h"
 
 namespace layouts {
 namespace {
@@ -37,9 +37,9 @@ void BuildStart(bp::Object& canvas, const bp::Document& data) {
     button.onClick.add([ref = bp::Ref<TutorialButton>(&tutorial)] {
         if (ref) ref->FirstTutorial();
     });
-    bp::Image& caption =
-        CentredImage("Caption", control, bp::Resources::load<bp::Sprite>(CaptionPath(data.text({"title", "start", "caption"}))),
-                     {}, data.vec({"title", "start", "captionSize"}));
+    bp::Image& caption = CentredImage(
+        "Caption", control, bp::Resources::load<bp::Sprite>(CaptionPath(data.text({"title", "start", "caption"}))), {},
+        data.vec({"title", "start", "captionSize"}));
     caption.raycastTarget = false;
 }
 
@@ -57,7 +57,8 @@ void BuildTitle(bp::Scene&) {
 // The files the title shows and plays, decoded while the loading picture is up.
 std::vector<std::string> TitleAssets() {
     const auto data = bp::Document::Load("data/scenes");
-    std::vector<std::string> assets{data.text({"title", "background"}) + ".png", data.text({"title", "start", "sprite"}) + ".png"};
+    std::vector<std::string> assets{data.text({"title", "background"}) + ".png",
+                                    data.text({"title", "start", "sprite"}) + ".png"};
     const std::string caption = data.text({"title", "start", "caption"});
     for (auto folder : {LanguageConst::JAPAN_PATH, LanguageConst::ENGLISH_PATH, LanguageConst::SIMPLE_CHINESE_PATH,
                         LanguageConst::TRADITIONAL_CHINESE_PATH})
@@ -68,6 +69,8 @@ std::vector<std::string> TitleAssets() {
 
 }  // namespace
 
-void RegisterTitleScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Title, {TitleAssets(), BuildTitle}); }
+void RegisterTitleScene(bp::SceneManager& scenes) {
+    scenes.registerScene(SceneNames::Title, {TitleAssets(), BuildTitle});
+}
 
 }  // namespace layouts

@@ -19,7 +19,8 @@ struct BonusPieces {
 
     constexpr int count() const { return coins + bills + bundles; }
     constexpr std::int64_t points() const {
-        return std::int64_t{coins} * kCoinPoints + std::int64_t{bills} * kBillPoints + std::int64_t{bundles} * kBundlePoints;
+        return std::int64_t{coins} * kCoinPoints + std::int64_t{bills} * kBillPoints +
+               std::int64_t{bundles} * kBundlePoints;
     }
     bool operator==(const BonusPieces&) const = default;
 };

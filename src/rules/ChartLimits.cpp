@@ -21,7 +21,8 @@ std::optional<std::string> CheckTaps(const std::vector<ChartNote>& notes, const 
     if (std::abs(Ms(inputOffset)) > kMostInputOffsetMs) return "the input offset is beyond the player's setting";
     const double songEnd = (notes.empty() ? 0 : notes.back().timing) + kSongTailMs;
     for (std::size_t i = 0; i < taps.size(); ++i) {
-        if (i > 0 && taps[i].at < taps[i - 1].at) return "tap " + std::to_string(i) + " comes before the tap ahead of it";
+        if (i > 0 && taps[i].at < taps[i - 1].at)
+            return "tap " + std::to_string(i) + " comes before the tap ahead of it";
         if (taps[i].at < 0 || Ms(taps[i].at) > songEnd) return "tap " + std::to_string(i) + " lies outside the song";
     }
     return std::nullopt;

@@ -6,7 +6,8 @@
 
 namespace rules {
 
-Judge::Judge(std::vector<ChartNote> notes) : notes_(std::move(notes)), byTiming_(notes_.size()), closed_(notes_.size()) {
+Judge::Judge(std::vector<ChartNote> notes)
+    : notes_(std::move(notes)), byTiming_(notes_.size()), closed_(notes_.size()) {
     std::iota(byTiming_.begin(), byTiming_.end(), 0);
     std::stable_sort(byTiming_.begin(), byTiming_.end(),
                      [&](int a, int b) { return notes_[a].timing < notes_[b].timing; });
@@ -27,8 +28,8 @@ Judgement Judge::judgeTap(Button button) {
 // check range away; of equally near ones the first in the chart. -1 if none.
 int Judge::nearestOpen(double at) const {
     auto qualifies = [&](int i) { return !closed_[i] && notes_[i].timing > 0; };
-    const auto split = std::lower_bound(byTiming_.begin(), byTiming_.end(), at,
-                                        [&](int i, double t) { return notes_[i].timing < t; });
+    const auto split =
+        std::lower_bound(byTiming_.begin(), byTiming_.end(), at, [&](int i, double t) { return notes_[i].timing < t; });
     int later = -1;
     for (auto it = split; it != byTiming_.end() && notes_[*it].timing - at < kCheckRange; ++it) {
         if (qualifies(*it)) {

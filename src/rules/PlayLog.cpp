@@ -11,7 +11,9 @@ namespace {
 constexpr std::string_view kVersion = "1";
 constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
-std::uint32_t Zigzag(std::int32_t v) { return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31); }
+std::uint32_t Zigzag(std::int32_t v) {
+    return (static_cast<std::uint32_t>(v) << 1) ^ static_cast<std::uint32_t>(v >> 31);
+}
 std::int32_t Unzigzag(std::uint32_t v) { return static_cast<std::int32_t>(v >> 1) ^ -static_cast<std::int32_t>(v & 1); }
 
 std::string Base64Url(const std::string& bytes) {
@@ -32,7 +34,8 @@ std::optional<std::string> FromBase64Url(std::string_view text) {
     static const auto values = [] {
         std::array<int, 256> table;
         table.fill(-1);
-        for (std::size_t i = 0; i < kDigits.size(); ++i) table[static_cast<unsigned char>(kDigits[i])] = static_cast<int>(i);
+        for (std::size_t i = 0; i < kDigits.size(); ++i)
+            table[static_cast<unsigned char>(kDigits[i])] = static_cast<int>(i);
         return table;
     }();
     std::string bytes;

@@ -11,7 +11,7 @@ namespace rules {
 inline constexpr int kStepPoints = 5;  // a success, and what an obstacle note takes
 // A step rises at 100 points a second: successes within its 50 ms add nothing more.
 inline constexpr SongTime kStepLength = kStepPoints * 1000 / 100 * kTicksPerMs;
-inline constexpr int kComboPoints = 1000;     // per note of the longest combo
+inline constexpr int kComboPoints = 1000;      // per note of the longest combo
 inline constexpr int kFullComboBonus = 10000;  // for a song without any failure
 inline constexpr int kClearPercent = 55;       // of the score ceiling, before the bonuses
 
@@ -34,11 +34,14 @@ struct Tally {
 };
 
 inline bool Cleared(Level level, int score) { return score * 100 >= kClearPercent * MaxScore(level); }
-inline int ComboReward(int maxCombo, bool fullCombo) { return maxCombo * kComboPoints + (fullCombo ? kFullComboBonus : 0); }
+inline int ComboReward(int maxCombo, bool fullCombo) {
+    return maxCombo * kComboPoints + (fullCombo ? kFullComboBonus : 0);
+}
 // The score after the level multiplier and the combo reward; exact in halves.
 inline double FinalScore(Level level, const Tally& tally) {
     return (static_cast<double>(tally.score) * MultiplierTenths(level) +
-            10.0 * ComboReward(tally.maxCombo, tally.fullCombo)) / 10;
+            10.0 * ComboReward(tally.maxCombo, tally.fullCombo)) /
+           10;
 }
 
 // What a performance pays: (final score + bonus points) x outfit rate x house

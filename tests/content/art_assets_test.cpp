@@ -15,8 +15,8 @@
 
 namespace {
 
-using content_test::kAssets;
 using art_test::readPng;
+using content_test::kAssets;
 
 std::vector<std::string> pathsBuiltByTheGame() {
     using namespace content;
@@ -84,7 +84,8 @@ TEST(ArtAssets, IndexedListsHaveOneEntryPerNumber) {
 
 std::set<std::string> namesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 

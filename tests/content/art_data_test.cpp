@@ -37,7 +37,8 @@ TEST(ArtData, PricesRiseAndTheLastHouseIsALongTermGoal) {
         const auto& list = prices.at(c.key);
         ASSERT_EQ(list.size(), c.size) << c.key;
         EXPECT_EQ(list[0].get<int>(), 0) << c.key << ": owned at the start";
-        for (std::size_t i = 1; i < list.size(); ++i) EXPECT_GT(list[i].get<int>(), list[i - 1].get<int>()) << c.key << " " << i;
+        for (std::size_t i = 1; i < list.size(); ++i)
+            EXPECT_GT(list[i].get<int>(), list[i - 1].get<int>()) << c.key << " " << i;
     }
     const int firstHouse = prices["housePrice"][1].get<int>(), lastHouse = prices["housePrice"].back().get<int>();
     EXPECT_LE(firstHouse, 10000) << "the second house is within reach of the first few songs";

@@ -16,10 +16,10 @@ bool present(const std::string& resource) { return std::filesystem::is_regular_f
 
 TEST(AudioResources, EveryEffectClipTheGamePlaysByName) {
     const std::vector<std::string> effects{
-        "pushButton", "downPopup", "title",    "dream",    "best",     "money",     "idol",     "chef",
-        "hospital",   "flower",    "kindergarten", "police", "pet",    "salon",     "bakery",   "baseball",
-        "science",    "decision",  "success1", "success2", "success3", "success4",  "ojamaMiss", "miss",
-        "result",     "bonus",     "coin_02",  "tap_l_1"};
+        "pushButton", "downPopup", "title",   "dream",        "best",     "money",    "idol",
+        "chef",       "hospital",  "flower",  "kindergarten", "police",   "pet",      "salon",
+        "bakery",     "baseball",  "science", "decision",     "success1", "success2", "success3",
+        "success4",   "ojamaMiss", "miss",    "result",       "bonus",    "coin_02",  "tap_l_1"};
     for (const auto& name : effects) EXPECT_TRUE(present("SE/" + name + ".ogg")) << name;
 }
 

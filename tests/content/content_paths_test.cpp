@@ -40,7 +40,8 @@ TEST(ContentPaths, EveryChartTheGameLoadsIsWrittenWithTheClipAndCoverItNames) {
 
 TEST(ContentPaths, TheGamesCaptionFoldersAreTheGeneratorsLanguageFolders) {
     using L = Language::LanguageConst;
-    const std::string_view game[] = {L::JAPAN_PATH, L::ENGLISH_PATH, L::SIMPLE_CHINESE_PATH, L::TRADITIONAL_CHINESE_PATH};
+    const std::string_view game[] = {L::JAPAN_PATH, L::ENGLISH_PATH, L::SIMPLE_CHINESE_PATH,
+                                     L::TRADITIONAL_CHINESE_PATH};
     ASSERT_EQ(std::size(game), content::kLanguageFolders.size());
     for (std::size_t i = 0; i < std::size(game); ++i) {
         EXPECT_EQ(Str(game[i]) + "toHome", content::paths::caption(content::kLanguageFolders[i], "toHome"));

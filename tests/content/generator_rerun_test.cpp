@@ -29,7 +29,7 @@ void PrintTo(const Rerun& rerun, std::ostream* os) { *os << rerun.name; }
 // What only this part writes, below assets/ (data/ is shared by both parts).
 std::vector<std::string> ownedBy(const std::string& part) {
     if (part == "audio") return {"BGM", "SE", "Voice", "Charts", "Music/MusicList.json", "data/audio.json"};
-    return {"AppIcon", "Bonus",     "Music/Cover", "Particle", "Play",     "Ranking",
+    return {"AppIcon",   "Bonus", "Music/Cover", "Particle", "Play",      "Ranking",
             "TextImage", "Title", "UI",          "backdrop", "character", "comic"};
 }
 
@@ -59,9 +59,9 @@ TEST_P(GeneratorRerun, WritesTheCommittedAssetsByteForByte) {
         stallMark.emplace("BEATPURSE_STALL_MARK", mark.string());
     }
     int code = -1;
-    audio_test::run({BEATPURSE_CONTENT_BIN, "--only", rerun.part, "--jobs", std::to_string(rerun.threads), "--out",
-                     out.string()},
-                    code);
+    audio_test::run(
+        {BEATPURSE_CONTENT_BIN, "--only", rerun.part, "--jobs", std::to_string(rerun.threads), "--out", out.string()},
+        code);
     ASSERT_EQ(code, 0);
     if (rerun.stallFirstSynth) {
         ASSERT_TRUE(fs::exists(mark)) << "the first synth's set-up was never stalled";

@@ -16,7 +16,6 @@ template <class Read>
 int FuzzReader(Read read) {
     try {
         read();
-    } catch (const bp::ContentError&) {
-    }
+    } catch (const bp::ContentError&) {}
     return 0;
 }

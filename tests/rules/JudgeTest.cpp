@@ -38,11 +38,18 @@ TEST(Judge, ATapIsJudgedByItsDistanceFromTheNearestOpenNote) {
         int misses;
     };
     const Case cases[] = {
-        {8999.9, Verdict::None, -1, 0},     {9000.1, Verdict::Failure, 0, 0}, {9750.0, Verdict::Failure, 0, 0},
-        {9750.1, Verdict::Success, 0, 0},   {10000, Verdict::Success, 0, 0},  {10200.0, Verdict::Success, 0, 0},
+        {8999.9, Verdict::None, -1, 0},
+        {9000.1, Verdict::Failure, 0, 0},
+        {9750.0, Verdict::Failure, 0, 0},
+        {9750.1, Verdict::Success, 0, 0},
+        {10000, Verdict::Success, 0, 0},
+        {10200.0, Verdict::Success, 0, 0},
         // More than 200 ms late the note has been missed: the tap is judged against the next one.
-        {10200.1, Verdict::Failure, 1, 1},  {10225, Verdict::Failure, 1, 1},  {10249.9, Verdict::Failure, 1, 1},
-        {10350.1, Verdict::Success, 1, 1},  {10300.0, Verdict::Failure, 1, 1},
+        {10200.1, Verdict::Failure, 1, 1},
+        {10225, Verdict::Failure, 1, 1},
+        {10249.9, Verdict::Failure, 1, 1},
+        {10350.1, Verdict::Success, 1, 1},
+        {10300.0, Verdict::Failure, 1, 1},
     };
     const std::vector<ChartNote> notes{{10000, false}, {10600, false}};
     for (const Case& c : cases) {
@@ -63,14 +70,36 @@ TEST(Judge, TheNearestNoteIsSoughtAmongTheOpenNotesOfTheWholeChart) {
         int note;
     };
     const Case cases[] = {
-        {"equally near: the first in the chart", {{5000, false}, {5200, false}}, Button::Note, 5100, Verdict::Success, 0},
-        {"same timing: the first in the chart", {{5000, false}, {5000, false}}, Button::Note, 5000, Verdict::Success, 0},
-        {"a nearer obstacle is judged by the note button", {{5000, false}, {5100, true}}, Button::Note, 5080,
-         Verdict::Success, 1},
-        {"a current obstacle: the note button judges nothing", {{5000, true}, {5050, false}}, Button::Note, 5050,
-         Verdict::None, -1},
-        {"a current normal note: the obstacle button judges nothing", {{5000, false}}, Button::Ojama, 5000,
-         Verdict::None, -1},
+        {"equally near: the first in the chart",
+         {{5000, false}, {5200, false}},
+         Button::Note,
+         5100,
+         Verdict::Success,
+         0},
+        {"same timing: the first in the chart",
+         {{5000, false}, {5000, false}},
+         Button::Note,
+         5000,
+         Verdict::Success,
+         0},
+        {"a nearer obstacle is judged by the note button",
+         {{5000, false}, {5100, true}},
+         Button::Note,
+         5080,
+         Verdict::Success,
+         1},
+        {"a current obstacle: the note button judges nothing",
+         {{5000, true}, {5050, false}},
+         Button::Note,
+         5050,
+         Verdict::None,
+         -1},
+        {"a current normal note: the obstacle button judges nothing",
+         {{5000, false}},
+         Button::Ojama,
+         5000,
+         Verdict::None,
+         -1},
         {"a note due at 0 is no candidate", {{0, false}, {900, false}}, Button::Note, 100, Verdict::Failure, 1},
         {"out of chart order", {{7000, false}, {5000, false}}, Button::Note, 5010, Verdict::Success, 1},
     };
@@ -105,8 +134,8 @@ TEST(Judge, EveryNoteIsJudgedExactlyOnceInEveryReplay) {
         int chart;
         double lateMs;
     };
-    const Case cases[] = {{0, 0}, {0, 225}, {0, 201}, {0, 249.9}, {0, -240}, {0, -260}, {1, 225}, {2007, 225},
-                          {2007, -230}, {1003, 210}};
+    const Case cases[] = {{0, 0},    {0, 225}, {0, 201},    {0, 249.9},   {0, -240},
+                          {0, -260}, {1, 225}, {2007, 225}, {2007, -230}, {1003, 210}};
     for (const Case& c : cases) {
         const auto chart = ShippedChart(c.chart);
         Judge judge(chart.notes);
@@ -137,13 +166,16 @@ TEST(Judge, TheInputOffsetShiftsTheWholeJudgement) {
     for (int chartNumber : {0, 2007}) {
         const auto chart = ShippedChart(chartNumber);
         for (double late : lateness) {
-            const auto onTime = rules::JudgePerformance(chart.notes, rules::Level::Hard, TapsOnNotes(chart.notes, late), 0);
+            const auto onTime =
+                rules::JudgePerformance(chart.notes, rules::Level::Hard, TapsOnNotes(chart.notes, late), 0);
             for (double offset : offsets) {
                 const auto shifted = rules::JudgePerformance(chart.notes, rules::Level::Hard,
                                                              TapsOnNotes(chart.notes, late, offset), FromMs(offset));
-                EXPECT_EQ(shifted.tally.successes, onTime.tally.successes) << chartNumber << " " << late << " " << offset;
+                EXPECT_EQ(shifted.tally.successes, onTime.tally.successes)
+                    << chartNumber << " " << late << " " << offset;
                 EXPECT_EQ(shifted.tally.failures, onTime.tally.failures) << chartNumber << " " << late << " " << offset;
-                EXPECT_EQ(shifted.tally.avoidances, onTime.tally.avoidances) << chartNumber << " " << late << " " << offset;
+                EXPECT_EQ(shifted.tally.avoidances, onTime.tally.avoidances)
+                    << chartNumber << " " << late << " " << offset;
                 EXPECT_EQ(shifted.tally.maxCombo, onTime.tally.maxCombo) << chartNumber << " " << late << " " << offset;
                 EXPECT_EQ(shifted.finalScore, onTime.finalScore) << chartNumber << " " << late << " " << offset;
             }

@@ -13,7 +13,9 @@ using rules::PlayLog;
 TEST(PlayLog, DecodesToWhatWasEncoded) {
     const PlayLog logs[] = {
         {0, 0, {}, {}},
-        {2007, rules::FromMs(-300), {{Button::Note, 0}, {Button::Ojama, 1}, {Button::Ojama, 1}, {Button::Note, 2147483647}},
+        {2007,
+         rules::FromMs(-300),
+         {{Button::Note, 0}, {Button::Ojama, 1}, {Button::Ojama, 1}, {Button::Note, 2147483647}},
          {20, 3, 1}},
         {1009, rules::FromMs(152.5), {{Button::Ojama, 900000}, {Button::Note, 12}}, {0, 0, 59}},  // out of order
     };
@@ -37,8 +39,15 @@ TEST(PlayLog, TheLongestHardChartTakesAFewKilobytes) {
 TEST(PlayLog, BrokenTextIsRefusedWithAReason) {
     const std::string good = rules::EncodePlayLog({3, 0, {{Button::Note, 25000}, {Button::Ojama, 27000}}, {1, 2, 3}});
     const char* cases[] = {
-        "",  "2.3.0.1.2.3." /* another version */, "1.3.0.1.2.",  "1.x.0.1.2.3.", "1.3.0.-1.2.3.",
-        "1.3.0.1.2.3.*", "1.3.0.1.2.3.gA" /* no tap ends */, "1.3..1.2.3.",  "1.3.0.1.2.3.4.",
+        "",
+        "2.3.0.1.2.3." /* another version */,
+        "1.3.0.1.2.",
+        "1.x.0.1.2.3.",
+        "1.3.0.-1.2.3.",
+        "1.3.0.1.2.3.*",
+        "1.3.0.1.2.3.gA" /* no tap ends */,
+        "1.3..1.2.3.",
+        "1.3.0.1.2.3.4.",
     };
     for (const char* text : cases) EXPECT_TRUE(std::holds_alternative<std::string>(rules::DecodePlayLog(text))) << text;
     EXPECT_TRUE(std::holds_alternative<std::string>(rules::DecodePlayLog(good.substr(0, good.size() - 1))))

@@ -18,16 +18,16 @@ TEST(Utf8, AcceptsOnlyWellFormedText) {
         {"", 0},
         {"abc", 3},
         {"こけし", 3},
-        {"\xF0\x9F\x8E\xB5", 1},       // U+1F3B5
-        {"\xF4\x8F\xBF\xBF", 1},       // U+10FFFF
-        {"\xEF\xBF\xBD", 1},           // U+FFFD
-        {"\x80", std::nullopt},        // lone continuation byte
-        {"\xC0\xAF", std::nullopt},    // overlong '/'
-        {"\xE0\x80\xAF", std::nullopt},  // overlong '/'
-        {"\xED\xA0\x80", std::nullopt},  // surrogate D800
+        {"\xF0\x9F\x8E\xB5", 1},             // U+1F3B5
+        {"\xF4\x8F\xBF\xBF", 1},             // U+10FFFF
+        {"\xEF\xBF\xBD", 1},                 // U+FFFD
+        {"\x80", std::nullopt},              // lone continuation byte
+        {"\xC0\xAF", std::nullopt},          // overlong '/'
+        {"\xE0\x80\xAF", std::nullopt},      // overlong '/'
+        {"\xED\xA0\x80", std::nullopt},      // surrogate D800
         {"\xF4\x90\x80\x80", std::nullopt},  // above U+10FFFF
-        {"\xE3\x81", std::nullopt},    // cut short
-        {"\xE3\x41\x93", std::nullopt},  // ASCII where a continuation belongs
+        {"\xE3\x81", std::nullopt},          // cut short
+        {"\xE3\x41\x93", std::nullopt},      // ASCII where a continuation belongs
         {"\xFF", std::nullopt},
     };
     for (const auto& [text, length] : cases) {
@@ -68,9 +68,11 @@ TEST(PlayerName, TheRuleTakesValidShortNamesWithoutControlCharacters) {
         {std::string(33, 'a'), "too long (at most 32 characters)"},
         {"a\tb", "contains control characters"},
         {"a\x7F", "contains control characters"},
-        {"a\xC2\x85" "b", "contains control characters"},  // C1: U+0085, next line
-        {"\xC2\x9F", "contains control characters"},       // U+009F, the last C1
-        {"\xC2\xA0", std::nullopt},                        // no-break space is no control
+        {"a\xC2\x85"
+         "b",
+         "contains control characters"},              // C1: U+0085, next line
+        {"\xC2\x9F", "contains control characters"},  // U+009F, the last C1
+        {"\xC2\xA0", std::nullopt},                   // no-break space is no control
         {"\xC2", "not valid UTF-8"},
         {"\xC0\xAF", "not valid UTF-8"},
     };
@@ -84,7 +86,10 @@ TEST(PlayerName, AFieldKeepsWhatTheRuleTakes) {
     };
     const Case cases[] = {
         {"こけし", "こけし"},
-        {"a\xC2\x85" "b\xC2\x9F" "c\x01", "abc"},
+        {"a\xC2\x85"
+         "b\xC2\x9F"
+         "c\x01",
+         "abc"},
         {std::string(40, 'x'), std::string(32, 'x')},
         {"\xFFname", ""},
     };

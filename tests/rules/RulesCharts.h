@@ -20,7 +20,7 @@ inline std::vector<rules::Tap> TapsOnNotes(const std::vector<rules::ChartNote>& 
                                            double offsetMs = 0) {
     std::vector<rules::Tap> taps;
     for (const rules::ChartNote& note : notes)
-        taps.push_back({note.ojama ? rules::Button::Ojama : rules::Button::Note,
-                        rules::FromMs(note.timing + lateMs + offsetMs)});
+        taps.push_back(
+            {note.ojama ? rules::Button::Ojama : rules::Button::Note, rules::FromMs(note.timing + lateMs + offsetMs)});
     return taps;
 }

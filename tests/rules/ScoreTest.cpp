@@ -23,7 +23,9 @@ TEST(Score, ASuccessStepsFivePointsAndSuccessesWithinTheStepAddNothing) {
         {"one success", {At(Verdict::Success, 1000)}, 5},
         {"20 ms apart", {At(Verdict::Success, 1000), At(Verdict::Success, 1020)}, 5},
         {"50 ms apart", {At(Verdict::Success, 1000), At(Verdict::Success, 1050)}, 10},
-        {"obstacle failure takes five", {At(Verdict::Success, 1000), At(Verdict::Success, 2000), At(Verdict::Failure, 3000, true)}, 5},
+        {"obstacle failure takes five",
+         {At(Verdict::Success, 1000), At(Verdict::Success, 2000), At(Verdict::Failure, 3000, true)},
+         5},
         {"obstacle miss at zero changes nothing", {At(Verdict::Miss, 1000, true), At(Verdict::Success, 2000)}, 5},
         {"a normal note's failure takes nothing", {At(Verdict::Success, 1000), At(Verdict::Failure, 2000)}, 5},
     };
@@ -80,8 +82,8 @@ TEST(Score, EarningsAreTheExactProductTruncated) {
         std::int64_t money;
     };
     const Case cases[] = {
-        {1000, 0, 1.15f, 1.2f, 1380},          {12220, 0, 1.5f, 2.0f, 36660},
-        {302.5, 500, 1.1f, 1.0f, 882},         {11302.5, 5'900'000, 2.2f, 4.0f, 52'019'462},
+        {1000, 0, 1.15f, 1.2f, 1380},  {12220, 0, 1.5f, 2.0f, 36660},
+        {302.5, 500, 1.1f, 1.0f, 882}, {11302.5, 5'900'000, 2.2f, 4.0f, 52'019'462},
         {0, 0, 1.0f, 1.0f, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(rules::Earnings(c.score, c.bonus, c.cloth, c.house), c.money) << c.score;

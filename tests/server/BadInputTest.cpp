@@ -13,16 +13,42 @@ struct Case {
     std::function<void(RecordForm&)> change;
 };
 
-const std::vector<std::string> kFields = {
-    "userid", "playmusic", "difficulty", "score", "numberofsuccesses", "numberoffailures", "numberofavoidances",
-    "costumesused", "bonusstageresult", "firstlogin", "totalplaystage", "costumeinformation",
-    "backgroundinformation", "money", "langeuagesetting", "backgroundsetting", "lastlogin", "totalplaytime",
-    "terminalmodel", "terminalOS", "userName", "icon"};
-const std::vector<std::string> kIntegerFields = {
-    "score", "numberofsuccesses", "numberoffailures", "numberofavoidances", "costumesused", "bonusstageresult",
-    "totalplaystage", "costumeinformation", "backgroundinformation", "money", "langeuagesetting",
-    "backgroundsetting", "icon"};
-const std::vector<std::string> kTextFields = {"userid", "playmusic", "difficulty", "firstlogin", "lastlogin",
+const std::vector<std::string> kFields = {"userid",
+                                          "playmusic",
+                                          "difficulty",
+                                          "score",
+                                          "numberofsuccesses",
+                                          "numberoffailures",
+                                          "numberofavoidances",
+                                          "costumesused",
+                                          "bonusstageresult",
+                                          "firstlogin",
+                                          "totalplaystage",
+                                          "costumeinformation",
+                                          "backgroundinformation",
+                                          "money",
+                                          "langeuagesetting",
+                                          "backgroundsetting",
+                                          "lastlogin",
+                                          "totalplaytime",
+                                          "terminalmodel",
+                                          "terminalOS",
+                                          "userName",
+                                          "icon"};
+const std::vector<std::string> kIntegerFields = {"score",
+                                                 "numberofsuccesses",
+                                                 "numberoffailures",
+                                                 "numberofavoidances",
+                                                 "costumesused",
+                                                 "bonusstageresult",
+                                                 "totalplaystage",
+                                                 "costumeinformation",
+                                                 "backgroundinformation",
+                                                 "money",
+                                                 "langeuagesetting",
+                                                 "backgroundsetting",
+                                                 "icon"};
+const std::vector<std::string> kTextFields = {"userid",        "playmusic",     "difficulty", "firstlogin", "lastlogin",
                                               "totalplaytime", "terminalmodel", "terminalOS", "userName"};
 
 Case setting(const std::string& field, const std::string& value) {
@@ -84,11 +110,12 @@ std::vector<Case> badCases() {
     for (const std::string& name : {"tab\there"s, "del\x7F"s, "nel\xC2\x85"s, "nul\0x"s, "cr\r"s}) {
         cases.push_back(setting("userName", name));
     }
-    for (const char* id : {"", "has space", "ユーザー", "1' OR '1'='1", "semi;colon"}) cases.push_back(setting("userid", id));
-    for (const char* time : {"2026-13-01 00:00:00", "2026/03/01 10:00:00", "2026-03-01T10:00:00", "", "2026-03-01 24:00:00",
-                             "2026-03-01 10:00", "2026-02-30 10:00:00", "2026-02-29 10:00:00", "2100-02-29 10:00:00",
-                             "2026-04-31 10:00:00", "2026-00-10 10:00:00", "2026-03-00 10:00:00",
-                             "0000-01-01 00:00:00"}) {
+    for (const char* id : {"", "has space", "ユーザー", "1' OR '1'='1", "semi;colon"})
+        cases.push_back(setting("userid", id));
+    for (const char* time :
+         {"2026-13-01 00:00:00", "2026/03/01 10:00:00", "2026-03-01T10:00:00", "", "2026-03-01 24:00:00",
+          "2026-03-01 10:00", "2026-02-30 10:00:00", "2026-02-29 10:00:00", "2100-02-29 10:00:00",
+          "2026-04-31 10:00:00", "2026-00-10 10:00:00", "2026-03-00 10:00:00", "0000-01-01 00:00:00"}) {
         cases.push_back(setting("firstlogin", time));
         cases.push_back(setting("lastlogin", time));
     }
@@ -99,8 +126,8 @@ std::vector<Case> badCases() {
     cases.push_back(setting("firstlogin", "2026-03-10 20:00:01"));
     cases.push_back(setting("lastlogin", "2026-03-11 03:00:01"));
     cases.push_back({"both launches beyond tomorrow", [](RecordForm& form) {
-        form.set("firstlogin", "9999-12-31 23:59:59").set("lastlogin", "9999-12-31 23:59:59");
-    }});
+                         form.set("firstlogin", "9999-12-31 23:59:59").set("lastlogin", "9999-12-31 23:59:59");
+                     }});
     // The song and difficulty must be a chart the game ships.
     cases.push_back(setting("playmusic", "Unknown Song"));
     cases.push_back(setting("playmusic", "shooting star"));
@@ -109,9 +136,13 @@ std::vector<Case> badCases() {
     cases.push_back(setting("difficulty", "Easy"));
     cases.push_back({"a song without charts", [](RecordForm& form) { form.set("playmusic", "Beside"); }});
     cases.push_back({"above a short chart's ceiling", [](RecordForm& form) {
-        form.set("playmusic", "マジカルラジカル").set("difficulty", "hard").set("score", "15961")
-            .set("numberofsuccesses", "5").set("numberoffailures", "0").set("numberofavoidances", "1");
-    }});
+                         form.set("playmusic", "マジカルラジカル")
+                             .set("difficulty", "hard")
+                             .set("score", "15961")
+                             .set("numberofsuccesses", "5")
+                             .set("numberoffailures", "0")
+                             .set("numberofavoidances", "1");
+                     }});
     cases.push_back({"a difficulty the song lacks",
                      [](RecordForm& form) { form.set("playmusic", "マジカルラジカル").set("difficulty", "normal"); }});
     return cases;
@@ -175,8 +206,10 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
         setting("backgroundsetting", "9"),
         setting("money", "2000000000"),
         setting("langeuagesetting", "3"),
-        {"every note a success", [](RecordForm& form) { form.set("numberofsuccesses", "20").set("numberoffailures", "0"); }},
-        {"every note a failure", [](RecordForm& form) {
+        {"every note a success",
+         [](RecordForm& form) { form.set("numberofsuccesses", "20").set("numberoffailures", "0"); }},
+        {"every note a failure",
+         [](RecordForm& form) {
              form.set("numberofsuccesses", "0").set("numberoffailures", "20").set("numberofavoidances", "0");
          }},
         setting("firstlogin", "2024-02-29 23:59:59"),
@@ -188,13 +221,21 @@ TEST_P(BadInput, EdgesOfEveryRangeAreAccepted) {
          [](RecordForm& form) { form.set("difficulty", "normal").set("score", "41287"); }},
         {"hard: 40 x 39 x 1.2 + 40 x 1000 + 10000",
          [](RecordForm& form) { form.set("difficulty", "hard").set("score", "51872"); }},
-        {"a short chart: its ceiling 800 x 1.2 + 5 x 1000 + 10000", [](RecordForm& form) {
-             form.set("playmusic", "マジカルラジカル").set("difficulty", "hard").set("score", "15960")
-                 .set("numberofsuccesses", "5").set("numberoffailures", "0").set("numberofavoidances", "1");
+        {"a short chart: its ceiling 800 x 1.2 + 5 x 1000 + 10000",
+         [](RecordForm& form) {
+             form.set("playmusic", "マジカルラジカル")
+                 .set("difficulty", "hard")
+                 .set("score", "15960")
+                 .set("numberofsuccesses", "5")
+                 .set("numberoffailures", "0")
+                 .set("numberofavoidances", "1");
          }},
         // A full combo of 100 notes passes the level's ceiling of 200 before the bonuses.
-        {"a long chart's full combo", [](RecordForm& form) {
-             form.set("playmusic", "マジカルラジカル").set("score", "110600").set("numberofsuccesses", "100")
+        {"a long chart's full combo",
+         [](RecordForm& form) {
+             form.set("playmusic", "マジカルラジカル")
+                 .set("score", "110600")
+                 .set("numberofsuccesses", "100")
                  .set("numberoffailures", "0");
          }},
         {"leading zeros", [](RecordForm& form) { form.set("icon", "007"); }},

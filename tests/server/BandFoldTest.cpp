@@ -31,7 +31,8 @@ std::string bandsByRows(pqxx::connection& connection, const std::string& table, 
 std::string bandsByTotals(pqxx::connection& connection, const std::string& table, const std::string& where) {
     pqxx::nontransaction read(connection);
     std::string text;
-    for (const auto& row : read.exec("SELECT total_band(total), COUNT(*) FROM " + table + where + " GROUP BY 1 ORDER BY 1")) {
+    for (const auto& row :
+         read.exec("SELECT total_band(total), COUNT(*) FROM " + table + where + " GROUP BY 1 ORDER BY 1")) {
         text += row[0].c_str() + std::string(":") + row[1].c_str() + " ";
     }
     return text;
@@ -41,9 +42,16 @@ TEST(BandFold, ABacklogGrownOnPurposeDrainsUnderTwoProcessesAndTheCountsStayExac
     const TempDir dir;
     writeFixtureAssets(dir.path() / "assets");
     const std::string database = PostgresCluster::shared().createDatabase();
-    const std::vector<std::string> arguments = {"--db", database, "--assets", (dir.path() / "assets").string(),
-                                                "--timezone", "UTC", "--records-per-minute-per-address", "0",
-                                                "--access-log", "off"};
+    const std::vector<std::string> arguments = {"--db",
+                                                database,
+                                                "--assets",
+                                                (dir.path() / "assets").string(),
+                                                "--timezone",
+                                                "UTC",
+                                                "--records-per-minute-per-address",
+                                                "0",
+                                                "--access-log",
+                                                "off"};
     ServerProcess first(arguments);
     ServerProcess second(arguments);
     int posted = 0;
@@ -65,14 +73,17 @@ TEST(BandFold, ABacklogGrownOnPurposeDrainsUnderTwoProcessesAndTheCountsStayExac
     {
         // 400,000 rows of changes, in pairs of +1 and -1 of one band, as if folds had stood still for minutes.
         pqxx::work work(connection);
-        work.exec("INSERT INTO alltime_total_bands (band, players) SELECT 100 + (g / 2) % 500, "
-                  "CASE WHEN g % 2 = 0 THEN 1 ELSE -1 END FROM generate_series(0, 199999) g");
-        work.exec("INSERT INTO daily_total_bands (day, band, players) SELECT (SELECT MAX(day) FROM daily_totals), "
-                  "100 + (g / 2) % 500, CASE WHEN g % 2 = 0 THEN 1 ELSE -1 END FROM generate_series(0, 199999) g");
+        work.exec(
+            "INSERT INTO alltime_total_bands (band, players) SELECT 100 + (g / 2) % 500, "
+            "CASE WHEN g % 2 = 0 THEN 1 ELSE -1 END FROM generate_series(0, 199999) g");
+        work.exec(
+            "INSERT INTO daily_total_bands (day, band, players) SELECT (SELECT MAX(day) FROM daily_totals), "
+            "100 + (g / 2) % 500, CASE WHEN g % 2 = 0 THEN 1 ELSE -1 END FROM generate_series(0, 199999) g");
         work.commit();
     }
-    const std::string unfolded = "SELECT (SELECT COUNT(*) FROM alltime_total_bands WHERE NOT folded) + "
-                                 "(SELECT COUNT(*) FROM daily_total_bands WHERE NOT folded)";
+    const std::string unfolded =
+        "SELECT (SELECT COUNT(*) FROM alltime_total_bands WHERE NOT folded) + "
+        "(SELECT COUNT(*) FROM daily_total_bands WHERE NOT folded)";
     // Records keep coming while the backlog drains, and the health check tells of it meanwhile.
     bool healthToldOfIt = false;
     int unhealthy = 0;

@@ -57,7 +57,8 @@ TEST(ClientAddress, BehindATrustedProxyEachClientHasItsOwnAllowance) {
     }
     EXPECT_EQ(server.postRecord(RecordForm::game("client0001"), forwardedFor("198.51.100.1")).status, 429);
     // An entry the client put in front of the proxy's own is not believed.
-    EXPECT_EQ(server.postRecord(RecordForm::game("client0001"), forwardedFor("203.0.113.50, 198.51.100.1")).status, 429);
+    EXPECT_EQ(server.postRecord(RecordForm::game("client0001"), forwardedFor("203.0.113.50, 198.51.100.1")).status,
+              429);
     EXPECT_EQ(server.postRecord(RecordForm::game("client0002"), forwardedFor("198.51.100.2")).status, 200);
     EXPECT_EQ(server.postRecord(RecordForm::game("client0003"), forwardedFor("2001:db8::2")).status, 200);
 }

@@ -22,7 +22,7 @@ TEST_P(Concurrency, SixteenClientsPostingAThousandRecordsEachLeaveExactTotals) {
 
     constexpr int kClients = 16;
     constexpr int kRecords = 1000;
-    constexpr int kUsersPerClient = 50;  // 20 records each, within 30 a minute
+    constexpr int kUsersPerClient = 50;                         // 20 records each, within 30 a minute
     std::map<std::string, std::pair<long long, int>> expected;  // total, plays
     std::mutex expectedMutex;
     std::vector<std::thread> clients;
@@ -34,9 +34,10 @@ TEST_P(Concurrency, SixteenClientsPostingAThousandRecordsEachLeaveExactTotals) {
                 const std::string user =
                     std::string("c").append(std::to_string(c)).append("u").append(std::to_string(i % kUsersPerClient));
                 const int score = (i % 7) * 100;
-                const auto result = client.Post("/rhythm/rhythmRecord.php",
-                                                RecordForm::game(user, user).set("score", std::to_string(score)).encoded(),
-                                                "application/x-www-form-urlencoded");
+                const auto result =
+                    client.Post("/rhythm/rhythmRecord.php",
+                                RecordForm::game(user, user).set("score", std::to_string(score)).encoded(),
+                                "application/x-www-form-urlencoded");
                 ASSERT_TRUE(result) << httplib::to_string(result.error());
                 ASSERT_EQ(result->status, 200) << result->body;
                 mine[user].first += (score + 500) * 3 / 2;  // outfit 1 earns 1.5 times

@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, Contract, ::testing::Values(Backend::Sqlite, 
 
 json row(const std::string& rank, const std::string& name, const std::string& total, const std::string& house,
          const std::string& outfit, const std::string& plays, const std::string& icon) {
-    return {{"ranking", rank},       {"user_name", name},      {"total_score", total}, {"background_setting", house},
+    return {{"ranking", rank},         {"user_name", name},   {"total_score", total}, {"background_setting", house},
             {"costume_suesd", outfit}, {"play_count", plays}, {"icon", icon}};
 }
 
@@ -45,7 +45,7 @@ TEST_P(Contract, AcceptsTheGamesRecordAndRanksItTodayAndAllTime) {
             EXPECT_TRUE(value.is_string()) << name;
         }
         EXPECT_EQ(members, (std::set<std::string>{"ranking", "user_name", "total_score", "background_setting",
-                                                   "costume_suesd", "play_count", "icon"}));
+                                                  "costume_suesd", "play_count", "icon"}));
     }
     EXPECT_EQ(server.ranking("yesterday"), json::array());
 }
@@ -55,21 +55,23 @@ TEST_P(Contract, TotalsSumARecordsEarningsAndTheLatestRecordNamesThePlayer) {
     ASSERT_EQ(server.postRecord(RecordForm::game("player0001", "first")).status, 200);
     server.clock().advanceSeconds(10);
     // (1000 + 0) x outfit 2 (2.0) x house 2 (3.0) = 6000
-    ASSERT_EQ(server.postRecord(RecordForm::game("player0001", "second")
-                                    .set("score", "1000")
-                                    .set("bonusstageresult", "0")
-                                    .set("costumesused", "2")
-                                    .set("backgroundsetting", "2")
-                                    .set("icon", "7"))
+    ASSERT_EQ(server
+                  .postRecord(RecordForm::game("player0001", "second")
+                                  .set("score", "1000")
+                                  .set("bonusstageresult", "0")
+                                  .set("costumesused", "2")
+                                  .set("backgroundsetting", "2")
+                                  .set("icon", "7"))
                   .status,
               200);
     server.clock().advanceSeconds(10);
     // (333 + 0) x 1.5 x 2.0 = 999
-    ASSERT_EQ(server.postRecord(RecordForm::game("player0001", "third")
-                                    .set("score", "333")
-                                    .set("bonusstageresult", "0")
-                                    .set("backgroundsetting", "1")
-                                    .set("icon", "11"))
+    ASSERT_EQ(server
+                  .postRecord(RecordForm::game("player0001", "third")
+                                  .set("score", "333")
+                                  .set("bonusstageresult", "0")
+                                  .set("backgroundsetting", "1")
+                                  .set("icon", "11"))
                   .status,
               200);
 
@@ -88,9 +90,11 @@ TEST_P(Contract, EarningsTruncateTowardZero) {
 
 TEST_P(Contract, OwnRowCarriesTheRankAmongAllPlayersOfThePeriod) {
     TestServer server(config());
-    for (const auto& [user, score] : {std::pair{"alice00001", "3000"}, {"bob0000001", "2000"}, {"carol00001", "1000"}}) {
-        ASSERT_EQ(server.postRecord(RecordForm::game(user, user).set("score", score).set("bonusstageresult", "0")).status,
-                  200);
+    for (const auto& [user, score] :
+         {std::pair{"alice00001", "3000"}, {"bob0000001", "2000"}, {"carol00001", "1000"}}) {
+        ASSERT_EQ(
+            server.postRecord(RecordForm::game(user, user).set("score", score).set("bonusstageresult", "0")).status,
+            200);
         server.clock().advanceSeconds(1);
     }
     EXPECT_EQ(server.ranking("today", "bob0000001"), json::array({row("2", "bob0000001", "3000", "0", "1", "1", "2")}));
@@ -110,7 +114,7 @@ TEST_P(Contract, EveryPeriodOfAnEmptyServerIsAnEmptyArray) {
 }
 
 TEST_P(Contract, DaysTurnAtMidnightOfTheConfiguredZone) {
-    TestServer server(config());  // Asia/Tokyo, UTC+9
+    TestServer server(config());                       // Asia/Tokyo, UTC+9
     server.clock().set(utc(2026, 3, 10, 14, 59, 59));  // 23:59:59 on the 10th in Tokyo
     ASSERT_EQ(server.postRecord(RecordForm::game("late000001", "late")).status, 200);
     EXPECT_EQ(server.ranking("today").size(), 1u);
@@ -147,15 +151,16 @@ TEST_P(Contract, YesterdayIsThePreviousCalendarDayAcrossADaylightSavingChange) {
 TEST_P(Contract, TiesShareARankAndTheEarlierLatestRecordListsFirst) {
     TestServer server(config());
     auto post = [&](const std::string& user, const std::string& score) {
-        ASSERT_EQ(server.postRecord(RecordForm::game(user, user).set("score", score).set("bonusstageresult", "0")).status,
-                  200);
+        ASSERT_EQ(
+            server.postRecord(RecordForm::game(user, user).set("score", score).set("bonusstageresult", "0")).status,
+            200);
         server.clock().advanceSeconds(1);
     };
     // The later of the tied players comes first by name and by first record.
-    post("tie2later1", "100");   // reaches 300 last
-    post("top0000001", "400");   // 600
-    post("tieZearly1", "200");   // 300, reached before tie2later1
-    post("bottom0001", "100");   // 150
+    post("tie2later1", "100");  // reaches 300 last
+    post("top0000001", "400");  // 600
+    post("tieZearly1", "200");  // 300, reached before tie2later1
+    post("bottom0001", "100");  // 150
     post("tie2later1", "100");
     for (const std::string date : {"today", "all"}) {
         const json list = server.ranking(date);
@@ -197,8 +202,8 @@ TEST_P(Contract, AnSqlFragmentAsUserNameComesBackVerbatim) {
         "Robert'); DROP TABLE records;--", "\" OR 1=1 --", "a\\b%_*'", "名前🎵テスト", "  spaced  ", ""};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string user = "sqluser" + std::to_string(i);
-        ASSERT_EQ(server.postRecord(RecordForm::game(user, names[i]).set("score", std::to_string(100 * (i + 1)))).status,
-                  200)
+        ASSERT_EQ(
+            server.postRecord(RecordForm::game(user, names[i]).set("score", std::to_string(100 * (i + 1)))).status, 200)
             << names[i];
         EXPECT_EQ(server.ranking("all", user)[0]["user_name"], names[i]);
     }

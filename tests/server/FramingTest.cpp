@@ -23,9 +23,10 @@ TEST(Framing, ATransferEncodingThatDoesNotEndInChunkedIsRefusedAndNothingHiddenI
     TestServer server({});
     const std::string record = RecordForm::game("hidden0001").encoded();
     // A whole second request, carried where the first one's body would be.
-    const std::string smuggled = "POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: x\r\n"
-                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                 std::to_string(record.size()) + "\r\n\r\n" + record;
+    const std::string smuggled =
+        "POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: x\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(record.size()) + "\r\n\r\n" + record;
     const struct {
         std::string what, version, encodingLines, body, status;
     } cases[] = {
@@ -61,9 +62,10 @@ TEST(Framing, ChunkedBodiesAreRead) {
     for (const std::string coding : {"chunked", "Chunked", "chunked;"}) {
         RawConnection connection(server.port());
         const std::string record = RecordForm::game("chunky0001").encoded();
-        ASSERT_TRUE(connection.send("POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                                    "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: " +
-                                    coding + "\r\n\r\n" + chunked(record)));
+        ASSERT_TRUE(
+            connection.send("POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: " +
+                            coding + "\r\n\r\n" + chunked(record)));
         const std::string reply = connection.receiveUntilClosed(10s);
         EXPECT_EQ(status(reply), "200") << coding << "\n" << reply;
     }

@@ -34,8 +34,11 @@ std::string Performance(int chart, std::vector<rules::Tap> taps, rules::BonusPie
 // the clear line of 110. Outfit 1 pays 1.5.
 RecordForm Autoplayed(const std::string& user) {
     return RecordForm::game(user)
-        .set("score", "30100").set("numberofsuccesses", "20").set("numberoffailures", "0")
-        .set("numberofavoidances", "4").set("bonusstageresult", "0")
+        .set("score", "30100")
+        .set("numberofsuccesses", "20")
+        .set("numberoffailures", "0")
+        .set("numberofavoidances", "4")
+        .set("bonusstageresult", "0")
         .add("performance", Performance(0, EveryNote(20)));
 }
 
@@ -49,18 +52,28 @@ RecordForm Replayed(const std::string& user) {
         taps.push_back(OnNote(i, (i == 5 ? -260 : 30) + 150));
     }
     return RecordForm::game(user)
-        .set("score", "12085").set("numberofsuccesses", "17").set("numberoffailures", "3")
-        .set("numberofavoidances", "4").set("bonusstageresult", "0").set("costumesused", "2")
-        .set("backgroundsetting", "1").add("performance", Performance(0, taps, {}, 150));
+        .set("score", "12085")
+        .set("numberofsuccesses", "17")
+        .set("numberoffailures", "3")
+        .set("numberofavoidances", "4")
+        .set("bonusstageresult", "0")
+        .set("costumesused", "2")
+        .set("backgroundsetting", "1")
+        .add("performance", Performance(0, taps, {}, 150));
 }
 
 // マジカルラジカル easy (100 notes) tapped on every note clears it (500 points)
 // and goes on to the bonus stage: 20 coins, 3 bills and a bundle, 140000 points.
 RecordForm Cleared(const std::string& user) {
     return RecordForm::game(user)
-        .set("playmusic", "マジカルラジカル").set("score", "110500").set("numberofsuccesses", "100")
-        .set("numberoffailures", "0").set("numberofavoidances", "20").set("costumesused", "0")
-        .set("bonusstageresult", "140000").add("performance", Performance(1, EveryNote(100), {20, 3, 1}));
+        .set("playmusic", "マジカルラジカル")
+        .set("score", "110500")
+        .set("numberofsuccesses", "100")
+        .set("numberoffailures", "0")
+        .set("numberofavoidances", "20")
+        .set("costumesused", "0")
+        .set("bonusstageresult", "140000")
+        .add("performance", Performance(1, EveryNote(100), {20, 3, 1}));
 }
 
 class JudgedRecord : public ::testing::TestWithParam<Backend> {
@@ -87,9 +100,9 @@ TEST_P(JudgedRecord, RealPerformancesAreAcceptedAndEarnWhatTheGamePaid) {
         const char* earned;
     };
     const Case cases[] = {
-        {Autoplayed("judged0001"), "judged0001", "45150"},   // 30100 x 1.5
-        {Replayed("judged0002"), "judged0002", "48340"},     // 12085 x 2 x 2
-        {Cleared("judged0003"), "judged0003", "250500"},     // (110500 + 140000) x 1 x 1
+        {Autoplayed("judged0001"), "judged0001", "45150"},  // 30100 x 1.5
+        {Replayed("judged0002"), "judged0002", "48340"},    // 12085 x 2 x 2
+        {Cleared("judged0003"), "judged0003", "250500"},    // (110500 + 140000) x 1 x 1
     };
     for (const Case& c : cases) {
         const Reply reply = server.postRecord(c.form);
@@ -118,23 +131,31 @@ TEST_P(JudgedRecord, ForgedRecordsAreRefusedWithTheFieldNamed) {
         {"a bonus without pieces", Cleared("forged0001").set("performance", Performance(1, EveryNote(100))),
          "bonusstageresult:"},
         {"a bonus above the stage's maximum",
-         Cleared("forged0001").set("bonusstageresult", "3000000").set("performance", Performance(1, EveryNote(100), {0, 0, 30})),
+         Cleared("forged0001")
+             .set("bonusstageresult", "3000000")
+             .set("performance", Performance(1, EveryNote(100), {0, 0, 30})),
          "bonusstageresult:"},
         {"more pieces than the stage launches",
-         Cleared("forged0001").set("bonusstageresult", "15000").set("performance", Performance(1, EveryNote(100), {30, 0, 0})),
+         Cleared("forged0001")
+             .set("bonusstageresult", "15000")
+             .set("performance", Performance(1, EveryNote(100), {30, 0, 0})),
          "performance:"},
         {"a bonus after a song below the line",
-         Autoplayed("forged0001").set("bonusstageresult", "500").set("performance", Performance(0, EveryNote(20), {1, 0, 0})),
+         Autoplayed("forged0001")
+             .set("bonusstageresult", "500")
+             .set("performance", Performance(0, EveryNote(20), {1, 0, 0})),
          "bonusstageresult:"},
-        {"the chart swapped", Autoplayed("forged0001").set("performance", Performance(1000, EveryNote(20))), "performance:"},
+        {"the chart swapped", Autoplayed("forged0001").set("performance", Performance(1000, EveryNote(20))),
+         "performance:"},
         {"taps reordered", Autoplayed("forged0001").set("performance", Performance(0, reordered)), "performance:"},
         {"a tap after the song", Autoplayed("forged0001").set("performance", Performance(0, late)), "performance:"},
         {"a tap before the song", Autoplayed("forged0001").set("performance", Performance(0, {{Button::Note, -1}})),
          "performance:"},
-        {"an offset beyond the setting", Autoplayed("forged0001").set("performance", Performance(0, EveryNote(20), {}, 1000.1)),
-         "performance:"},
+        {"an offset beyond the setting",
+         Autoplayed("forged0001").set("performance", Performance(0, EveryNote(20), {}, 1000.1)), "performance:"},
         {"not a performance", Autoplayed("forged0001").set("performance", "1.0.0.0.0.0.!!"), "performance:"},
-        {"two performances", Autoplayed("forged0001").add("performance", Performance(0, EveryNote(20))), "performance:"},
+        {"two performances", Autoplayed("forged0001").add("performance", Performance(0, EveryNote(20))),
+         "performance:"},
     };
     for (const Case& c : cases) {
         const Reply reply = server.postRecord(c.form);

@@ -39,9 +39,9 @@ std::string readFile(const std::filesystem::path& path) {
 
 // Seconds to add to this machine's clock so that it reads `instant` now.
 std::string shiftTo(bpserver::Micros instant) {
-    const auto real = std::chrono::duration_cast<std::chrono::microseconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+    const auto real =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return std::to_string(static_cast<double>(instant - real) / 1e6);
 }
 
@@ -49,8 +49,14 @@ TEST(TestClock, TwoProcessesOnOneDatabasePassMidnightTogether) {
     const TempDir dir;
     writeFixtureAssets(dir.path() / "assets");
     const std::string database = PostgresCluster::shared().createDatabase();
-    const std::vector<std::string> arguments = {"--db", database, "--assets", (dir.path() / "assets").string(),
-                                                "--timezone", "Asia/Tokyo", "--rankings-per-minute", "0"};
+    const std::vector<std::string> arguments = {"--db",
+                                                database,
+                                                "--assets",
+                                                (dir.path() / "assets").string(),
+                                                "--timezone",
+                                                "Asia/Tokyo",
+                                                "--rankings-per-minute",
+                                                "0"};
     std::unique_ptr<ServerProcess> first, second;
     {
         // Tokyo's midnight of 11 March 2026 is 15:00 UTC: both processes stand 8 s before it, time enough

@@ -51,14 +51,27 @@ void expectRanks(TestServer& server, const std::string& date, const Totals& tota
 TEST_P(OwnRank, CountsThePlayersAboveAtEveryMagnitudeInEachPeriod) {
     TestServer server(config());
     const std::vector<std::pair<std::string, std::vector<long long>>> yesterday = {
-        {"zero", {0}}, {"b0063", {63}}, {"b0127", {127}}, {"b2559", {2559}}, {"split", {100}},
-        {"huge", {5'900'000, 5'900'000}}, {"crosser", {1}},
+        {"zero", {0}},     {"b0063", {63}},  {"b0127", {127}},
+        {"b2559", {2559}}, {"split", {100}}, {"huge", {5'900'000, 5'900'000}},
+        {"crosser", {1}},
     };
     const std::vector<std::pair<std::string, std::vector<long long>>> today = {
-        {"zero", {0}},         {"one", {1}},         {"b0063", {63}},      {"b0064", {64}},
-        {"b0127", {127}},      {"b0128", {128}},     {"b0129", {129}},     {"b0130", {130}},
-        {"split", {100, 30}},  {"b2559", {2559}},    {"b2560", {2560}},    {"c2560", {2000, 560}},
-        {"b2561", {2561}},     {"inband", {2561, 1}}, {"big", {5'900'000}}, {"near", {5'899'999, 1}},
+        {"zero", {0}},
+        {"one", {1}},
+        {"b0063", {63}},
+        {"b0064", {64}},
+        {"b0127", {127}},
+        {"b0128", {128}},
+        {"b0129", {129}},
+        {"b0130", {130}},
+        {"split", {100, 30}},
+        {"b2559", {2559}},
+        {"b2560", {2560}},
+        {"c2560", {2000, 560}},
+        {"b2561", {2561}},
+        {"inband", {2561, 1}},
+        {"big", {5'900'000}},
+        {"near", {5'899'999, 1}},
         {"crosser", {200, 5'000'000}},
     };
     Totals ofYesterday, ofToday, ofAll;
@@ -134,10 +147,10 @@ TEST(OwnRankUpgrade, ADatabaseWithoutCountsPerTotalIsCountedOnStart) {
     {
         pqxx::connection connection(settings.database);
         pqxx::nontransaction work(connection);
-        for (const char* statement : {"DROP TABLE daily_total_bands", "DROP TABLE alltime_total_bands",
-                                      "DROP FUNCTION total_band_end", "DROP FUNCTION total_band",
-                                      "DROP FUNCTION total_shift",
-                                      "DELETE FROM schema_migrations WHERE version >= 4"}) {
+        for (const char* statement :
+             {"DROP TABLE daily_total_bands", "DROP TABLE alltime_total_bands", "DROP FUNCTION total_band_end",
+              "DROP FUNCTION total_band", "DROP FUNCTION total_shift",
+              "DELETE FROM schema_migrations WHERE version >= 4"}) {
             work.exec(statement);
         }
     }

@@ -23,8 +23,8 @@ namespace {
 
 nlohmann::json allTimeRow(int port, const std::string& userId) {
     httplib::Client client = loopbackClient(port);
-    const auto result = client.Post("/rhythm/GetRanking.php", "date=all&userId=" + userId,
-                                    "application/x-www-form-urlencoded");
+    const auto result =
+        client.Post("/rhythm/GetRanking.php", "date=all&userId=" + userId, "application/x-www-form-urlencoded");
     if (!result || result->status != 200) throw std::runtime_error("ranking request failed");
     const auto rows = nlohmann::json::parse(result->body);
     return rows.empty() ? nlohmann::json() : rows[0];
@@ -53,9 +53,16 @@ INSTANTIATE_TEST_SUITE_P(Backends, Process, ::testing::Values(Backend::Sqlite, B
 TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
     const TempDir dir;
     writeFixtureAssets(dir.path() / "assets");
-    const std::vector<std::string> arguments = {"--db", newDatabase(GetParam(), dir), "--assets",
-                                                (dir.path() / "assets").string(), "--timezone", "UTC",
-                                                "--pace-records", "off", "--records-per-minute-per-address", "0"};
+    const std::vector<std::string> arguments = {"--db",
+                                                newDatabase(GetParam(), dir),
+                                                "--assets",
+                                                (dir.path() / "assets").string(),
+                                                "--timezone",
+                                                "UTC",
+                                                "--pace-records",
+                                                "off",
+                                                "--records-per-minute-per-address",
+                                                "0"};
     constexpr int kClients = 8;
     std::array<int, kClients> acknowledged{};
     std::array<int, kClients> sent{};
@@ -71,7 +78,8 @@ TEST_P(Process, KilledMidStreamItKeepsEveryAcknowledgedRecord) {
                     for (int i = 0; i < 100000; ++i) {
                         const std::string body = RecordForm::game("killed000" + std::to_string(c)).encoded();
                         ++sent[c];
-                        const auto result = client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
+                        const auto result =
+                            client.Post("/rhythm/rhythmRecord.php", body, "application/x-www-form-urlencoded");
                         if (!result) return;
                         ASSERT_EQ(result->status, 200);
                         ++acknowledged[c];
@@ -113,9 +121,10 @@ TEST(ProcessStop, SigtermAnswersTheRequestInFlightThenExits) {
     {
         ServerProcess server(arguments);
         RawConnection connection(server.port());
-        const std::string head = "POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                 std::to_string(body.size()) + "\r\n\r\n";
+        const std::string head =
+            "POST /rhythm/rhythmRecord.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+            "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+            std::to_string(body.size()) + "\r\n\r\n";
         ASSERT_TRUE(connection.send(head + body.substr(0, body.size() / 2)));
         // In flight: the server has read the headers and half the body.
         ASSERT_TRUE(WaitUntil([&] { return serverHasReadAll(server.port(), connection.localPort()); }));
@@ -139,10 +148,10 @@ TEST(ProcessStop, SigtermAnswersTheRequestInFlightThenExits) {
 TEST(ProcessCommandLine, HelpListsEveryOption) {
     std::string output;
     ASSERT_EQ(ServerProcess::runToEnd({"--help"}, output), 0);
-    for (const char* option : {"--listen", "--db", "--assets", "--timezone", "--threads", "--db-connections",
-                               "--pace-records", "--unjudged-records", "--rankings-per-minute", "--icon-count",
-                               "--client-address-header", "--trusted-proxy", "--records-per-minute-per-address",
-                               "--max-connections", "--connections-per-address", "--help"}) {
+    for (const char* option :
+         {"--listen", "--db", "--assets", "--timezone", "--threads", "--db-connections", "--pace-records",
+          "--unjudged-records", "--rankings-per-minute", "--icon-count", "--client-address-header", "--trusted-proxy",
+          "--records-per-minute-per-address", "--max-connections", "--connections-per-address", "--help"}) {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
 }
@@ -170,12 +179,14 @@ TEST(ProcessCommandLine, RefusesWhatItCannotServe) {
 
 TEST(ProcessAssets, InstalledItFindsTheGamesDataBesideItselfWithoutAFlag) {
     const std::filesystem::path source = BEATPURSE_SOURCE_DIR;
-    if (!std::filesystem::exists(source / "assets" / "Charts")) GTEST_SKIP() << "the repository has no assets/Charts yet";
+    if (!std::filesystem::exists(source / "assets" / "Charts"))
+        GTEST_SKIP() << "the repository has no assets/Charts yet";
     const TempDir prefix;
     // What a server host installs: the program and the game's data.
     for (const char* component : {"server", "data"}) {
         const std::string install = std::string("'") + BEATPURSE_CMAKE + "' --install '" + BEATPURSE_BINARY_DIR +
-                                    "' --component " + component + " --prefix '" + prefix.path().string() + "' >/dev/null";
+                                    "' --component " + component + " --prefix '" + prefix.path().string() +
+                                    "' >/dev/null";
         ASSERT_EQ(std::system(install.c_str()), 0) << install;
     }
     const auto program = prefix.path() / "bin" / "beatpurse-server";

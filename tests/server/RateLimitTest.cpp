@@ -1,4 +1,5 @@
-// One record per user id per the time its performance takes, 120 ranking requests a minute per address; then 429 with Retry-After.
+// One record per user id per the time its performance takes, 120 ranking requests a minute per address; then 429 with
+// Retry-After.
 #include <gtest/gtest.h>
 
 #include "server/support/TestServer.h"

@@ -115,8 +115,8 @@ TEST_P(ResentRecord, CopiesKeptByAnOlderServerAreDroppedOnceFromTheTotals) {
         "first_login, total_play_stage, costume_information, background_information, money, language, background, "
         "last_login, total_play_time, terminal_model, terminal_os, user_name, icon, earnings";
     execute(settings.database,
-            {"DROP INDEX records_once_per_play", "DROP INDEX daily_totals_by_total", "DROP INDEX alltime_totals_by_total",
-             "DELETE FROM schema_migrations WHERE version >= 2",
+            {"DROP INDEX records_once_per_play", "DROP INDEX daily_totals_by_total",
+             "DROP INDEX alltime_totals_by_total", "DELETE FROM schema_migrations WHERE version >= 2",
              "INSERT INTO records (" + columns + ") SELECT " + columns + " FROM records",
              "UPDATE daily_totals SET total = 2 * total, play_count = 2 * play_count",
              "UPDATE alltime_totals SET total = 2 * total, play_count = 2 * play_count"});

@@ -47,8 +47,9 @@ TEST(SharedRanking, TwoThousandClientsFetchingTheListAtOnceLeaveTheMemoryFlat) {
     const long before = peakResidentKib(server.pid());
 
     constexpr int kClients = 2000;
-    const std::string request = "POST /rhythm/GetRanking.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
-                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 8\r\n\r\ndate=all";
+    const std::string request =
+        "POST /rhythm/GetRanking.php HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: 8\r\n\r\ndate=all";
     std::vector<std::unique_ptr<RawConnection>> connections;
     // Clients that read slowly: the replies wait in the server until each is read.
     for (int i = 0; i < kClients; ++i) {
@@ -57,8 +58,8 @@ TEST(SharedRanking, TwoThousandClientsFetchingTheListAtOnceLeaveTheMemoryFlat) {
     }
     for (auto& connection : connections) ASSERT_TRUE(connection->readableWithin(60s));
     const long grown = peakResidentKib(server.pid()) - before;
-    std::cout << "peak resident memory: " << before / 1024 << " MiB before, grown by " << grown / 1024.0
-              << " MiB with " << kClients << " replies of " << first->body.size() / 1024 << " KiB in flight" << std::endl;
+    std::cout << "peak resident memory: " << before / 1024 << " MiB before, grown by " << grown / 1024.0 << " MiB with "
+              << kClients << " replies of " << first->body.size() / 1024 << " KiB in flight" << std::endl;
     // 2,000 connections cost about 12 MiB; a copy of the list per reply, as many as the sockets do not take
     // at once, some 30 MiB more here (200 MiB in all).
     EXPECT_LT(grown, 25 * 1024);
@@ -69,8 +70,9 @@ TEST(SharedRanking, TwoThousandClientsFetchingTheListAtOnceLeaveTheMemoryFlat) {
     }
 
     // A write makes the next list anew.
-    const auto stored = client.Post("/rhythm/rhythmRecord.php", RecordForm::game("newcomer01", "new").set("score", "9000").encoded(),
-                                    "application/x-www-form-urlencoded");
+    const auto stored =
+        client.Post("/rhythm/rhythmRecord.php", RecordForm::game("newcomer01", "new").set("score", "9000").encoded(),
+                    "application/x-www-form-urlencoded");
     ASSERT_TRUE(stored && stored->status == 200);
     const auto after = client.Post("/rhythm/GetRanking.php", "date=all", "application/x-www-form-urlencoded");
     ASSERT_TRUE(after && after->status == 200);

@@ -40,8 +40,12 @@ class Program {
 public:
     explicit Program(std::vector<std::string> extra) {
         writeFixtureAssets(dir_.path() / "assets");
-        std::vector<std::string> arguments = {"--db", "sqlite:" + (dir_.path() / "r.db").string(), "--assets",
-                                              (dir_.path() / "assets").string(), "--rankings-per-minute", "0"};
+        std::vector<std::string> arguments = {"--db",
+                                              "sqlite:" + (dir_.path() / "r.db").string(),
+                                              "--assets",
+                                              (dir_.path() / "assets").string(),
+                                              "--rankings-per-minute",
+                                              "0"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         server_ = std::make_unique<ServerProcess>(arguments);
     }
@@ -116,7 +120,8 @@ void ExpectClosedNotBefore(const std::vector<Deadline>& groups) {
         return open == 0;
     });
     EXPECT_TRUE(allClosed) << open << " connections still open";
-    for (std::size_t g = 0; g < groups.size(); ++g) EXPECT_EQ(early[g], 0) << groups[g].what << " closed before their deadline";
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        EXPECT_EQ(early[g], 0) << groups[g].what << " closed before their deadline";
 }
 
 // Seen closed before `notBefore`: closed early. Seen closed later, it may have met a deadline.
@@ -138,8 +143,8 @@ TEST(SlowClients, ANormalClientIsAnsweredWhileHundredsOfSlowAndIdleConnectionsAr
             EXPECT_EQ(closedNow(attack.slowHeaders) + closedNow(attack.slowBodies) + closedNow(attack.idle), 0)
                 << "the first answer came only after slow connections were closed";
         }
-        const auto record = client.Post("/rhythm/rhythmRecord.php", RecordForm::game().encoded(),
-                                        "application/x-www-form-urlencoded");
+        const auto record =
+            client.Post("/rhythm/rhythmRecord.php", RecordForm::game().encoded(), "application/x-www-form-urlencoded");
         ASSERT_TRUE(record) << round << ": " << httplib::to_string(record.error());
         EXPECT_EQ(record->status, 200);
     }

@@ -23,11 +23,12 @@ void refuseWrites(const std::string& database, bool refuse) {
         for (const std::string name : {"records", "server_settings"}) {
             for (const std::string event : {"INSERT", "UPDATE"}) {
                 const std::string trigger = "refuse_" + event + "_" + name;
-                const std::string statement =
-                    refuse ? "CREATE TRIGGER " + trigger + " BEFORE " + event + " ON " + name +
-                                 " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"
-                           : "DROP TRIGGER " + trigger;
-                EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+                const std::string statement = refuse
+                                                  ? "CREATE TRIGGER " + trigger + " BEFORE " + event + " ON " + name +
+                                                        " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"
+                                                  : "DROP TRIGGER " + trigger;
+                EXPECT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+                    << sqlite3_errmsg(db);
             }
         }
         sqlite3_close(db);
@@ -35,8 +36,9 @@ void refuseWrites(const std::string& database, bool refuse) {
         pqxx::connection connection(database);
         pqxx::nontransaction work(connection);
         if (refuse) {
-            work.exec("CREATE OR REPLACE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
-                      "$$ BEGIN RAISE EXCEPTION 'could not extend file: No space left on device'; END $$");
+            work.exec(
+                "CREATE OR REPLACE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN RAISE EXCEPTION 'could not extend file: No space left on device'; END $$");
         }
         for (const std::string name : {"records", "server_settings"}) {
             work.exec(refuse ? "CREATE TRIGGER refuse BEFORE INSERT OR UPDATE ON " + name +

@@ -10,7 +10,8 @@
 
 // Writes interleaved samples as SF_FORMAT_WAV | SF_FORMAT_PCM_16, or
 // SF_FORMAT_OGG | SF_FORMAT_VORBIS.
-inline void writeSound(const std::filesystem::path& file, int format, bp::AudioFormat layout, const std::vector<float>& samples) {
+inline void writeSound(const std::filesystem::path& file, int format, bp::AudioFormat layout,
+                       const std::vector<float>& samples) {
     SF_INFO info{};
     info.samplerate = layout.sampleRate;
     info.channels = layout.channels;

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 2u, 8u);
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out = argv[++i];
-        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc) jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        else if (!std::strcmp(argv[i], "--jobs") && i + 1 < argc)
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
             std::string part = argv[++i];
             audio = part == "audio";

@@ -12,8 +12,8 @@
 namespace bpbench {
 namespace {
 
-using bpserver::Micros;
 using bpserver::kMicrosPerSecond;
+using bpserver::Micros;
 
 struct GeneratedRecord {
     std::int64_t day;
@@ -93,17 +93,35 @@ void loadPostgres(const std::string& uri, long count) {
     pqxx::work work(connection);
     {
         pqxx::stream_to stream(work, "records",
-                               std::vector<std::string>{"received_at", "day", "user_id", "play_music", "difficulty",
-                                                        "score", "successes", "failures", "avoidances", "costume",
-                                                        "bonus", "first_login", "total_play_stage",
-                                                        "costume_information", "background_information", "money",
-                                                        "language", "background", "last_login", "total_play_time",
-                                                        "terminal_model", "terminal_os", "user_name", "icon",
+                               std::vector<std::string>{"received_at",
+                                                        "day",
+                                                        "user_id",
+                                                        "play_music",
+                                                        "difficulty",
+                                                        "score",
+                                                        "successes",
+                                                        "failures",
+                                                        "avoidances",
+                                                        "costume",
+                                                        "bonus",
+                                                        "first_login",
+                                                        "total_play_stage",
+                                                        "costume_information",
+                                                        "background_information",
+                                                        "money",
+                                                        "language",
+                                                        "background",
+                                                        "last_login",
+                                                        "total_play_time",
+                                                        "terminal_model",
+                                                        "terminal_os",
+                                                        "user_name",
+                                                        "icon",
                                                         "earnings"});
         generateRecords(count, [&](const GeneratedRecord& r) {
             stream << std::make_tuple(r.receivedAt, r.day, r.userId, "Shooting Star", "easy", r.score, 18, 2, 3, 1, 0,
-                                      "2026-03-01 09:15:00", r.playStage, 3, 1, 54321, 0, 0, "2026-03-10 20:00:00", "25:00:05",
-                                      "Pixel 8", "Android", "player " + r.userId, 0, r.earnings);
+                                      "2026-03-01 09:15:00", r.playStage, 3, 1, 54321, 0, 0, "2026-03-10 20:00:00",
+                                      "25:00:05", "Pixel 8", "Android", "player " + r.userId, 0, r.earnings);
         });
         stream.complete();
     }

@@ -122,7 +122,8 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
     const std::map<std::string, std::function<std::optional<OptionError>(const std::string&)>> valued = {
         {"--listen", [&](const std::string& value) { return parseListen(value, options); }},
         {"--db", text(options.database)},
-        {"--assets", [&](const std::string& value) -> std::optional<OptionError> {
+        {"--assets",
+         [&](const std::string& value) -> std::optional<OptionError> {
              options.assets = value;
              return std::nullopt;
          }},
@@ -139,7 +140,8 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
          count("--records-per-minute-per-address", 0, 1'000'000, options.recordsPerMinutePerAddress)},
         {"--client-address-header", text(options.clientAddressHeader)},
         {"--access-log", text(options.accessLog)},
-        {"--trusted-proxy", [&](const std::string& value) -> std::optional<OptionError> {
+        {"--trusted-proxy",
+         [&](const std::string& value) -> std::optional<OptionError> {
              if (value.empty()) return std::nullopt;  // what a settings file with no proxy gives
              for (std::size_t start = 0;;) {
                  const std::size_t comma = std::min(value.find(',', start), value.size());

@@ -37,8 +37,11 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     settings.trustedProxies = limits.trustedProxies;
     settings.clientAddressHeader = options.clientAddressHeader;
     http_ = std::make_unique<HttpServer>(
-        settings, [this](HttpRequest request, Respond respond) { service_->handle(std::move(request), std::move(respond)); },
-        [this](const std::string& peer, std::string_view forwarded) { return service_->clientAddress(peer, forwarded); },
+        settings,
+        [this](HttpRequest request, Respond respond) { service_->handle(std::move(request), std::move(respond)); },
+        [this](const std::string& peer, std::string_view forwarded) {
+            return service_->clientAddress(peer, forwarded);
+        },
         log_);
     log_.info("beatpurse-server: " + std::to_string(gameData_.songCount()) + " songs, " +
               std::to_string(gameData_.chartCount()) + " charts from " + options.assets.string() + ", days of " +

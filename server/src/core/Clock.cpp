@@ -14,8 +14,8 @@ Micros SystemClock::now() const {
 std::optional<Micros> parseClockShift(std::string_view seconds) {
     if (!seconds.empty() && seconds.front() == '+') seconds.remove_prefix(1);
     double value = 0;
-    const auto [end, error] = std::from_chars(seconds.data(), seconds.data() + seconds.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value, std::chars_format::fixed);
     // A few centuries either way at most.
     if (seconds.empty() || error != std::errc() || end != seconds.data() + seconds.size() || std::abs(value) > 1e10) {
         return std::nullopt;

@@ -33,7 +33,8 @@ template <std::size_t N>
 std::array<double, N> readRates(const json& document, const char* key, const std::filesystem::path& path) {
     const auto member = document.find(key);
     if (member == document.end() || !member->is_array() || member->size() != N) {
-        throw std::runtime_error(path.string() + ": \"" + key + "\" must be an array of " + std::to_string(N) + " numbers");
+        throw std::runtime_error(path.string() + ": \"" + key + "\" must be an array of " + std::to_string(N) +
+                                 " numbers");
     }
     std::array<double, N> rates{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -116,14 +117,16 @@ GameData GameData::load(const std::filesystem::path& assetsDir, std::int64_t ico
             } catch (const std::runtime_error& e) {
                 throw std::runtime_error(chartPath.string() + ": " + e.what());
             }
-            if (const auto problem = rules::CheckChart(chart.notes)) throw std::runtime_error(chartPath.string() + ": " + *problem);
+            if (const auto problem = rules::CheckChart(chart.notes))
+                throw std::runtime_error(chartPath.string() + ": " + *problem);
             // The game posts the chart's own title and level text.
             if (!chart.title.empty()) addTitle(chart.title, static_cast<int>(song), chartPath);
             const rules::Level level = rules::LevelOf(chart.level);
             const auto notes = static_cast<std::int64_t>(chart.notes.size());
             Chart entry{difficulty + static_cast<int>(song), level, std::move(chart.notes), maxScoreOf(level, notes)};
             if (!data.charts_.emplace(std::pair{static_cast<int>(song), chart.level}, std::move(entry)).second) {
-                throw std::runtime_error(chartPath.string() + ": a second chart of that song with level \"" + chart.level + "\"");
+                throw std::runtime_error(chartPath.string() + ": a second chart of that song with level \"" +
+                                         chart.level + "\"");
             }
         }
     }
@@ -153,7 +156,8 @@ std::optional<FieldError> GameData::checkPlausible(const PlayRecord& record) con
         return FieldError{"numberoffailures", "more than the chart's notes with the successes"};
     }
     if (record.avoidances > record.successes) return FieldError{"numberofavoidances", "more than the successes"};
-    if (record.icon >= iconCount_) return FieldError{"icon", "out of range (0 to " + std::to_string(iconCount_ - 1) + ")"};
+    if (record.icon >= iconCount_)
+        return FieldError{"icon", "out of range (0 to " + std::to_string(iconCount_ - 1) + ")"};
     return std::nullopt;
 }
 
@@ -185,8 +189,10 @@ std::variant<GameData::Accepted, FieldError> GameData::judge(const PlayRecord& r
         return FieldError{"performance", "played chart " + std::to_string(log.chart) + ", not chart " +
                                              std::to_string(chart->number) + " of playmusic and difficulty"};
     }
-    if (auto problem = rules::CheckTaps(chart->notes, log.taps, log.inputOffset)) return FieldError{"performance", *problem};
-    const rules::PerformanceResult judged = rules::JudgePerformance(chart->notes, chart->level, log.taps, log.inputOffset);
+    if (auto problem = rules::CheckTaps(chart->notes, log.taps, log.inputOffset))
+        return FieldError{"performance", *problem};
+    const rules::PerformanceResult judged =
+        rules::JudgePerformance(chart->notes, chart->level, log.taps, log.inputOffset);
     if (auto e = differs("numberofsuccesses", record.successes, judged.tally.successes)) return *e;
     if (auto e = differs("numberoffailures", record.failures, judged.tally.failures)) return *e;
     if (auto e = differs("numberofavoidances", record.avoidances, judged.tally.avoidances)) return *e;
@@ -203,7 +209,8 @@ std::variant<GameData::Accepted, FieldError> GameData::judge(const PlayRecord& r
         return FieldError{"performance", "more bonus pieces than the stage launches"};
     }
     if (auto e = differs("bonusstageresult", record.bonus, log.pieces.points())) {
-        e->problem = std::to_string(record.bonus) + " where the pieces collected give " + std::to_string(log.pieces.points());
+        e->problem =
+            std::to_string(record.bonus) + " where the pieces collected give " + std::to_string(log.pieces.points());
         return *e;
     }
     return Accepted{rules::Earnings(judged.finalScore, record.bonus, clothRate_[record.costume],

@@ -35,7 +35,7 @@ public:
     // What the server makes of a plausible record.
     struct Accepted {
         std::int64_t earnings = 0;
-        bool ranked = false;     // counted in the rankings
+        bool ranked = false;      // counted in the rankings
         Micros shortestPlay = 0;  // the least time a performance of this chart takes to play
     };
     // A record with its performance is judged again from its taps against the server's own copy

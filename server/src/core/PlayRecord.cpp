@@ -48,7 +48,10 @@ constexpr FieldRule kRules[] = {
     {.name = "totalplaytime", .text = &PlayRecord::totalPlayTime, .maxChars = 16, .format = TextFormat::PlayTime},
     {.name = "terminalmodel", .text = &PlayRecord::terminalModel, .maxChars = 128},
     {.name = "terminalOS", .text = &PlayRecord::terminalOs, .maxChars = 128},
-    {.name = "userName", .text = &PlayRecord::userName, .maxChars = rules::kPlayerNameMaxChars, .format = TextFormat::PlayerName},
+    {.name = "userName",
+     .text = &PlayRecord::userName,
+     .maxChars = rules::kPlayerNameMaxChars,
+     .format = TextFormat::PlayerName},
     {.name = "icon", .integer = &PlayRecord::icon, .max = kInt32Max},
 };
 
@@ -67,7 +70,9 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 }
 
 // "0" to "59" written with two digits.
-bool isSexagesimal(std::string_view two) { return two.size() == 2 && two[0] >= '0' && two[0] <= '5' && isDigit(two[1]); }
+bool isSexagesimal(std::string_view two) {
+    return two.size() == 2 && two[0] >= '0' && two[0] <= '5' && isDigit(two[1]);
+}
 
 bool isNumberIn(std::string_view digits, int low, int high) {
     for (char c : digits) {
@@ -110,7 +115,8 @@ std::optional<std::string> checkText(const FieldRule& rule, const std::string& v
     if (rule.format == TextFormat::PlayerName) return rules::PlayerNameProblem(value);
     const auto characters = rules::decodeUtf8(value);
     if (!characters) return "not valid UTF-8";
-    if (characters->size() > rule.maxChars) return "too long (at most " + std::to_string(rule.maxChars) + " characters)";
+    if (characters->size() > rule.maxChars)
+        return "too long (at most " + std::to_string(rule.maxChars) + " characters)";
     for (char32_t c : *characters) {
         if (rules::isControlCharacter(c)) return "contains control characters";
     }
@@ -125,8 +131,7 @@ std::optional<std::string> checkText(const FieldRule& rule, const std::string& v
             if (!isPlayTime(value)) return "not a duration of the form hh:mm:ss";
             break;
         case TextFormat::Plain:
-        case TextFormat::PlayerName:
-            break;
+        case TextFormat::PlayerName: break;
     }
     return std::nullopt;
 }
@@ -148,18 +153,16 @@ std::variant<PlayRecord, FieldError> readPlayRecord(const FormBody& form) {
         const std::string name(rule.name);
         std::string value;
         switch (form.get(rule.name, value)) {
-            case FormBody::Lookup::Missing:
-                return FieldError{name, "missing"};
-            case FormBody::Lookup::Repeated:
-                return FieldError{name, "given more than once"};
-            case FormBody::Lookup::Found:
-                break;
+            case FormBody::Lookup::Missing: return FieldError{name, "missing"};
+            case FormBody::Lookup::Repeated: return FieldError{name, "given more than once"};
+            case FormBody::Lookup::Found: break;
         }
         if (rule.integer) {
             const auto number = parseInteger(value);
             if (!number) return FieldError{name, "not an integer"};
             if (*number < rule.min || *number > rule.max) {
-                return FieldError{name, "out of range (" + std::to_string(rule.min) + " to " + std::to_string(rule.max) + ")"};
+                return FieldError{
+                    name, "out of range (" + std::to_string(rule.min) + " to " + std::to_string(rule.max) + ")"};
             }
             record.*rule.integer = *number;
         } else {
@@ -169,10 +172,8 @@ std::variant<PlayRecord, FieldError> readPlayRecord(const FormBody& form) {
     }
     std::string performance;
     switch (form.get("performance", performance)) {
-        case FormBody::Lookup::Missing:
-            break;
-        case FormBody::Lookup::Repeated:
-            return FieldError{"performance", "given more than once"};
+        case FormBody::Lookup::Missing: break;
+        case FormBody::Lookup::Repeated: return FieldError{"performance", "given more than once"};
         case FormBody::Lookup::Found: {
             auto log = rules::DecodePlayLog(performance);
             if (auto* problem = std::get_if<std::string>(&log)) return FieldError{"performance", std::move(*problem)};

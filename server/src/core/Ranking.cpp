@@ -35,7 +35,8 @@ void appendMember(std::string& out, const char* prefix, std::int64_t value) {
 
 void assignRanks(std::vector<RankingRow>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i].rank = i > 0 && rows[i].total == rows[i - 1].total ? rows[i - 1].rank : static_cast<std::int64_t>(i + 1);
+        rows[i].rank =
+            i > 0 && rows[i].total == rows[i - 1].total ? rows[i - 1].rank : static_cast<std::int64_t>(i + 1);
     }
 }
 

@@ -17,7 +17,8 @@ std::optional<Micros> SlidingWindowLimiter::acquire(const std::string& key, Micr
 
 void SlidingWindowLimiter::forgetIdleKeys(Micros now) {
     callsSinceSweep_ = 0;
-    std::erase_if(events_, [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - window_; });
+    std::erase_if(events_,
+                  [&](const auto& entry) { return entry.second.empty() || entry.second.back() <= now - window_; });
 }
 
 }  // namespace bpserver

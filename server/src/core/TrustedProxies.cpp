@@ -64,7 +64,8 @@ std::optional<AddressRange> AddressRange::parse(std::string_view text) {
     if (slash != std::string_view::npos) {
         const auto digits = text.substr(slash + 1);
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), bits);
-        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || bits < 0 || bits > width) {
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || bits < 0 ||
+            bits > width) {
             return std::nullopt;
         }
     }

@@ -8,7 +8,8 @@ void BurstLog::failed(Micros now, const std::string& reason) {
         const bool first = !failing_;
         failing_ = true;
         lastLine_ = now;
-        log_.error(what_ + (first || unlogged_ == 0 ? "" : " (" + std::to_string(unlogged_) + " more since the last line)") +
+        log_.error(what_ +
+                   (first || unlogged_ == 0 ? "" : " (" + std::to_string(unlogged_) + " more since the last line)") +
                    ": " + reason);
         unlogged_ = 0;
         return;

@@ -51,7 +51,9 @@ std::string addressText(const asio::ip::address& address) {
     return address.to_string();
 }
 
-bool isParseError(const beast::error_code& error) { return error.category() == http::make_error_code(http::error::bad_target).category(); }
+bool isParseError(const beast::error_code& error) {
+    return error.category() == http::make_error_code(http::error::bad_target).category();
+}
 
 // Every line of a header as one comma-separated list, in the order of the lines.
 std::string joinedField(const http::request<http::string_body>& request, std::string_view name) {
@@ -196,7 +198,7 @@ public:
     Connections connections;  // outlives the loop, whose queued work may still hold sessions
     asio::io_context loop;
     tcp::acceptor acceptor;
-    asio::steady_timer timer;  // on the acceptor's strand: accept retries, then the stop's polling
+    asio::steady_timer timer;           // on the acceptor's strand: accept retries, then the stop's polling
     asio::steady_timer heartbeatTimer;  // on the acceptor's strand too
     std::chrono::milliseconds heartbeatInterval{0};
     std::function<void()> heartbeat;
@@ -267,16 +269,16 @@ private:
         parser_->header_limit(kMaxHeaderBytes);
         parser_->body_limit(server_.settings.maxBodyBytes);
         arm(server_.settings.headerTime);
-        http::async_read_header(socket_, buffer_, *parser_,
-                                [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-                                    self->onHeaders(error);
-                                });
+        http::async_read_header(
+            socket_, buffer_, *parser_,
+            [self = shared_from_this()](const beast::error_code& error, std::size_t) { self->onHeaders(error); });
     }
 
     void onHeaders(const beast::error_code& error) {
         if (error == http::error::header_limit) return fail(431, "the request headers are too large");
         if (error == http::error::body_limit) return fail(413, "the body is larger than 64 KiB");
-        if (error) return isParseError(error) && error != http::error::end_of_stream ? fail(400, "bad request") : closeNow();
+        if (error)
+            return isParseError(error) && error != http::error::end_of_stream ? fail(400, "bad request") : closeNow();
         headersAt_ = SteadyClock::now();
         phase_ = Phase::Body;
         auto& request = parser_->get();
@@ -284,7 +286,8 @@ private:
         const auto target = request.target();
         path_ = std::string(target.substr(0, target.find('?')));
         client_ = server_.clientAddress(peer_, joinedField(request, server_.settings.clientAddressHeader));
-        if (const auto problem = transferEncodingProblem(joinedField(request, "Transfer-Encoding"), request.version())) {
+        if (const auto problem =
+                transferEncodingProblem(joinedField(request, "Transfer-Encoding"), request.version())) {
             return fail(problem->first, problem->second);
         }
         const auto length = parser_->content_length();
@@ -302,14 +305,15 @@ private:
     }
 
     void readBody() {
-        http::async_read(socket_, buffer_, *parser_, [self = shared_from_this()](const beast::error_code& error, std::size_t) {
-            self->onBody(error);
-        });
+        http::async_read(
+            socket_, buffer_, *parser_,
+            [self = shared_from_this()](const beast::error_code& error, std::size_t) { self->onBody(error); });
     }
 
     void onBody(const beast::error_code& error) {
         if (error == http::error::body_limit) return fail(413, "the body is larger than 64 KiB");
-        if (error) return isParseError(error) && error != http::error::end_of_stream ? fail(400, "bad request") : closeNow();
+        if (error)
+            return isParseError(error) && error != http::error::end_of_stream ? fail(400, "bad request") : closeNow();
         disarm();
         phase_ = Phase::Handling;
         auto& request = parser_->get();
@@ -319,12 +323,11 @@ private:
                            client_};
         parser_.reset();
         // The loop keeps running until the reply is sent, however long the database takes.
-        auto work = std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(
-            server_.loop.get_executor());
+        auto work =
+            std::make_shared<asio::executor_work_guard<asio::io_context::executor_type>>(server_.loop.get_executor());
         server_.handler(std::move(handed), [self = shared_from_this(), work](HttpResponse response) {
-            asio::post(self->executor(), [self, work, response = std::move(response)]() mutable {
-                self->send(std::move(response));
-            });
+            asio::post(self->executor(),
+                       [self, work, response = std::move(response)]() mutable { self->send(std::move(response)); });
         });
     }
 
@@ -337,7 +340,8 @@ private:
 
     void send(HttpResponse reply) {
         const double milliseconds = std::chrono::duration<double, std::milli>(SteadyClock::now() - headersAt_).count();
-        body_ = reply.sharedBody ? std::move(reply.sharedBody) : std::make_shared<const std::string>(std::move(reply.body));
+        body_ =
+            reply.sharedBody ? std::move(reply.sharedBody) : std::make_shared<const std::string>(std::move(reply.body));
         server_.log.request(client_.empty() ? peer_ : client_, method_, path_, reply.status, body_->size(),
                             milliseconds);
         const bool keep = keepAlive_ && !stopping_;
@@ -351,13 +355,14 @@ private:
         response_.prepare_payload();
         phase_ = Phase::Writing;
         arm(server_.settings.bodyTime);
-        http::async_write(socket_, response_, [self = shared_from_this(), keep](const beast::error_code& error, std::size_t) {
-            if (error) return self->closeNow();
-            self->response_ = {};
-            self->body_.reset();
-            if (!keep) return self->drainThenClose();
-            self->awaitRequest();
-        });
+        http::async_write(socket_, response_,
+                          [self = shared_from_this(), keep](const beast::error_code& error, std::size_t) {
+                              if (error) return self->closeNow();
+                              self->response_ = {};
+                              self->body_.reset();
+                              if (!keep) return self->drainThenClose();
+                              self->awaitRequest();
+                          });
     }
 
     void drainThenClose() {
@@ -370,12 +375,12 @@ private:
     }
 
     void drain() {
-        socket_.async_read_some(buffer_.prepare(4096), [self = shared_from_this()](const beast::error_code& error,
-                                                                                   std::size_t bytes) {
-            self->drained_ += bytes;
-            if (error || self->drained_ > kMaxDrainBytes) return self->closeNow();
-            self->drain();
-        });
+        socket_.async_read_some(buffer_.prepare(4096),
+                                [self = shared_from_this()](const beast::error_code& error, std::size_t bytes) {
+                                    self->drained_ += bytes;
+                                    if (error || self->drained_ > kMaxDrainBytes) return self->closeNow();
+                                    self->drain();
+                                });
     }
 
     tcp::socket socket_;
@@ -411,8 +416,9 @@ HttpServer::Impl::Impl(const HttpSettings& settings, Handler handler, ClientAddr
     const std::string where = settings.host + ":" + std::to_string(settings.port);
     try {
         tcp::resolver resolver(loop);
-        const auto endpoint = resolver.resolve(settings.host, std::to_string(settings.port),
-                                               tcp::resolver::numeric_service | tcp::resolver::passive)
+        const auto endpoint = resolver
+                                  .resolve(settings.host, std::to_string(settings.port),
+                                           tcp::resolver::numeric_service | tcp::resolver::passive)
                                   ->endpoint();
         acceptor.open(endpoint.protocol());
         acceptor.set_option(asio::socket_base::reuse_address(true));

@@ -43,7 +43,8 @@ HttpResponse wrongMethod(const char* allowed) {
 bool isFormBody(std::string type) {
     for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     constexpr std::string_view kForm = "application/x-www-form-urlencoded";
-    return type.starts_with(kForm) && (type.size() == kForm.size() || type[kForm.size()] == ';' || type[kForm.size()] == ' ');
+    return type.starts_with(kForm) &&
+           (type.size() == kForm.size() || type[kForm.size()] == ';' || type[kForm.size()] == ' ');
 }
 
 // The form of a request, or the error reply.
@@ -103,23 +104,22 @@ void Service::postRecord(const HttpRequest& request, Respond respond) {
     StoredRecord stored{std::move(record), accepted.earnings, now, calendar_.dayOf(now), accepted.ranked};
     // A player cannot post faster than they can play.
     const RecordLimit pace = limits_.paceRecords ? RecordLimit{1, accepted.shortestPlay} : RecordLimit{};
-    store_.insert(std::move(stored), pace,
-                  [this, now, respond = std::move(respond)](const InsertResult& result) {
-                      switch (result.outcome) {
-                          case InsertResult::Outcome::Failed:
-                              wrote(now, result.failure);
-                              return respond(errorReply(503, "storage unavailable"));
-                          case InsertResult::Outcome::Limited:
-                              return respond(tooMany(result.retryAfter, "too many records from this user"));
-                          case InsertResult::Outcome::Stored:
-                              rankings_.changed();
-                              wrote(now, {});
-                              return respond({200, R"({"status":"stored"})", {}, {}});
-                          case InsertResult::Outcome::AlreadyStored:
-                              wrote(now, {});
-                              return respond({200, R"({"status":"stored"})", {}, {}});
-                      }
-                  });
+    store_.insert(std::move(stored), pace, [this, now, respond = std::move(respond)](const InsertResult& result) {
+        switch (result.outcome) {
+            case InsertResult::Outcome::Failed:
+                wrote(now, result.failure);
+                return respond(errorReply(503, "storage unavailable"));
+            case InsertResult::Outcome::Limited:
+                return respond(tooMany(result.retryAfter, "too many records from this user"));
+            case InsertResult::Outcome::Stored:
+                rankings_.changed();
+                wrote(now, {});
+                return respond({200, R"({"status":"stored"})", {}, {}});
+            case InsertResult::Outcome::AlreadyStored:
+                wrote(now, {});
+                return respond({200, R"({"status":"stored"})", {}, {}});
+        }
+    });
 }
 
 void Service::getRanking(const HttpRequest& request, Respond respond) {
@@ -131,7 +131,8 @@ void Service::getRanking(const HttpRequest& request, Respond respond) {
     const auto& form = std::get<FormBody>(parsed);
 
     std::string date;
-    if (form.get("date", date) != FormBody::Lookup::Found || (date != "today" && date != "yesterday" && date != "all")) {
+    if (form.get("date", date) != FormBody::Lookup::Found ||
+        (date != "today" && date != "yesterday" && date != "all")) {
         return respond(errorReply(400, "date: expected one of today, yesterday, all"));
     }
     std::string userId;
@@ -194,8 +195,10 @@ void Service::health(Respond respond) {
         if (writesFailing_) return respond(errorReply(503, "records cannot be stored"));
         // Upkeep that is behind leaves the server serving: said, but not a failure.
         const std::string behind = store_.behind();
-        respond({200, behind.empty() ? R"({"status":"ok"})" : nlohmann::json{{"status", "ok"}, {"warning", behind}}.dump(),
-                 {}, {}});
+        respond({200,
+                 behind.empty() ? R"({"status":"ok"})" : nlohmann::json{{"status", "ok"}, {"warning", behind}}.dump(),
+                 {},
+                 {}});
     });
 }
 

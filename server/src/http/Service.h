@@ -22,12 +22,12 @@
 namespace bpserver {
 
 struct ServiceLimits {
-    bool paceRecords = true;    // one record per user id per the time its performance takes to play
-    bool rankUnjudged = false;  // rank records without a performance to judge
+    bool paceRecords = true;                       // one record per user id per the time its performance takes to play
+    bool rankUnjudged = false;                     // rank records without a performance to judge
     std::size_t recordsPerMinutePerAddress = 600;  // per client address; 0 = no limit
     std::size_t rankingsPerMinute = 120;           // per client address; 0 = no limit
-    int rankingRows = 500;  // rows of a period's list
-    TrustedProxies trustedProxies;  // the peers whose client address header is read
+    int rankingRows = 500;                         // rows of a period's list
+    TrustedProxies trustedProxies;                 // the peers whose client address header is read
 };
 
 class Service {

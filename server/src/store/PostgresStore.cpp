@@ -22,7 +22,8 @@ public:
     void execute(const std::string& statement, const std::vector<std::string>& params) override {
         work_.exec_params(statement, pqxx::prepare::make_dynamic_params(params));
     }
-    std::optional<std::string> queryText(const std::string& statement, const std::vector<std::string>& params) override {
+    std::optional<std::string> queryText(const std::string& statement,
+                                         const std::vector<std::string>& params) override {
         const pqxx::result result = work_.exec_params(statement, pqxx::prepare::make_dynamic_params(params));
         if (result.empty() || result[0][0].is_null()) return std::nullopt;
         return result[0][0].as<std::string>();
@@ -64,8 +65,8 @@ struct PostgresStore::Session {
         connection->prepare("check_record", sql::checkRecord);
         connection->prepare("write_record", sql::writeRecordAtOnce);
         connection->prepare("insert_record", sql::insertRecord);
-        connection->prepare("lock_user", "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) +
-                                             ", hashtext($1))");
+        connection->prepare("lock_user",
+                            "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) + ", hashtext($1))");
         connection->prepare("top_day", sql::topOfDay);
         connection->prepare("top_all", sql::topOfAllTime);
         connection->prepare("fold_daily_bands", sql::foldDailyBands);
@@ -272,9 +273,8 @@ std::string PostgresStore::behind() const {
 std::vector<RankingRow> PostgresStore::top(const Period& period, int limit) {
     return withSession([&](pqxx::connection& connection) {
         pqxx::nontransaction read(connection);
-        const pqxx::result result = period.kind == Period::Kind::Day
-                                        ? read.exec_prepared("top_day", period.day, limit)
-                                        : read.exec_prepared("top_all", limit);
+        const pqxx::result result = period.kind == Period::Kind::Day ? read.exec_prepared("top_day", period.day, limit)
+                                                                     : read.exec_prepared("top_all", limit);
         std::vector<RankingRow> rows;
         rows.reserve(result.size());
         for (const auto& row : result) rows.push_back(readRow(row));
@@ -286,9 +286,8 @@ std::vector<RankingRow> PostgresStore::top(const Period& period, int limit) {
 std::optional<RankingRow> PostgresStore::own(const Period& period, const std::string& userId) {
     return withSession([&](pqxx::connection& connection) -> std::optional<RankingRow> {
         pqxx::nontransaction read(connection);
-        const pqxx::result result = period.kind == Period::Kind::Day
-                                        ? read.exec_prepared("own_day", period.day, userId)
-                                        : read.exec_prepared("own_all", userId);
+        const pqxx::result result = period.kind == Period::Kind::Day ? read.exec_prepared("own_day", period.day, userId)
+                                                                     : read.exec_prepared("own_all", userId);
         if (result.empty()) return std::nullopt;
         RankingRow row = readRow(result[0]);
         row.rank = result[0][6].as<std::int64_t>();

@@ -9,7 +9,7 @@ struct Migration {
     int version;
     const char* description;
     std::vector<std::string> statements;  // "{id}" is the dialect's auto-numbered key
-    bool postgresOnly = false;             // the version is still recorded on SQLite
+    bool postgresOnly = false;            // the version is still recorded on SQLite
 };
 
 const std::string kTotalsColumns =
@@ -22,8 +22,11 @@ const std::string kTotalsInsertColumns = "total, play_count, last_at, user_name,
 std::string totalsFromRecords(const std::string& key) {
     return "SELECT " + key + ", total, plays, received_at, user_name, icon, costume, background FROM (SELECT " + key +
            ", received_at, user_name, icon, costume, background, SUM(earnings) OVER w AS total, COUNT(*) OVER w AS "
-           "plays, ROW_NUMBER() OVER (PARTITION BY " + key + " ORDER BY received_at DESC, id DESC) AS n FROM records "
-           "WINDOW w AS (PARTITION BY " + key + ")) latest WHERE n = 1";
+           "plays, ROW_NUMBER() OVER (PARTITION BY " +
+           key +
+           " ORDER BY received_at DESC, id DESC) AS n FROM records "
+           "WINDOW w AS (PARTITION BY " +
+           key + ")) latest WHERE n = 1";
 }
 
 const std::vector<Migration>& migrations() {
@@ -56,7 +59,8 @@ const std::vector<Migration>& migrations() {
              "DELETE FROM records WHERE EXISTS (SELECT 1 FROM records o WHERE o.user_id = records.user_id AND "
              "o.total_play_stage = records.total_play_stage AND o.id < records.id)",
              "DELETE FROM daily_totals",
-             "INSERT INTO daily_totals (day, user_id, " + kTotalsInsertColumns + ") " + totalsFromRecords("day, user_id"),
+             "INSERT INTO daily_totals (day, user_id, " + kTotalsInsertColumns + ") " +
+                 totalsFromRecords("day, user_id"),
              "DELETE FROM alltime_totals",
              "INSERT INTO alltime_totals (user_id, " + kTotalsInsertColumns + ") " + totalsFromRecords("user_id"),
              "CREATE UNIQUE INDEX records_once_per_play ON records (user_id, total_play_stage)",
@@ -135,8 +139,8 @@ std::string prepareSchema(SchemaSession& session, Dialect dialect, const std::st
     session.execute(
         "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER NOT NULL PRIMARY KEY, description TEXT NOT NULL)",
         {});
-    const int applied =
-        std::stoi(session.queryText("SELECT CAST(COALESCE(MAX(version), 0) AS TEXT) FROM schema_migrations", {}).value());
+    const int applied = std::stoi(
+        session.queryText("SELECT CAST(COALESCE(MAX(version), 0) AS TEXT) FROM schema_migrations", {}).value());
     if (applied > schemaVersion()) {
         throw StoreError("the database has schema version " + std::to_string(applied) + ", newer than this server's " +
                          std::to_string(schemaVersion()));
@@ -150,8 +154,9 @@ std::string prepareSchema(SchemaSession& session, Dialect dialect, const std::st
                 session.execute(replaceAll(statement, "{id}", idColumn), {});
             }
         }
-        session.execute(sql::forDialect("INSERT INTO schema_migrations (version, description) VALUES ($1, $2)", dialect),
-                        {std::to_string(migration.version), migration.description});
+        session.execute(
+            sql::forDialect("INSERT INTO schema_migrations (version, description) VALUES ($1, $2)", dialect),
+            {std::to_string(migration.version), migration.description});
     }
 
     session.execute(sql::forDialect("INSERT INTO server_settings (name, value) VALUES ('time_zone', $1) "
@@ -193,9 +198,9 @@ const std::string findRecord = "SELECT 1 FROM records WHERE user_id = $1 AND tot
 const std::string recentRecord =
     "SELECT received_at FROM records WHERE user_id = $1 ORDER BY received_at DESC LIMIT 1 OFFSET $2";
 
-const std::string checkRecord =
-    "SELECT EXISTS (" + findRecord + "), (SELECT received_at FROM records WHERE user_id = $1 "
-    "ORDER BY received_at DESC LIMIT 1 OFFSET $3)";
+const std::string checkRecord = "SELECT EXISTS (" + findRecord +
+                                "), (SELECT received_at FROM records WHERE user_id = $1 "
+                                "ORDER BY received_at DESC LIMIT 1 OFFSET $3)";
 
 namespace {
 
@@ -203,7 +208,8 @@ namespace {
 std::string moveBand(const std::string& table, const std::string& key, const std::string& totals,
                      const std::string& earnings) {
     return "INSERT INTO " + table + " (" + key + "band, players) SELECT " + key + "m.band, m.change FROM " + totals +
-           ", LATERAL (VALUES (total_band(total), 1), (total_band(total - " + earnings + "), -1)) AS m(band, change) "
+           ", LATERAL (VALUES (total_band(total), 1), (total_band(total - " + earnings +
+           "), -1)) AS m(band, change) "
            "WHERE (play_count = 1 AND m.change = 1) OR (play_count > 1 AND total_band(total) <> total_band(total - " +
            earnings + "))";
 }
@@ -250,14 +256,13 @@ const std::string writeHealthRow =
     "INSERT INTO server_settings (name, value) VALUES ('health_probe', CAST($1 AS TEXT)) "
     "ON CONFLICT (name) DO UPDATE SET value = excluded.value";
 
-const std::string topOfDay = "SELECT " + kRowColumns +
-                             " FROM daily_totals WHERE day = $1 ORDER BY total DESC, last_at, user_id LIMIT $2";
+const std::string topOfDay =
+    "SELECT " + kRowColumns + " FROM daily_totals WHERE day = $1 ORDER BY total DESC, last_at, user_id LIMIT $2";
 const std::string topOfAllTime =
     "SELECT " + kRowColumns + " FROM alltime_totals ORDER BY total DESC, last_at, user_id LIMIT $1";
-const std::string ownOfDay =
-    "SELECT " + kRowColumns +
-    ", (SELECT COUNT(*) FROM daily_totals o WHERE o.day = t.day AND o.total > t.total) + 1 "
-    "FROM daily_totals t WHERE t.day = $1 AND t.user_id = $2";
+const std::string ownOfDay = "SELECT " + kRowColumns +
+                             ", (SELECT COUNT(*) FROM daily_totals o WHERE o.day = t.day AND o.total > t.total) + 1 "
+                             "FROM daily_totals t WHERE t.day = $1 AND t.user_id = $2";
 const std::string ownOfAllTime =
     "SELECT " + kRowColumns +
     ", (SELECT COUNT(*) FROM alltime_totals o WHERE o.total > t.total) + 1 FROM alltime_totals t WHERE t.user_id = $1";

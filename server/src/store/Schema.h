@@ -54,9 +54,9 @@ extern const std::string unfoldedBands;
 // $1 the time of the write: the row a health check writes to learn whether writes work
 extern const std::string writeHealthRow;
 // Rows: user_name, total, background, costume, play_count, icon [, rank]
-extern const std::string topOfDay;     // $1 day, $2 limit
+extern const std::string topOfDay;      // $1 day, $2 limit
 extern const std::string topOfAllTime;  // $1 limit
-extern const std::string ownOfDay;     // $1 day, $2 user_id
+extern const std::string ownOfDay;      // $1 day, $2 user_id
 extern const std::string ownOfAllTime;  // $1 user_id
 // The same rank from the players of the bands above plus those above in the player's band (PostgreSQL).
 extern const std::string ownOfDayByBands;

@@ -131,7 +131,8 @@ public:
         bindAll(stmt, params);
         stmt.step();
     }
-    std::optional<std::string> queryText(const std::string& statement, const std::vector<std::string>& params) override {
+    std::optional<std::string> queryText(const std::string& statement,
+                                         const std::vector<std::string>& params) override {
         Stmt stmt(db_, statement);
         bindAll(stmt, params);
         if (!stmt.step()) return std::nullopt;
@@ -146,13 +147,7 @@ private:
 };
 
 RankingRow readRow(const Stmt& stmt) {
-    return {0,
-            stmt.text(0),
-            stmt.integer(1),
-            stmt.integer(2),
-            stmt.integer(3),
-            stmt.integer(4),
-            stmt.integer(5)};
+    return {0, stmt.text(0), stmt.integer(1), stmt.integer(2), stmt.integer(3), stmt.integer(4), stmt.integer(5)};
 }
 
 }  // namespace

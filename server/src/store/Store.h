@@ -78,8 +78,8 @@ protected:
 
 struct StoreOptions {
     using Report = std::function<void(const std::string&)>;
-    std::string timeZone;       // for a new database; an existing one keeps its own
-    bool requireZone = false;   // refuse an existing database made for another zone
+    std::string timeZone;      // for a new database; an existing one keeps its own
+    bool requireZone = false;  // refuse an existing database made for another zone
     int connections = 8;
     Report warn = [](const std::string&) {};    // upkeep that is slow or behind
     Report notice = [](const std::string&) {};  // upkeep that is well again

@@ -14,11 +14,11 @@
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/MoneyScript.h"
-#include "game/state/SaveEvent.h"
-#include "game/state/StoredChoice.h"
-#include "game/state/SoundFileConst.h"
 #include "game/state/ResourcePaths.h"
+#include "game/state/SaveEvent.h"
+#include "game/state/SoundFileConst.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/StoredChoice.h"
 #include "game/state/Tuning.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
@@ -208,5 +208,6 @@ void BonusManager::setResultNum() {
 }
 
 int BonusManager::CutToInt(std::int64_t amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

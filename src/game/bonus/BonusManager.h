@@ -11,13 +11,13 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
-#include "rules/Bonus.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "rules/Bonus.h"
 
 class CommonManager;
 class Database;

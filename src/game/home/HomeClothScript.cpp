@@ -9,9 +9,9 @@ void HomeClothScript::onStart() {
     const bool gradesSet = ClothGrades[0] && ClothGrades[1] && ClothGrades[2] && ClothGrades[3];
     // At start she wears the outfit in use (its tile selects itself); the
     // grade's picture is shown once a house is chosen.
-    RequiredFieldsSet("HomeClothScript", {{"CommonManager", bool(CommonManager)},
-                                          {"ClothManager", bool(ClothManager)},
-                                          {"ClothGrades", gradesSet}});
+    RequiredFieldsSet(
+        "HomeClothScript",
+        {{"CommonManager", bool(CommonManager)}, {"ClothManager", bool(ClothManager)}, {"ClothGrades", gradesSet}});
 }
 
 // Choosing a house clears the outfit choice on screen (ClothNum keeps the

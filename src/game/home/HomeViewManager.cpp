@@ -7,9 +7,12 @@
 
 void HomeViewManager::onStart() {
     CommonManager = ::CommonManager::Instance();
-    if (!RequiredFieldsSet("HomeViewManager", {{"CommonManager", bool(CommonManager)}, {"FadeView", bool(FadeView)},
-                                               {"clothView", bool(clothView)}, {"houseView", bool(houseView)},
-                                               {"musicView", bool(musicView)}, {"homeView", bool(homeView)}}))
+    if (!RequiredFieldsSet("HomeViewManager", {{"CommonManager", bool(CommonManager)},
+                                               {"FadeView", bool(FadeView)},
+                                               {"clothView", bool(clothView)},
+                                               {"houseView", bool(houseView)},
+                                               {"musicView", bool(musicView)},
+                                               {"homeView", bool(homeView)}}))
         return;
     if (CommonManager->musicFlag) {
         currentView = musicView;

@@ -8,8 +8,8 @@
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/SaveEvent.h"
-#include "game/state/StoredChoice.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/StoredChoice.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/SecureRandom.h"
 #include "platform/store/SettingsStore.h"
@@ -24,8 +24,7 @@ void Database::onStart() {
 }
 
 CommonManager* Database::State() {
-    if (!cm)
-        cm = CommonManager::Instance();
+    if (!cm) cm = CommonManager::Instance();
     return cm.get();
 }
 
@@ -77,7 +76,8 @@ Database::Form Database::RecordForm() {
         {"backgroundinformation", std::to_string(StoredChoice::PurchasedHouse(store))},
         {"money", std::to_string(StoredChoice::Money(store))},
         {"langeuagesetting", std::to_string(StoredChoice::Language(store, Language::LanguageConst::JAPAN))},
-        {"backgroundsetting", std::to_string(HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(store)))},
+        {"backgroundsetting",
+         std::to_string(HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(store)))},
         {"lastlogin", text(SystemConst::LastLogin)},
         {"totalplaytime", text(SystemConst::TotalPlayTime)},
         {"terminalmodel", bp::deviceModel()},

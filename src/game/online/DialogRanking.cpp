@@ -12,11 +12,11 @@
 #include "game/online/ServerConnection.h"
 #include "game/settings/LanguageManager.h"
 #include "game/state/HousePurchased.h"
+#include "game/state/MoneyScript.h"
 #include "game/state/RequiredReference.h"
 #include "game/state/StoreKeys.h"
 #include "game/state/StoredChoice.h"
 #include "game/widgets/InfiniteScroll.h"
-#include "game/state/MoneyScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -60,7 +60,8 @@ bool DialogRanking::HasReferences() const {
         {"titleImage", static_cast<bool>(titleImage)},
     };
     bool complete = true;
-    for (const auto& [field, present] : required) complete = RequiredReference::Check(present, "DialogRanking", field) && complete;
+    for (const auto& [field, present] : required)
+        complete = RequiredReference::Check(present, "DialogRanking", field) && complete;
     return complete;
 }
 
@@ -145,13 +146,13 @@ void DialogRanking::OnListReply(int load, const bp::Ref<bp::Object>& loading, co
         try {
             ItemControllerLimited& items = *itemControllerLimited;
             items.rankingItemData = ListFromJson<RankingItemData>(reply);
-            items.itemMaxCount = std::min(static_cast<int>(items.rankingItemData.size()), ItemControllerLimited::MaxItemCount);
+            items.itemMaxCount =
+                std::min(static_cast<int>(items.rankingItemData.size()), ItemControllerLimited::MaxItemCount);
             items.OnPostSetupItems();
             scrollParent->object().get<InfiniteScroll>()->CreateScrollItem();
             const std::string userId = bp::Engine::current().settings().getString(SystemConst::UserId);
             // Without a user id the server would answer the whole list, not the player's row.
-            if (userId.empty())
-                ShowOwnRank({}, "0");
+            if (userId.empty()) ShowOwnRank({}, "0");
             else
                 startTask(serverConnection->GetRanking(
                     date, userId, [this, load](const std::string& own) { OnOwnReply(load, own); },
@@ -215,7 +216,8 @@ void DialogRanking::ShowIconList() {
 }
 
 void DialogRanking::UpdateUserIcon() {
-    myselfRannkingObj->face->sprite = rankingIconList->At(bp::Engine::current().settings().getInt(SystemConst::ICON_ID_KEY));
+    myselfRannkingObj->face->sprite =
+        rankingIconList->At(bp::Engine::current().settings().getInt(SystemConst::ICON_ID_KEY));
     iconListDialog->object().setActive(false);
     scrollRanking->setActive(true);
     titleImage->sprite = titleSpriteRanking;

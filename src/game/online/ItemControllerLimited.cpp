@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "game/online/RankingItem.h"
+#include "game/state/MoneyScript.h"
 #include "game/state/RequiredReference.h"
 #include "game/widgets/InfiniteScroll.h"
-#include "game/state/MoneyScript.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/ui/ScrollRect.h"

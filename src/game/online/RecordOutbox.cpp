@@ -66,7 +66,8 @@ std::string WhyKept(const bp::HttpClient::Response& response) {
 
 RecordOutbox::Outcome RecordOutbox::Judge(const bp::HttpClient::Response& response) {
     if (!response.ok) return Outcome::Kept;
-    if (response.status >= 200 && response.status < 300) return Acknowledged(response.body) ? Outcome::Delivered : Outcome::Kept;
+    if (response.status >= 200 && response.status < 300)
+        return Acknowledged(response.body) ? Outcome::Delivered : Outcome::Kept;
     if (response.status >= 400 && response.status < 500 && response.status != 429) return Outcome::Refused;
     return Outcome::Kept;
 }
@@ -80,8 +81,9 @@ bp::Task RecordOutbox::SendWaiting() {
         if (waiting.empty() || !http) break;
         const bp::SettingsStore::Outgoing record = waiting.front();
         auto reply = std::make_shared<std::optional<bp::HttpClient::Response>>();
-        http->postEncoded(GameServer::Url(GameServer::RecordPath), record.body, bp::Ref<bp::Behaviour>(this),
-                          [reply](const bp::HttpClient::Response& response) { *reply = response; }, timeoutSeconds);
+        http->postEncoded(
+            GameServer::Url(GameServer::RecordPath), record.body, bp::Ref<bp::Behaviour>(this),
+            [reply](const bp::HttpClient::Response& response) { *reply = response; }, timeoutSeconds);
         auto answered = [reply] { return reply->has_value(); };
         co_await bp::waitUntil(answered);
 
@@ -91,8 +93,7 @@ bp::Task RecordOutbox::SendWaiting() {
             double wait = nextRetry;
             if (response.status == 429)
                 wait = response.retryAfterSeconds > 0 ? double(response.retryAfterSeconds) : DefaultRetryAfterSeconds;
-            else
-                nextRetry = std::min(2 * nextRetry, LongestRetrySeconds);
+            else nextRetry = std::min(2 * nextRetry, LongestRetrySeconds);
             bp::Log::info("play record kept to send again in " + std::to_string(static_cast<long>(wait)) +
                           " s: " + WhyKept(response));
             retryAt = bp::Time::unscaledTime() + wait;
@@ -102,7 +103,8 @@ bp::Task RecordOutbox::SendWaiting() {
         nextRetry = FirstRetrySeconds;
         if (outcome == Outcome::Refused) {
             const std::string refusal = "status " + std::to_string(response.status) + ": " + Quoted(response.body);
-            bp::Log::warning("play record refused by the server, set aside to send again at the next start: " + refusal);
+            bp::Log::warning("play record refused by the server, set aside to send again at the next start: " +
+                             refusal);
             store.setAsideOutgoing(record.id, refusal);
         } else {
             store.removeOutgoing(record.id);

@@ -6,11 +6,11 @@
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/SceneChange.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "game/scenes/SceneNames.h"
 
 DirectPlay& DirectPlay::Create(Settings settings) {
     bp::Object& holder = bp::Object::create("DirectPlay");
@@ -78,8 +78,8 @@ void DirectPlay::onUpdate() {
         engine.requestQuit();
         return;
     }
-    if (auto* result = engine.findOfType<Resultdisplay>(); result && result->gameClear &&
-                                                           result->gameClear->GetBool("display")) {
+    if (auto* result = engine.findOfType<Resultdisplay>();
+        result && result->gameClear && result->gameClear->GetBool("display")) {
         resultShown_ = true;
         SaveRecording();
         engine.requestQuit();

@@ -11,7 +11,8 @@ void FocusPause::onCreate() {
     listener_ = bp::Input::addListener([self](const bp::InputEvent& event) {
         if (!self || !self->isRunning()) return;
         if (event.kind == bp::InputEvent::Kind::FocusLost) self->PauseIfAway();
-        if (event.kind == bp::InputEvent::Kind::FocusGained) bp::Log::info("the game is back in sight: the performance waits for the player");
+        if (event.kind == bp::InputEvent::Kind::FocusGained)
+            bp::Log::info("the game is back in sight: the performance waits for the player");
     });
 }
 

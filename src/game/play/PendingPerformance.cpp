@@ -6,8 +6,8 @@
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/SaveEvent.h"
-#include "game/state/StoredChoice.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/StoredChoice.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 

@@ -17,8 +17,12 @@ void PlayKeys::onCreate() {
         PlayManager* manager = self ? self->play.get() : nullptr;
         if (!manager || !manager->isPlaying || !self->isRunning()) return;
         switch (ButtonOf(event, self->keys)) {
-            case Button::Note: if (manager->enabled()) manager->NoteClickButton(); break;
-            case Button::Ojama: if (manager->enabled()) manager->OjamaClickButton(); break;
+            case Button::Note:
+                if (manager->enabled()) manager->NoteClickButton();
+                break;
+            case Button::Ojama:
+                if (manager->enabled()) manager->OjamaClickButton();
+                break;
             case Button::Pause: manager->enabled() ? manager->PausePlay() : manager->StartPlay(); break;
             case Button::None: break;
         }

@@ -15,25 +15,25 @@
 #include "game/play/PendingPerformance.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/SceneChange.h"
+#include "game/scenes/SceneNames.h"
 #include "game/settings/InputOffset.h"
 #include "game/state/CommonManager.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/RequiredReference.h"
+#include "game/state/ResourcePaths.h"
 #include "game/state/SaveEvent.h"
 #include "game/state/SoundFileConst.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/Tuning.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/res/LimitedJson.h"
+#include "platform/store/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/store/SettingsStore.h"
-#include "game/scenes/SceneNames.h"
-#include "game/state/ResourcePaths.h"
-#include "game/state/StoreKeys.h"
-#include "game/state/Tuning.h"
 
 namespace SystemConst = Common::SystemConst;
 
@@ -228,7 +228,8 @@ void PlayManager::beat(rules::Button button, rules::SongTime at) {
     bp::Object& note = *Notes[judgement.note];
     if (judgement.verdict == rules::Verdict::Success) {
         if (judgement.ojama) {
-            const int direction = AvoidDirection(note.worldPosition(), BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{});
+            const int direction =
+                AvoidDirection(note.worldPosition(), BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{});
             if (direction != 0 && animator) animator->SetInteger("avoid", direction);
             startTask(DelayMethod(0.4f, [this] {
                 if (animator) animator->SetInteger("avoid", 0);

@@ -9,13 +9,13 @@
 #include "game/play/PlayManager.h"
 #include "game/play/TimingNotes.h"
 #include "game/state/CommonManager.h"
+#include "game/state/ResourcePaths.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/Tuning.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/device/Random.h"
 #include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
-#include "game/state/ResourcePaths.h"
-#include "game/state/StoreKeys.h"
-#include "game/state/Tuning.h"
 
 namespace SystemConst = Common::SystemConst;
 
@@ -58,7 +58,8 @@ void PlayManager::loadChart() {
     setMaxScore(level);
     if (JacketImage)
         JacketImage->sprite =
-            chart.cover ? bp::Resources::load<bp::Sprite>(std::string(SystemConst::MUSIC_COVER_PATH) + *chart.cover) : nullptr;
+            chart.cover ? bp::Resources::load<bp::Sprite>(std::string(SystemConst::MUSIC_COVER_PATH) + *chart.cover)
+                        : nullptr;
 
     const Vec3 beatPoint = [&] {
         const bp::Vec2 at = BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{};

@@ -6,13 +6,13 @@
 #include "game/play/PlayManager.h"
 #include "game/state/CommonManager.h"
 #include "game/state/HousePurchased.h"
-#include "game/state/StoredChoice.h"
+#include "game/state/MoneyScript.h"
 #include "game/state/SoundFileConst.h"
+#include "game/state/StoreKeys.h"
+#include "game/state/StoredChoice.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Random.h"
 #include "platform/store/SettingsStore.h"
-#include "game/state/StoreKeys.h"
-#include "game/state/MoneyScript.h"
 #include "rules/PlayLog.h"
 
 namespace SystemConst = Common::SystemConst;
@@ -81,7 +81,8 @@ void PlayManager::LevelCheck() {
 void PlayManager::ScoreUp() { scoreResult = Earnings(); }
 
 float PlayManager::Earnings() const {
-    const int house = HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(bp::Engine::current().settings()));
+    const int house =
+        HouseFlag::HousePurchased::ConvertToNumber(StoredChoice::SelectedHouse(bp::Engine::current().settings()));
     return static_cast<float>(rules::Earnings(rules::FinalScore(rules::LevelOf(level), tally), 0,
                                               RateAt(clothRate, CM ? CM->ClothNum : 0), RateAt(backgroundRate, house)));
 }

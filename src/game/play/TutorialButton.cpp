@@ -1,13 +1,13 @@
 #include "game/play/TutorialButton.h"
 
 #include "game/play/SceneChange.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
 #include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
-#include "game/scenes/SceneNames.h"
 
 void TutorialButton::onStart() {
     cm = CommonManager::Instance();

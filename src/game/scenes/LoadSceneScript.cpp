@@ -16,7 +16,8 @@ void LoadSceneScript::LoadScene() {
 }
 
 void LoadSceneScript::SetBeforeScene() {
-    if (auto* common = CommonManager::Instance()) common->BeforeSceneName = bp::Engine::current().scenes().active().name();
+    if (auto* common = CommonManager::Instance())
+        common->BeforeSceneName = bp::Engine::current().scenes().active().name();
 }
 
 void LoadSceneScript::LoadBeforeScene() {

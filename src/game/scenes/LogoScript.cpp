@@ -1,8 +1,8 @@
 #include "game/scenes/LogoScript.h"
 
 #include "game/scenes/FadeManager.h"
-#include "platform/core/Time.h"
 #include "game/scenes/SceneNames.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr int kPhysicsTicksPerSecond = 50;

@@ -36,7 +36,8 @@ void LanguageManager::ChangeLanguage(LanguageConst::LanguageEnum language) {
     }
     if (!FindCommon()) return;
     CommonManager->Language = language;
-    SaveEvent::Run("the language", [language] { bp::Engine::current().settings().setInt(SystemConst::Language, language); });
+    SaveEvent::Run("the language",
+                   [language] { bp::Engine::current().settings().setInt(SystemConst::Language, language); });
 }
 
 std::shared_ptr<const bp::Sprite> LanguageManager::Caption(const std::string& name) {

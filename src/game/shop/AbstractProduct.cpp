@@ -14,8 +14,9 @@ void AbstractProduct::OnClick() {
 }
 
 bool AbstractProduct::CheckPictures(const char* owner) const {
-    return RequiredFieldsSet(owner, {{"product", bool(product)}, {"frame", bool(frame)},
-                                     {"unSelected", bool(unSelected)}, {"rock", bool(rock)}});
+    return RequiredFieldsSet(
+        owner,
+        {{"product", bool(product)}, {"frame", bool(frame)}, {"unSelected", bool(unSelected)}, {"rock", bool(rock)}});
 }
 
 // Each look is shown by the overlays' objects, so a pause under a popup

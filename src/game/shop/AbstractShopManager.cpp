@@ -11,10 +11,15 @@
 
 void AbstractShopManager::onCreate() {
     CommonManager = ::CommonManager::Instance();
-    const bool shared = RequiredFieldsSet(
-        shopName_, {{"CommonManager", bool(CommonManager)}, {"PopupImage", bool(PopupImage)}, {"PopupPrice", bool(PopupPrice)},
-                 {"BuyBtn", bool(BuyBtn)}, {"popUpButton", bool(popUpButton)}, {"ButtonSE", bool(ButtonSE)},
-                 {"HomeViewManager", bool(HomeViewManager)}, {"ViewImage", bool(ViewImage)}, {"MoneyScript", bool(MoneyScript)}});
+    const bool shared = RequiredFieldsSet(shopName_, {{"CommonManager", bool(CommonManager)},
+                                                      {"PopupImage", bool(PopupImage)},
+                                                      {"PopupPrice", bool(PopupPrice)},
+                                                      {"BuyBtn", bool(BuyBtn)},
+                                                      {"popUpButton", bool(popUpButton)},
+                                                      {"ButtonSE", bool(ButtonSE)},
+                                                      {"HomeViewManager", bool(HomeViewManager)},
+                                                      {"ViewImage", bool(ViewImage)},
+                                                      {"MoneyScript", bool(MoneyScript)}});
     const bool own = CheckOwnFields();
     wired = shared && own;
     if (wired) GetInitParam();

@@ -35,7 +35,8 @@ void ClothManager::SelectProduct(IProduct& product) {
 }
 
 void ClothManager::SelectOutfitInUse(IProduct& product) {
-    if (!wired || !IsUnRock(product) || ClothPurchased::ConvertToNumber(product.IntFlag()) != CommonManager->ClothNum) return;
+    if (!wired || !IsUnRock(product) || ClothPurchased::ConvertToNumber(product.IntFlag()) != CommonManager->ClothNum)
+        return;
     SelectedImage = OutfitPicture(product);
     SetSelectFrame(product);
     DecisionBtn->setInteractable(true);

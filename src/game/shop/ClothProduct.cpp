@@ -5,7 +5,8 @@
 
 void ClothProduct::onStart() {
     SetManager();
-    if (!RequiredFieldsSet("ClothProduct", {{"ClothManager", Manager != nullptr}}) || !CheckPictures("ClothProduct")) return;
+    if (!RequiredFieldsSet("ClothProduct", {{"ClothManager", Manager != nullptr}}) || !CheckPictures("ClothProduct"))
+        return;
     IntFlag(flag);
     Manager->SetUnRock(*this, flag);
     ClothManager->SelectOutfitInUse(*this);

@@ -26,7 +26,8 @@ std::shared_ptr<const bp::Sprite> Backdrop(const std::string& name) {
 }  // namespace
 
 bool HouseManager::CheckOwnFields() {
-    return RequiredFieldsSet("HouseManager", {{"HomeClothScript", bool(HomeClothScript)}, {"houseName", bool(houseName)}});
+    return RequiredFieldsSet("HouseManager",
+                             {{"HomeClothScript", bool(HomeClothScript)}, {"houseName", bool(houseName)}});
 }
 
 void HouseManager::GetInitParam() {

@@ -5,7 +5,8 @@
 
 void HouseProduct::onStart() {
     SetManager();
-    if (!RequiredFieldsSet("HouseProduct", {{"HouseManager", Manager != nullptr}}) || !CheckPictures("HouseProduct")) return;
+    if (!RequiredFieldsSet("HouseProduct", {{"HouseManager", Manager != nullptr}}) || !CheckPictures("HouseProduct"))
+        return;
     IntFlag(flag);
     Manager->SetUnRock(*this, flag);
     Manager->SetInitSelect(*this);

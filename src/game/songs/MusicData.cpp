@@ -6,7 +6,8 @@
 #include "platform/res/Resources.h"
 
 void MusicData::onCreate() {
-    for (const std::string& path : Musics) MusicDictionary.try_emplace(std::filesystem::path(path).filename().string(), path);
+    for (const std::string& path : Musics)
+        MusicDictionary.try_emplace(std::filesystem::path(path).filename().string(), path);
 }
 
 std::shared_ptr<const bp::AudioClip> MusicData::Clip(std::string_view name) const {

@@ -43,7 +43,8 @@ void MusicListJsonConvert::LoadMusicList() {
     }
     try {
         auto list = songs::SongList::Read(*text, SystemConst::MUSIC_LIST_JSON_PATH);
-        for (const std::string& refusal : list.refusals) bp::Log::error(kWho + std::string("a song cannot be read: ") + refusal);
+        for (const std::string& refusal : list.refusals)
+            bp::Log::error(kWho + std::string("a song cannot be read: ") + refusal);
         inputJson.musicList = std::move(list.musicList);
     } catch (const bp::ContentError& e) {
         bp::Log::error(kWho + std::string("the song list cannot be read: ") + e.what());

@@ -10,8 +10,8 @@
 #include "game/scenes/LoadSceneScript.h"
 #include "game/songs/MusicData.h"
 #include "game/state/CommonManager.h"
-#include "game/state/SoundFileConst.h"
 #include "game/state/ResourcePaths.h"
+#include "game/state/SoundFileConst.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/res/Resources.h"
@@ -106,7 +106,8 @@ void MusicManager::CreateMusicObject(Difficulty difficulty) {
 void MusicManager::SetMusicBtn(bp::Object& obj, const MusicListJsonConvert::Music& music, Difficulty difficulty) {
     if (bp::Object* cover = Child(obj, COVER_IMAGE_NUM))
         if (auto* image = cover->get<bp::Image>())
-            image->sprite = bp::Resources::load<bp::Sprite>(std::string(Common::SystemConst::MUSIC_COVER_PATH) + music.coverImageName);
+            image->sprite = bp::Resources::load<bp::Sprite>(std::string(Common::SystemConst::MUSIC_COVER_PATH) +
+                                                            music.coverImageName);
     if (bp::Object* panel = Child(obj, MUSIC_NAME_NUM))
         if (bp::Object* label = Child(*panel, 0))
             if (auto* text = label->get<bp::Text>()) text->setText(music.name);
@@ -150,8 +151,8 @@ void MusicManager::PlayClimax(const MusicListJsonConvert::Music& song) {
     const auto end = Seconds(song.endClimaxTime);
     auto clip = MusicData->Clip(song.mp3Name);
     if (!start || !end || *start < 0 || *end <= *start) {
-        bp::Log::error(kWho + std::string("the climax of ") + song.name + " is not a section: \"" + song.startClimaxTime +
-                       "\" to \"" + song.endClimaxTime + "\"");
+        bp::Log::error(kWho + std::string("the climax of ") + song.name + " is not a section: \"" +
+                       song.startClimaxTime + "\" to \"" + song.endClimaxTime + "\"");
         clip = nullptr;
     }
     if (!clip) {

@@ -20,9 +20,9 @@ struct ClothPurchased {
         chef = 512,
         baseball = 1024,
     };
-    static constexpr std::array<const char*, 11> Names{
-        "idol", "science", "flower", "kindergarten", "bakery", "police",
-        "pet", "salon", "hospital", "chef", "baseball"};
+    static constexpr std::array<const char*, 11> Names{"idol",     "science", "flower",  "kindergarten",
+                                                       "bakery",   "police",  "pet",     "salon",
+                                                       "hospital", "chef",    "baseball"};
 
     static ClothPurchasedBit ConvertToEnum(int num) { return static_cast<ClothPurchasedBit>(num); }
     static int ConvertToNumber(int clothBit);

@@ -2,10 +2,10 @@
 
 #include "game/online/RecordOutbox.h"
 #include "game/play/PendingPerformance.h"
-#include "game/state/SaveEvent.h"
-#include "game/state/StoredChoice.h"
 #include "game/state/ResourcePaths.h"
+#include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
+#include "game/state/StoredChoice.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/Clock.h"

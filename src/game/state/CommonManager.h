@@ -4,12 +4,12 @@
 // next, and counts running time and started performances.
 #include <string>
 
+#include "game/scenes/SceneNames.h"
 #include "game/state/ClothPurchased.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/LanguageConst.h"
 #include "game/state/MusicNumber.h"
 #include "game/state/SingletonBehaviour.h"
-#include "game/scenes/SceneNames.h"
 
 class CommonManager : public SingletonBehaviour<CommonManager> {
 public:

@@ -9,7 +9,8 @@ namespace {
 template <std::size_t N>
 std::string memberName(std::int32_t bit, const std::array<const char*, N>& names) {
     auto u = static_cast<std::uint32_t>(bit);
-    if (std::has_single_bit(u) && static_cast<std::size_t>(Common::BitIndex(bit)) < N) return names[Common::BitIndex(bit)];
+    if (std::has_single_bit(u) && static_cast<std::size_t>(Common::BitIndex(bit)) < N)
+        return names[Common::BitIndex(bit)];
     return std::to_string(bit);
 }
 

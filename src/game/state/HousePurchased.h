@@ -20,8 +20,8 @@ struct HousePurchased {
         goldhouse = 512,
     };
     static constexpr std::array<const char*, 10> Names{
-        "corrugatedboardA", "corrugatedboardB", "corrugatedboardC", "retroA", "retroB",
-        "retroC", "palatialresidenceA", "palatialresidenceB", "palatialresidenceC", "goldhouse"};
+        "corrugatedboardA",   "corrugatedboardB",   "corrugatedboardC",   "retroA",   "retroB", "retroC",
+        "palatialresidenceA", "palatialresidenceB", "palatialresidenceC", "goldhouse"};
 
     static HousePurchasedBit ConvertToEnum(int num) { return static_cast<HousePurchasedBit>(num); }
     static int ConvertToNumber(int houseBit);

@@ -13,14 +13,11 @@ void MoneyScript::onStart() {
 // Found on first use as well, so a payment made before this wallet's first
 // frame is not lost.
 CommonManager* MoneyScript::State() {
-    if (!commonManager)
-        commonManager = CommonManager::Instance();
+    if (!commonManager) commonManager = CommonManager::Instance();
     return commonManager;
 }
 
-int MoneyScript::Bounded(std::int64_t amount) {
-    return static_cast<int>(std::clamp<std::int64_t>(amount, MIN, MAX));
-}
+int MoneyScript::Bounded(std::int64_t amount) { return static_cast<int>(std::clamp<std::int64_t>(amount, MIN, MAX)); }
 
 void MoneyScript::AddMoney(int num) {
     if (State()) AddTo(*commonManager, num);

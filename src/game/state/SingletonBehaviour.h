@@ -42,7 +42,8 @@ protected:
 private:
     static std::string TypeName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                    std::free);
         std::string full = status == 0 ? name.get() : typeid(T).name();
         auto colon = full.rfind("::");
         return colon == std::string::npos ? full : full.substr(colon + 2);

@@ -16,7 +16,8 @@ namespace SystemConst = Common::SystemConst;
 namespace StoredChoice {
 namespace {
 
-void LogOutOfRange(const bp::SettingsStore& store, std::string_view key, const std::string& held, const std::string& readAs) {
+void LogOutOfRange(const bp::SettingsStore& store, std::string_view key, const std::string& held,
+                   const std::string& readAs) {
     store.warnOnce("settings: \"" + std::string(key) + "\" holds " + held + ", out of its range; read as " + readAs);
 }
 
@@ -31,7 +32,9 @@ std::int64_t Checked(const bp::SettingsStore& store, std::string_view key, std::
 bool Below(std::int64_t value, std::int64_t count) { return value >= 0 && value < count; }
 
 // A set of the first `members` bits that holds the first one.
-bool OwnedSet(std::int64_t value, int members) { return value >= 1 && value < (std::int64_t{1} << members) && (value & 1); }
+bool OwnedSet(std::int64_t value, int members) {
+    return value >= 1 && value < (std::int64_t{1} << members) && (value & 1);
+}
 
 }  // namespace
 
@@ -48,30 +51,34 @@ std::int64_t Money(const bp::SettingsStore& store) { return Bounded(store, Syste
 Language::LanguageConst::LanguageEnum Language(const bp::SettingsStore& store,
                                                Language::LanguageConst::LanguageEnum fallback) {
     using L = Language::LanguageConst;
-    return L::ConvertToEnum(static_cast<int>(Checked(
-        store, SystemConst::Language, fallback, [](std::int64_t value) { return Below(value, L::TRADITIONAL_CHINESE + 1); })));
+    return L::ConvertToEnum(static_cast<int>(Checked(store, SystemConst::Language, fallback, [](std::int64_t value) {
+        return Below(value, L::TRADITIONAL_CHINESE + 1);
+    })));
 }
 
 HouseFlag::HousePurchased::HousePurchasedBit SelectedHouse(const bp::SettingsStore& store) {
     using H = HouseFlag::HousePurchased;
-    return H::ConvertToEnum(static_cast<int>(Checked(store, SystemConst::SelectedHouse, H::corrugatedboardA, [](std::int64_t value) {
-        return value > 0 && value <= INT32_MAX && std::has_single_bit(static_cast<std::uint64_t>(value)) &&
-               std::countr_zero(static_cast<std::uint64_t>(value)) < static_cast<int>(H::Names.size());
-    })));
+    return H::ConvertToEnum(
+        static_cast<int>(Checked(store, SystemConst::SelectedHouse, H::corrugatedboardA, [](std::int64_t value) {
+            return value > 0 && value <= INT32_MAX && std::has_single_bit(static_cast<std::uint64_t>(value)) &&
+                   std::countr_zero(static_cast<std::uint64_t>(value)) < static_cast<int>(H::Names.size());
+        })));
 }
 
 ClothFlag::ClothPurchased::ClothPurchasedBit PurchasedCloth(const bp::SettingsStore& store) {
     using C = ClothFlag::ClothPurchased;
-    return C::ConvertToEnum(static_cast<int>(Checked(store, SystemConst::PurchasedCloth, C::idol, [](std::int64_t value) {
-        return OwnedSet(value, static_cast<int>(C::Names.size()));
-    })));
+    return C::ConvertToEnum(
+        static_cast<int>(Checked(store, SystemConst::PurchasedCloth, C::idol, [](std::int64_t value) {
+            return OwnedSet(value, static_cast<int>(C::Names.size()));
+        })));
 }
 
 HouseFlag::HousePurchased::HousePurchasedBit PurchasedHouse(const bp::SettingsStore& store) {
     using H = HouseFlag::HousePurchased;
-    return H::ConvertToEnum(static_cast<int>(Checked(store, SystemConst::PurchasedHouse, H::corrugatedboardA, [](std::int64_t value) {
-        return OwnedSet(value, static_cast<int>(H::Names.size()));
-    })));
+    return H::ConvertToEnum(
+        static_cast<int>(Checked(store, SystemConst::PurchasedHouse, H::corrugatedboardA, [](std::int64_t value) {
+            return OwnedSet(value, static_cast<int>(H::Names.size()));
+        })));
 }
 
 MusicNum::MusicNumber::MusicFlag Cleared(const bp::SettingsStore& store, std::string_view key) {
@@ -88,7 +95,8 @@ float Volume(const bp::SettingsStore& store, std::string_view key) {
 }
 
 int Icon(const bp::SettingsStore& store) {
-    return static_cast<int>(Checked(store, SystemConst::ICON_ID_KEY, 0, [](std::int64_t value) { return Below(value, IconCount); }));
+    return static_cast<int>(
+        Checked(store, SystemConst::ICON_ID_KEY, 0, [](std::int64_t value) { return Below(value, IconCount); }));
 }
 
 int Outfit(const bp::SettingsStore& store) {

@@ -11,7 +11,9 @@ constexpr float kDimAlpha = 0.7f;
 
 bool Closing(const std::string& clip) { return clip == "popupdown" || clip == "popup"; }
 
-std::string ClipOf(const bp::Ref<bp::Animator>& animator) { return animator ? animator->currentClipName() : std::string(); }
+std::string ClipOf(const bp::Ref<bp::Animator>& animator) {
+    return animator ? animator->currentClipName() : std::string();
+}
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace {
 // Closer than this, the glide lands on its target.
 constexpr float kLandingDistance = 0.009f;
-}
+}  // namespace
 
 void ScrollSnapHorizontal::onCreate() { decimalHorizontalPages = 1.0f / static_cast<float>(HorizontalPages - 1); }
 

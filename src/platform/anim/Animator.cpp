@@ -53,7 +53,8 @@ float Animator::normalizedTime() const { return normalizedAt(playTime_); }
 
 void Animator::onEnable() {
     if (!controller_ || controller_->states.empty()) return;
-    const AnimatorState* first = controller_->defaultState.empty() ? &controller_->states.front() : controller_->state(controller_->defaultState);
+    const AnimatorState* first = controller_->defaultState.empty() ? &controller_->states.front()
+                                                                   : controller_->state(controller_->defaultState);
     enter(first);
 }
 

@@ -52,8 +52,8 @@ AnimatorParameterType parameterType(const std::string& name) {
 
 AnimatorConditionMode conditionMode(const std::string& name) {
     static const std::map<std::string, AnimatorConditionMode> modes{
-        {"if", AnimatorConditionMode::If},         {"ifNot", AnimatorConditionMode::IfNot},
-        {"equals", AnimatorConditionMode::Equals}, {"notEqual", AnimatorConditionMode::NotEqual},
+        {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
+        {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual},
         {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less}};
     auto it = modes.find(name);
     if (it == modes.end()) throw std::invalid_argument("unknown condition mode " + name);
@@ -77,7 +77,8 @@ std::shared_ptr<AnimatorController> read(const json& root) {
         AnimatorState state{s.at("name").get<std::string>(), nullptr, s.value("speed", 1.0f)};
         if (s.contains("clip")) {
             auto it = clips.find(s.at("clip").get<std::string>());
-            if (it == clips.end()) throw std::invalid_argument("state " + state.name + " plays a clip that is not there");
+            if (it == clips.end())
+                throw std::invalid_argument("state " + state.name + " plays a clip that is not there");
             state.clip = it->second;
         }
         controller->states.push_back(std::move(state));
@@ -94,8 +95,8 @@ std::shared_ptr<AnimatorController> read(const json& root) {
             if (!end.empty() && !controller->state(end)) throw std::invalid_argument("no state " + end);
         if (t.contains("exitTime")) transition.exitTime = t.at("exitTime").get<float>();
         for (const json& c : t.value("conditions", json::array()))
-            transition.conditions.push_back(
-                {c.at("parameter").get<std::string>(), conditionMode(c.value("mode", std::string("if"))), c.value("value", 0)});
+            transition.conditions.push_back({c.at("parameter").get<std::string>(),
+                                             conditionMode(c.value("mode", std::string("if"))), c.value("value", 0)});
         controller->transitions.push_back(std::move(transition));
     }
     return controller;

@@ -12,6 +12,7 @@ class Backend;
 class Engine;
 class FrameLog;
 
-int runGameLoop(Engine& engine, Backend& backend, std::optional<double> maxSeconds = std::nullopt, FrameLog* frameLog = nullptr);
+int runGameLoop(Engine& engine, Backend& backend, std::optional<double> maxSeconds = std::nullopt,
+                FrameLog* frameLog = nullptr);
 
 }  // namespace bp

@@ -29,7 +29,8 @@ private:
         const auto low = static_cast<std::uint32_t>(last_);
         std::uint64_t full = (last_ & ~std::uint64_t(0xffffffff)) | count;
         if (count < low && low - count > 0x80000000u) full += 0x100000000ull;  // wrapped forwards
-        else if (count > low && count - low > 0x80000000u && full >= 0x100000000ull) full -= 0x100000000ull;  // from before a wrap
+        else if (count > low && count - low > 0x80000000u && full >= 0x100000000ull)
+            full -= 0x100000000ull;  // from before a wrap
         if (full > last_) last_ = full;
         return full;
     }

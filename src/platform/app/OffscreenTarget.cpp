@@ -52,7 +52,8 @@ Color32 OffscreenTarget::pixelAtScreen(Vec2 screen) const {
 
 Color32 OffscreenTarget::pixelAtReference(Vec2 reference) const {
     const RectI view = impl_->renderer->viewport();
-    return pixelAtScreen({reference.x * float(view.width) / Screen::kReferenceSize.x, reference.y * float(view.height) / Screen::kReferenceSize.y});
+    return pixelAtScreen({reference.x * float(view.width) / Screen::kReferenceSize.x,
+                          reference.y * float(view.height) / Screen::kReferenceSize.y});
 }
 
 bool OffscreenTarget::savePng(const std::filesystem::path& file) const { return saveSurfacePng(impl_->surface, file); }

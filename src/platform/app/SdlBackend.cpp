@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "platform/app/Letterbox.h"
-#include "platform/app/PixelCapture.h"
 #include "platform/app/MillisecondEventClock.h"
+#include "platform/app/PixelCapture.h"
 #include "platform/app/SdlKeys.h"
 #include "platform/app/SoftwareGl.h"
 #include "platform/app/WindowSystemInputTime.h"
@@ -89,7 +89,9 @@ struct SdlBackend::Impl {
         return fromOutput(windowX * float(ow) / float(ww), windowY * float(oh) / float(wh));
     }
 
-    Vec2 fromOutput(float outputX, float outputY) const { return outputToScreen({outputX, outputY}, renderer->viewport()); }
+    Vec2 fromOutput(float outputX, float outputY) const {
+        return outputToScreen({outputX, outputY}, renderer->viewport());
+    }
 
     Vec2 fingerToScreen(float normX, float normY) const {
         int ow = 1, oh = 1;
@@ -142,7 +144,8 @@ struct SdlBackend::Impl {
             SDL_GetRendererOutputSize(sdl, &ow, &oh);
             const RectI v = renderer->viewport();
             const float sx = float(ww) / float(ow), sy = float(wh) / float(oh);
-            SDL_Rect rect{int((v.x + area.x) * sx), int((v.y + v.height - area.yMax()) * sy), int(area.width * sx), int(area.height * sy)};
+            SDL_Rect rect{int((v.x + area.x) * sx), int((v.y + v.height - area.yMax()) * sy), int(area.width * sx),
+                          int(area.height * sy)};
             SDL_SetTextInputRect(&rect);
             SDL_StartTextInput();
         });
@@ -150,26 +153,22 @@ struct SdlBackend::Impl {
 
     void handle(const SDL_Event& e) {
         switch (e.type) {
-            case SDL_QUIT:
-                open = false;
-                break;
+            case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) updateViewport();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    updateViewport();
                 // The window system may have lost the window's pixels.
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     renderer->invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     Input::injectFocus(false, timestamp(e.window.timestamp));
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::injectFocus(true, timestamp(e.window.timestamp));
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    Input::injectFocus(true, timestamp(e.window.timestamp));
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                Input::injectFocus(false, timestamp(e.common.timestamp));
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                Input::injectFocus(true, timestamp(e.common.timestamp));
-                break;
+            case SDL_APP_WILLENTERBACKGROUND: Input::injectFocus(false, timestamp(e.common.timestamp)); break;
+            case SDL_APP_DIDENTERFOREGROUND: Input::injectFocus(true, timestamp(e.common.timestamp)); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -185,8 +184,8 @@ struct SdlBackend::Impl {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
-                Input::injectFinger(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y), e.type != SDL_FINGERUP,
-                                    timestamp(e.tfinger.timestamp));
+                Input::injectFinger(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y),
+                                    e.type != SDL_FINGERUP, timestamp(e.tfinger.timestamp));
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -197,14 +196,11 @@ struct SdlBackend::Impl {
                 if (key != Key::Unknown) Input::injectKey(key, down, at, e.key.repeat != 0);
                 break;
             }
-            case SDL_TEXTINPUT:
-                Input::injectText(e.text.text, timestamp(e.text.timestamp));
-                break;
+            case SDL_TEXTINPUT: Input::injectText(e.text.text, timestamp(e.text.timestamp)); break;
             case SDL_TEXTEDITING:
                 Input::injectComposition(e.edit.text, e.edit.start, timestamp(e.edit.timestamp));
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -221,12 +217,14 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>(
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     // Before this process opens the display, which the probe must not share.
     const RendererChoice renderer = resolve(options.renderer);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // SDL would otherwise show the software renderer's picture through GL.
     if (renderer == RendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                     options.height, flags);
     if (!impl_->window) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     if (!options.icon.empty()) {
         if (SDL_Surface* icon = IMG_Load(options.icon.string().c_str())) {
@@ -256,7 +254,8 @@ bool SdlBackend::pumpEvents() {
 
 float SdlBackend::nextFrameDelta() {
     const int fps = Time::targetFrameRate();
-    const auto period = std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+    const auto period =
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
     impl_->nextFrame += period;
     auto now = SteadyClock::now();
     if (impl_->nextFrame < now) impl_->nextFrame = now;  // fell behind: do not rush to catch up
@@ -281,7 +280,8 @@ bool SdlBackend::saveScreenshot(const std::filesystem::path& file) {
     const RectI v = impl_->renderer->viewport();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, v.width, v.height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    const bool read = SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    const bool read =
+        SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
     const bool saved = read && saveSurfacePng(surface, file);
     SDL_FreeSurface(surface);
     return saved;

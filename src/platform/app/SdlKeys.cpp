@@ -3,8 +3,7 @@
 namespace bp {
 
 Key keyFromScancode(SDL_Scancode scancode) {
-    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z)
-        return Key(int(Key::A) + (scancode - SDL_SCANCODE_A));
+    if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return Key(int(Key::A) + (scancode - SDL_SCANCODE_A));
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
         return Key(int(Key::Num1) + (scancode - SDL_SCANCODE_1));
     switch (scancode) {

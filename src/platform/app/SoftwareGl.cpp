@@ -14,7 +14,8 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
     std::string lower(glRenderer);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     constexpr std::array<std::string_view, 4> kSoftware{"llvmpipe", "softpipe", "swrast", "software rasterizer"};
-    return std::any_of(kSoftware.begin(), kSoftware.end(), [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+    return std::any_of(kSoftware.begin(), kSoftware.end(),
+                       [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }
 
 namespace {
@@ -67,7 +68,8 @@ std::string probeGlRenderer() {
     ::close(out[1]);
     std::string name;
     char buffer[256];
-    for (ssize_t got; child > 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) name.append(buffer, std::size_t(got));
+    for (ssize_t got; child > 0 && (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        name.append(buffer, std::size_t(got));
     ::close(out[0]);
     int status = 0;
     if (child > 0) ::waitpid(child, &status, 0);

@@ -15,15 +15,11 @@ std::optional<WindowSystemInputTime> windowSystemInputTime(const SDL_Event& even
     using Source = WindowSystemInputTime::Source;
     switch (x.type) {
         case KeyPress:
-        case KeyRelease:
-            return WindowSystemInputTime{Source::Key, std::uint32_t(x.xkey.time)};
+        case KeyRelease: return WindowSystemInputTime{Source::Key, std::uint32_t(x.xkey.time)};
         case ButtonPress:
-        case ButtonRelease:
-            return WindowSystemInputTime{Source::Pointer, std::uint32_t(x.xbutton.time)};
-        case MotionNotify:
-            return WindowSystemInputTime{Source::Pointer, std::uint32_t(x.xmotion.time)};
-        default:
-            return std::nullopt;
+        case ButtonRelease: return WindowSystemInputTime{Source::Pointer, std::uint32_t(x.xbutton.time)};
+        case MotionNotify: return WindowSystemInputTime{Source::Pointer, std::uint32_t(x.xmotion.time)};
+        default: return std::nullopt;
     }
 #else
     return std::nullopt;

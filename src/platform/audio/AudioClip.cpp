@@ -39,7 +39,8 @@ std::vector<float> readAll(const std::filesystem::path& file, SNDFILE* sound, co
         if (got <= 0) break;
         samples.insert(samples.end(), chunk.begin(), chunk.begin() + got * info.channels);
     }
-    if (sf_error(sound) != SF_ERR_NO_ERROR) throw std::runtime_error("cannot decode " + file.string() + ": " + sf_strerror(sound));
+    if (sf_error(sound) != SF_ERR_NO_ERROR)
+        throw std::runtime_error("cannot decode " + file.string() + ": " + sf_strerror(sound));
     return samples;
 }
 
@@ -53,15 +54,21 @@ std::shared_ptr<const AudioClip> decoded(const std::filesystem::path& file, SNDF
 }  // namespace
 
 AudioClip::AudioClip(std::string name, AudioFormat format, std::vector<float> samples)
-    : name_(std::move(name)), format_(format), samples_(std::move(samples)),
+    : name_(std::move(name)),
+      format_(format),
+      samples_(std::move(samples)),
       frames_(static_cast<std::int64_t>(samples_.size()) / format.channels) {
     samples_.resize(static_cast<std::size_t>(frames_) * format.channels);
 }
 
 AudioClip::AudioClip(std::string name, AudioFormat format, std::filesystem::path file, AudioFormat sourceFormat,
                      std::int64_t sourceFrames)
-    : name_(std::move(name)), format_(format), frames_(convertedFrames(sourceFrames, sourceFormat.sampleRate, format.sampleRate)),
-      file_(std::move(file)), sourceFormat_(sourceFormat), sourceFrames_(sourceFrames) {}
+    : name_(std::move(name)),
+      format_(format),
+      frames_(convertedFrames(sourceFrames, sourceFormat.sampleRate, format.sampleRate)),
+      file_(std::move(file)),
+      sourceFormat_(sourceFormat),
+      sourceFrames_(sourceFrames) {}
 
 std::shared_ptr<const AudioClip> AudioClip::open(const std::filesystem::path& file) {
     SF_INFO info{};
@@ -78,7 +85,8 @@ std::shared_ptr<const AudioClip> AudioClip::decode(const std::filesystem::path& 
 }
 
 std::shared_ptr<const AudioClip> AudioClip::convertedTo(AudioFormat target) const {
-    if (streamed()) return std::shared_ptr<const AudioClip>(new AudioClip(name_, target, file_, sourceFormat_, sourceFrames_));
+    if (streamed())
+        return std::shared_ptr<const AudioClip>(new AudioClip(name_, target, file_, sourceFormat_, sourceFrames_));
     if (target == format_) return std::make_shared<const AudioClip>(name_, format_, samples_);
     std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
         SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(format_.channels), format_.sampleRate, AUDIO_F32SYS,
@@ -107,14 +115,15 @@ void AudioClip::setOutputFormat(AudioFormat format) {
 }
 
 void AudioClip::registerDecoder() {
-    Resources::registerDecoder<AudioClip>({".ogg", ".wav"}, [](const std::filesystem::path& file) -> std::shared_ptr<const AudioClip> {
-        try {
-            return open(file);
-        } catch (const std::exception& e) {
-            Log::error(std::string("audio: ") + e.what());
-            return nullptr;
-        }
-    });
+    Resources::registerDecoder<AudioClip>({".ogg", ".wav"},
+                                          [](const std::filesystem::path& file) -> std::shared_ptr<const AudioClip> {
+                                              try {
+                                                  return open(file);
+                                              } catch (const std::exception& e) {
+                                                  Log::error(std::string("audio: ") + e.what());
+                                                  return nullptr;
+                                              }
+                                          });
 }
 
 }  // namespace bp

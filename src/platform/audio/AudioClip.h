@@ -51,7 +51,8 @@ public:
     static void registerDecoder();
 
 private:
-    AudioClip(std::string name, AudioFormat format, std::filesystem::path file, AudioFormat sourceFormat, std::int64_t sourceFrames);
+    AudioClip(std::string name, AudioFormat format, std::filesystem::path file, AudioFormat sourceFormat,
+              std::int64_t sourceFrames);
 
     std::string name_;
     AudioFormat format_;

@@ -126,7 +126,8 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
     auto playable = inOutputFormat(clip);
     const double length = playable->length();
     std::string name = playable->name();
-    const auto voice = AudioSystem::current().startVoice(playerId_, std::move(playable), 0, false, volume_, volumeScale, 0, true);
+    const auto voice =
+        AudioSystem::current().startVoice(playerId_, std::move(playable), 0, false, volume_, volumeScale, 0, true);
     oneShots_.push_back({voice, length, std::move(name)});
 }
 

@@ -28,7 +28,9 @@ std::int64_t toFrames(double seconds, int rate) { return static_cast<std::int64_
 
 std::unique_ptr<AudioSystem> AudioSystem::createVirtual() { return std::make_unique<AudioSystem>(nullptr); }
 
-std::unique_ptr<AudioSystem> AudioSystem::createWithDevice() { return std::make_unique<AudioSystem>(SdlAudioDevice::open()); }
+std::unique_ptr<AudioSystem> AudioSystem::createWithDevice() {
+    return std::make_unique<AudioSystem>(SdlAudioDevice::open());
+}
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
     AudioClip::registerDecoder();

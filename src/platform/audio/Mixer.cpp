@@ -82,12 +82,23 @@ void Mixer::apply(const MixerCommand& c, std::int64_t bufferStart) {
     switch (c.kind) {
         case K::Start: {
             auto slot = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id == 0; });
-            if (slot == voices_.end() || !c.clip || c.clip->format() != format_ || c.clip->streamed() != (c.stream != nullptr)) {
+            if (slot == voices_.end() || !c.clip || c.clip->format() != format_ ||
+                c.clip->streamed() != (c.stream != nullptr)) {
                 report({MixerReport::Kind::Ended, c.voice, c.generation, bufferStart});
                 return;
             }
-            *slot = Voice{c.voice, c.player, c.generation, c.clip, c.stream, c.stream != nullptr,
-                          std::clamp<std::int64_t>(c.frame, 0, c.clip->frames()), c.volume, c.scale, c.loop, false, 0};
+            *slot = Voice{c.voice,
+                          c.player,
+                          c.generation,
+                          c.clip,
+                          c.stream,
+                          c.stream != nullptr,
+                          std::clamp<std::int64_t>(c.frame, 0, c.clip->frames()),
+                          c.volume,
+                          c.scale,
+                          c.loop,
+                          false,
+                          0};
             if (!slot->waiting) report({MixerReport::Kind::Started, c.voice, c.generation, bufferStart});
             return;
         }
@@ -169,7 +180,8 @@ void Mixer::publish() {
     const std::size_t room = outgoing_.capacity() - outgoing_.size();
     const std::size_t moved = std::min(room, pendingCount_);
     outgoing_.insert(outgoing_.end(), pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved));
-    std::move(pending_.begin() + static_cast<std::ptrdiff_t>(moved), pending_.begin() + static_cast<std::ptrdiff_t>(pendingCount_), pending_.begin());
+    std::move(pending_.begin() + static_cast<std::ptrdiff_t>(moved),
+              pending_.begin() + static_cast<std::ptrdiff_t>(pendingCount_), pending_.begin());
     pendingCount_ -= moved;
     sharedTimings_ = timings_;
     sharedTimingCount_ = timingCount_;

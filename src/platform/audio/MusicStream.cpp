@@ -36,7 +36,10 @@ struct MusicStream::Decoder {
     bool drained = false;       // the converter has been given the end of the file
 
     Decoder(const AudioClip& clip)
-        : file(clip.file()), source(clip.sourceFormat()), output(clip.format()), clipFrames(clip.frames()),
+        : file(clip.file()),
+          source(clip.sourceFormat()),
+          output(clip.format()),
+          clipFrames(clip.frames()),
           sourceUnit(source.sampleRate / std::gcd(source.sampleRate, output.sampleRate)),
           outputUnit(output.sampleRate / std::gcd(source.sampleRate, output.sampleRate)),
           chunk(std::size_t(kChunkFrames) * std::size_t(clip.format().channels)) {}
@@ -50,10 +53,11 @@ struct MusicStream::Decoder {
         SF_INFO info{};
         sound = sf_open(file.c_str(), SFM_READ, &info);
         if (!sound || info.channels != source.channels || info.samplerate != source.sampleRate) return false;
-        input.resize(std::size_t(sourceUnit * std::max<std::int64_t>(1, kChunkFrames / sourceUnit)) * std::size_t(source.channels));
+        input.resize(std::size_t(sourceUnit * std::max<std::int64_t>(1, kChunkFrames / sourceUnit)) *
+                     std::size_t(source.channels));
         if (source == output) return true;
-        converter = SDL_NewAudioStream(AUDIO_F32SYS, Uint8(source.channels), source.sampleRate, AUDIO_F32SYS, Uint8(output.channels),
-                                       output.sampleRate);
+        converter = SDL_NewAudioStream(AUDIO_F32SYS, Uint8(source.channels), source.sampleRate, AUDIO_F32SYS,
+                                       Uint8(output.channels), output.sampleRate);
         return converter != nullptr;
     }
 
@@ -86,7 +90,8 @@ struct MusicStream::Decoder {
             drained = true;
         }
         while (discard > 0) {
-            const int taken = SDL_AudioStreamGet(converter, dst, int(std::min<std::int64_t>(discard, frames)) * frameBytes);
+            const int taken =
+                SDL_AudioStreamGet(converter, dst, int(std::min<std::int64_t>(discard, frames)) * frameBytes);
             if (taken <= 0) return 0;
             discard -= taken / frameBytes;
         }
@@ -119,9 +124,15 @@ struct MusicStream::Decoder {
 };
 
 MusicStream::MusicStream(const AudioClip& clip, std::int64_t startFrame)
-    : channels_(clip.format().channels), clipFrames_(clip.frames()),
-      ring_(std::size_t(kRingFrames) * std::size_t(clip.format().channels)), decoder_(std::make_unique<Decoder>(clip)),
-      seekTarget_(startFrame), seekEpoch_(1), readFrame_(startFrame), consumerEpoch_(1), writeFrame_(startFrame) {}
+    : channels_(clip.format().channels),
+      clipFrames_(clip.frames()),
+      ring_(std::size_t(kRingFrames) * std::size_t(clip.format().channels)),
+      decoder_(std::make_unique<Decoder>(clip)),
+      seekTarget_(startFrame),
+      seekEpoch_(1),
+      readFrame_(startFrame),
+      consumerEpoch_(1),
+      writeFrame_(startFrame) {}
 
 MusicStream::~MusicStream() = default;
 

@@ -30,7 +30,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
     want.userdata = device.get();
     SDL_AudioSpec have{};
-    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (id == 0) {
         Log::warning(std::string("audio: cannot open the audio device (") + SDL_GetError() + "), playing silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -44,7 +45,8 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open() {
     device->latency_ = static_cast<double>(have.samples) / have.freq;
     Log::info(std::string("audio: ") + SDL_GetCurrentAudioDriver() + ", " + std::to_string(have.freq) + " Hz, " +
               std::to_string(have.samples) + " frames per buffer");
-    if (!device->hasSoundServer()) Log::info("audio: " + device->driver_ + " reports no latency; " + device->assumption());
+    if (!device->hasSoundServer())
+        Log::info("audio: " + device->driver_ + " reports no latency; " + device->assumption());
     return device;
 }
 

@@ -16,7 +16,10 @@ namespace bp {
 class Log {
 public:
     enum class Level { Info, Warning, Error };
-    struct Line { Level level; std::string text; };
+    struct Line {
+        Level level;
+        std::string text;
+    };
 
     static constexpr std::uintmax_t MaxFileBytes = 1024 * 1024;
 

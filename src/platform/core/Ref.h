@@ -28,7 +28,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) { if (target) handle_ = target->handle(); }
+    Ref(T* target) {
+        if (target) handle_ = target->handle();
+    }
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& other) : handle_(other.handle()) {}
 

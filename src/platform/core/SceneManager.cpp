@@ -30,7 +30,9 @@ SceneManager::SceneManager()
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::registerScene(std::string name, SceneRecipe recipe) { recipes_[std::move(name)] = std::move(recipe); }
+void SceneManager::registerScene(std::string name, SceneRecipe recipe) {
+    recipes_[std::move(name)] = std::move(recipe);
+}
 
 const SceneRecipe* SceneManager::recipe(const std::string& name) const {
     auto it = recipes_.find(name);
@@ -52,9 +54,8 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
     std::vector<std::string> paths = r->assets;
     if (r->assetsAtLoad)
         for (auto& path : r->assetsAtLoad()) paths.push_back(std::move(path));
-    load->worker_ = std::thread([raw, paths = std::move(paths)] {
-        decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_);
-    });
+    load->worker_ =
+        std::thread([raw, paths = std::move(paths)] { decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_); });
     if (synchronous_) load->worker_.join();
     loads_.push_back(load);
     return load;

@@ -16,8 +16,8 @@ namespace bp {
 class Scene;
 
 struct SceneRecipe {
-    std::vector<std::string> assets;     // resource paths with extension
-    std::function<void(Scene&)> build;   // creates the scene's objects
+    std::vector<std::string> assets;    // resource paths with extension
+    std::function<void(Scene&)> build;  // creates the scene's objects
     // More assets that depend on the state when the load starts (the song
     // chosen for a performance); asked on the main thread.
     std::function<std::vector<std::string>()> assetsAtLoad = {};

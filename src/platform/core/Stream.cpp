@@ -16,8 +16,8 @@ Stream Stream::where(std::function<bool()> filter) const {
 }
 
 Subscription Stream::subscribe(std::function<void()> action) const {
-    return Engine::current().streams().add({kind_, Ref<Behaviour>(owner_), filters_, std::move(action),
-                                            std::make_shared<bool>(true)});
+    return Engine::current().streams().add(
+        {kind_, Ref<Behaviour>(owner_), filters_, std::move(action), std::make_shared<bool>(true)});
 }
 
 Subscription StreamHub::add(Entry entry) {

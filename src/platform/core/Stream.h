@@ -16,7 +16,9 @@ class Subscription {
 public:
     Subscription() = default;
     explicit Subscription(std::shared_ptr<bool> live) : live_(std::move(live)) {}
-    void dispose() { if (live_) *live_ = false; }
+    void dispose() {
+        if (live_) *live_ = false;
+    }
     bool live() const { return live_ && *live_; }
 
 private:

@@ -37,9 +37,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
 
 WaitAwaiter nextFrame() { return {WaitAwaiter::Kind::NextFrame, 0, {}}; }
 WaitAwaiter waitSeconds(float seconds) { return {WaitAwaiter::Kind::GameTime, Time::time() + seconds, {}}; }
-WaitAwaiter waitRealSeconds(float seconds) {
-    return {WaitAwaiter::Kind::RealTime, Time::unscaledTime() + seconds, {}};
-}
+WaitAwaiter waitRealSeconds(float seconds) { return {WaitAwaiter::Kind::RealTime, Time::unscaledTime() + seconds, {}}; }
 
 TaskScheduler::~TaskScheduler() {
     for (auto& wait : waits_)

@@ -10,9 +10,9 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
-#include <utility>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -45,7 +45,9 @@ public:
 
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Task& operator=(Task&&) = delete;
-    ~Task() { if (handle_) handle_.destroy(); }
+    ~Task() {
+        if (handle_) handle_.destroy();
+    }
 
     // Awaiting a task runs it as a nested step: the awaiting task goes on
     // when it ends, and an exception it threw is rethrown there.
@@ -110,8 +112,8 @@ struct WaitAwaiter {
 };
 
 WaitAwaiter nextFrame();
-WaitAwaiter waitSeconds(float seconds);       // game time
-WaitAwaiter waitRealSeconds(float seconds);   // real (unscaled) time
+WaitAwaiter waitSeconds(float seconds);      // game time
+WaitAwaiter waitRealSeconds(float seconds);  // real (unscaled) time
 // The condition must be a named object: GCC 12 destroys a capturing
 // temporary inside a co_await expression twice.
 //   auto loaded = [load] { return load->isDone(); };

@@ -11,10 +11,10 @@ struct Vec2 {
 };
 
 struct Transform {
-    Vec2 position;          // local, in world units (UI objects: canvas pixels)
-    float depth = 0;        // larger is farther back
+    Vec2 position;    // local, in world units (UI objects: canvas pixels)
+    float depth = 0;  // larger is farther back
     Vec2 scale{1, 1};
-    float rotation = 0;     // degrees, counter-clockwise
+    float rotation = 0;  // degrees, counter-clockwise
 };
 
 }  // namespace bp

@@ -20,16 +20,10 @@ std::string format(const std::tm& time) {
 
 }  // namespace
 
-std::tm localTime() {
-    return toLocal(std::time(nullptr));
-}
+std::tm localTime() { return toLocal(std::time(nullptr)); }
 
-std::string localDateTime() {
-    return format(localTime());
-}
+std::string localDateTime() { return format(localTime()); }
 
-std::string formatLocalDateTime(std::time_t time) {
-    return format(toLocal(time));
-}
+std::string formatLocalDateTime(std::time_t time) { return format(toLocal(time)); }
 
 }  // namespace bp

@@ -8,9 +8,7 @@
 namespace bp {
 namespace {
 
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
-}
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
@@ -29,8 +27,8 @@ std::string fileText(const char* path) {
 // everything, elsewhere a backslash escapes the next character.
 std::string unquoted(std::string_view value) {
     value = trimmed(value);
-    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                        value.back() == value.front();
+    const bool quoted =
+        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
     if (quoted && value.front() == '\'') return std::string(value.substr(1, value.size() - 2));
     if (quoted) value = value.substr(1, value.size() - 2);
     std::string result;

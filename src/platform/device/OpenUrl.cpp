@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <thread>
 
 extern char** environ;
@@ -14,9 +14,9 @@ namespace bp {
 namespace {
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char p, char t) { return p == std::tolower(static_cast<unsigned char>(t)); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+               return p == std::tolower(static_cast<unsigned char>(t));
+           });
 }
 
 std::string_view afterScheme(std::string_view url) {
@@ -45,8 +45,7 @@ bool openUrl(const std::string& url) {
     if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
     // Reaped on the side, so the caller does not wait for the browser and no zombie stays.
     std::thread([child] {
-        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

@@ -41,9 +41,7 @@ Generator& generator() {
 
 }  // namespace
 
-void Random::seed(std::uint64_t seed) {
-    generator().seed(seed);
-}
+void Random::seed(std::uint64_t seed) { generator().seed(seed); }
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -57,9 +55,7 @@ int Random::range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(draw % span));
 }
 
-float Random::range(float minInclusive, float maxInclusive) {
-    return std::lerp(minInclusive, maxInclusive, value());
-}
+float Random::range(float minInclusive, float maxInclusive) { return std::lerp(minInclusive, maxInclusive, value()); }
 
 float Random::value() {
     constexpr std::uint64_t steps = (std::uint64_t{1} << 24) - 1;

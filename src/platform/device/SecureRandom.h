@@ -11,7 +11,7 @@ namespace bp {
 class SecureRandom {
 public:
     static void fill(std::span<std::byte> bytes);  // throws std::system_error when the kernel refuses
-    static std::string hex(std::size_t bytes);      // 2 * bytes lower-case hex digits
+    static std::string hex(std::size_t bytes);     // 2 * bytes lower-case hex digits
     static std::uint64_t u64();
 };
 

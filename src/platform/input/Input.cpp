@@ -106,13 +106,9 @@ void Input::apply(const InputEvent& e) {
             s.text += e.text;
             s.composition.clear();
             return;
-        case InputEvent::Kind::Composition:
-            s.composition = e.text;
-            return;
+        case InputEvent::Kind::Composition: s.composition = e.text; return;
         case InputEvent::Kind::FocusLost:
-        case InputEvent::Kind::FocusGained:
-            s.focused = e.kind == InputEvent::Kind::FocusGained;
-            return;
+        case InputEvent::Kind::FocusGained: s.focused = e.kind == InputEvent::Kind::FocusGained; return;
     }
     s.position = e.position;
     s.pointerTime = e.timestamp;
@@ -127,8 +123,12 @@ double Input::pointerEventTime() { return currentState() ? currentState()->point
 bool Input::appFocused() { return !currentState() || currentState()->focused; }
 
 bool Input::keyHeld(Key key) { return validKey(key) && currentState() && currentState()->keysHeld[std::size_t(key)]; }
-bool Input::keyPressed(Key key) { return validKey(key) && currentState() && currentState()->keysPressed[std::size_t(key)]; }
-bool Input::keyReleased(Key key) { return validKey(key) && currentState() && currentState()->keysReleased[std::size_t(key)]; }
+bool Input::keyPressed(Key key) {
+    return validKey(key) && currentState() && currentState()->keysPressed[std::size_t(key)];
+}
+bool Input::keyReleased(Key key) {
+    return validKey(key) && currentState() && currentState()->keysReleased[std::size_t(key)];
+}
 
 const std::string& Input::textThisFrame() {
     static const std::string empty;
@@ -183,8 +183,8 @@ void Input::injectPointer(Vec2 screenPosition, bool down, double timestamp) {
     if (!s) return;
     InputEvent e;
     e.kind = down == s->queuedHeld ? InputEvent::Kind::PointerMove
-             : down                 ? InputEvent::Kind::PointerDown
-                                    : InputEvent::Kind::PointerUp;
+             : down                ? InputEvent::Kind::PointerDown
+                                   : InputEvent::Kind::PointerUp;
     e.position = screenPosition;
     e.timestamp = timestamp;
     s->queuedHeld = down;
@@ -195,7 +195,8 @@ void Input::injectFinger(std::int64_t finger, Vec2 screenPosition, bool down, do
     State* s = currentState();
     if (!s) return;
     auto& fingers = s->queuedFingers;
-    const auto known = std::find_if(fingers.begin(), fingers.end(), [finger](const auto& f) { return f.first == finger; });
+    const auto known =
+        std::find_if(fingers.begin(), fingers.end(), [finger](const auto& f) { return f.first == finger; });
     InputEvent e;
     if (known != fingers.end()) {
         e.pointer = known->second;
@@ -204,7 +205,8 @@ void Input::injectFinger(std::int64_t finger, Vec2 screenPosition, bool down, do
     } else {
         if (!down) return;
         e.pointer = mousePointer + 1;
-        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == e.pointer; })) ++e.pointer;
+        while (std::any_of(fingers.begin(), fingers.end(), [&](const auto& f) { return f.second == e.pointer; }))
+            ++e.pointer;
         e.kind = InputEvent::Kind::PointerDown;
         fingers.emplace_back(finger, e.pointer);
     }

@@ -17,9 +17,9 @@ struct InputEvent {
     Vec2 position;         // pointer events: screen pixels, origin bottom left
     int pointer = 0;       // pointer events: 0 the mouse, from 1 a finger on the screen
     Key key = Key::Unknown;
-    bool repeat = false;   // KeyDown held long enough to repeat
-    std::string text;      // Text: committed UTF-8; Composition: the text being composed
-    int cursor = 0;        // Composition: cursor position in characters
+    bool repeat = false;  // KeyDown held long enough to repeat
+    std::string text;     // Text: committed UTF-8; Composition: the text being composed
+    int cursor = 0;       // Composition: cursor position in characters
 };
 
 }  // namespace bp

@@ -80,7 +80,8 @@ struct HttpClient::Transfers {
         int queued = 0;
         while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
-            auto it = std::find_if(running.begin(), running.end(), [&](auto& r) { return r->easy == msg->easy_handle; });
+            auto it =
+                std::find_if(running.begin(), running.end(), [&](auto& r) { return r->easy == msg->easy_handle; });
             if (it == running.end()) continue;
             Response response;
             response.ok = msg->data.result == CURLE_OK;

@@ -23,10 +23,10 @@ public:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
     struct Response {
-        bool ok = false;          // the transfer completed (any status)
-        long status = 0;          // HTTP status; 0 when there was no reply
-        std::string error;        // transfer error text; empty when ok
-        std::string body;         // the reply text
+        bool ok = false;             // the transfer completed (any status)
+        long status = 0;             // HTTP status; 0 when there was no reply
+        std::string error;           // transfer error text; empty when ok
+        std::string body;            // the reply text
         long retryAfterSeconds = 0;  // the reply's Retry-After; 0 when it has none
     };
     using Callback = std::function<void(const Response&)>;
@@ -45,8 +45,7 @@ public:
 
     // Sends an http or https POST; timeoutSeconds 0 sets no time limit.
     // Addresses of any other scheme fail at once through the callback.
-    void post(const std::string& url, const Form& form, Ref<Behaviour> owner, Callback done,
-              double timeoutSeconds = 0);
+    void post(const std::string& url, const Form& form, Ref<Behaviour> owner, Callback done, double timeoutSeconds = 0);
     // The same with a body already form-encoded.
     void postEncoded(const std::string& url, const std::string& body, Ref<Behaviour> owner, Callback done,
                      double timeoutSeconds = 0);

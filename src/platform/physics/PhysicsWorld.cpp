@@ -170,10 +170,12 @@ void PhysicsWorld::rebuild(BoxCollider2D& collider) {
 }
 
 void PhysicsWorld::syncFromObjects() {
-    for (Rigidbody2D* rb : impl_->bodies) followObject(*rb->body_, rb->object(), rb->syncedPosition_, rb->syncedRotation_);
+    for (Rigidbody2D* rb : impl_->bodies)
+        followObject(*rb->body_, rb->object(), rb->syncedPosition_, rb->syncedRotation_);
     for (BoxCollider2D* collider : impl_->colliders) {
         const Object& object = collider->object();
-        if (collider->ownBody_) followObject(*collider->ownBody_, object, collider->syncedPosition_, collider->syncedRotation_);
+        if (collider->ownBody_)
+            followObject(*collider->ownBody_, object, collider->syncedPosition_, collider->syncedRotation_);
         if (!presentInWorld(object)) continue;
         if (object.worldScale() != collider->builtScale_) rebuild(*collider);
         if (physicsLayerOf(object) != collider->layer_) {

@@ -30,7 +30,8 @@ int faceIndex(TextLanguage language) {
 std::filesystem::path findFontFile(const char* fileName) {
     std::error_code ec;
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+        std::filesystem::recursive_directory_iterator it(
+            folder, std::filesystem::directory_options::skip_permission_denied, ec);
         for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
             if (it->path().filename() == fileName) return it->path();
     }
@@ -83,8 +84,9 @@ TTF_Font* fontFor(const TextStyle& style) {
         return it->second.font;
     }
     if (f.open.size() >= kMaxOpenFonts) {
-        auto oldest = std::min_element(f.open.begin(), f.open.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        auto oldest = std::min_element(f.open.begin(), f.open.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
         if (oldest->second.font) TTF_CloseFont(oldest->second.font);
         f.open.erase(oldest);
     }

@@ -27,7 +27,8 @@ void breakParagraph(TTF_Font* font, const std::string& paragraph, float wrapWidt
     std::size_t lastSpace = std::string::npos;
     std::size_t i = 0;
     while (i < paragraph.size()) {
-        const std::size_t end = std::min(paragraph.size(), i + codepointLength(static_cast<unsigned char>(paragraph[i])));
+        const std::size_t end =
+            std::min(paragraph.size(), i + codepointLength(static_cast<unsigned char>(paragraph[i])));
         if (i > start && width(font, paragraph.substr(start, end - start)) > wrapWidth) {
             if (lastSpace != std::string::npos) {
                 out.push_back(paragraph.substr(start, lastSpace - start));
@@ -56,7 +57,8 @@ std::vector<std::string> Fonts::lines(std::string_view utf8, const TextStyle& st
     std::size_t start = 0;
     while (true) {
         const std::size_t newline = utf8.find('\n', start);
-        std::string paragraph(utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start));
+        std::string paragraph(
+            utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start));
         if (font && style.wrap && wrapWidth > 0) breakParagraph(font, paragraph, wrapWidth, out);
         else out.push_back(std::move(paragraph));
         if (newline == std::string_view::npos) break;

@@ -22,7 +22,9 @@ Surface newSurface(int width, int height) {
     return {SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
 }
 
-std::uint32_t* row(SDL_Surface* s, int y) { return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch); }
+std::uint32_t* row(SDL_Surface* s, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+}
 
 // The part, read from the upload, stretched the way the renderer stretches
 // (linearly filtered).
@@ -34,7 +36,8 @@ Surface scaledPart(SDL_Texture* upload, const CopyLook& look) {
     int pitch = 0;
     if (!cropped || SDL_LockTexture(upload, &rect, &pixels, &pitch) != 0) return {nullptr, &SDL_FreeSurface};
     for (int y = 0; y < part.height; ++y)
-        std::memcpy(row(cropped.get(), y), static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * pitch, std::size_t(part.width) * 4);
+        std::memcpy(row(cropped.get(), y), static_cast<const std::uint8_t*>(pixels) + std::size_t(y) * pitch,
+                    std::size_t(part.width) * 4);
     SDL_UnlockTexture(upload);
     if (look.width == part.width && look.height == part.height) return cropped;
     Surface scaled = newSurface(look.width, look.height);
@@ -77,7 +80,8 @@ Surface turned(SDL_Surface* src, const CopyLook& look, int& left, int& top) {
         if (x < 0 || y < 0 || x >= w || y >= h) return;
         const std::uint32_t p = row(src, y)[x];
         const double a = double(p >> 24) * weight;
-        sum[0] += double(p & 0xff) * a, sum[1] += double((p >> 8) & 0xff) * a, sum[2] += double((p >> 16) & 0xff) * a, sum[3] += a;
+        sum[0] += double(p & 0xff) * a, sum[1] += double((p >> 8) & 0xff) * a, sum[2] += double((p >> 16) & 0xff) * a,
+            sum[3] += a;
     };
     for (int y = 0; y < out->h; ++y) {
         std::uint32_t* dst = row(out.get(), y);
@@ -99,7 +103,8 @@ Surface turned(SDL_Surface* src, const CopyLook& look, int& left, int& top) {
                 continue;
             }
             auto channel = [&](int i) { return std::uint32_t(std::clamp(std::lround(sum[i] / sum[3]), 0L, 255L)); };
-            dst[x] = channel(0) | channel(1) << 8 | channel(2) << 16 | std::uint32_t(std::clamp(std::lround(sum[3]), 0L, 255L)) << 24;
+            dst[x] = channel(0) | channel(1) << 8 | channel(2) << 16 |
+                     std::uint32_t(std::clamp(std::lround(sum[3]), 0L, 255L)) << 24;
         }
     }
     return out;
@@ -119,8 +124,8 @@ bool opaque(SDL_Surface* s) {
 std::size_t PreparedCopies::KeyHash::operator()(const Key& k) const {
     std::size_t h = std::hash<const Texture*>{}(k.picture);
     const CopyLook& l = k.look;
-    for (int v : {l.part.x, l.part.y, l.part.width, l.part.height, l.width, l.height, l.centreX, l.centreY, int(l.flipX) | int(l.flipY) << 1,
-                  int(l.r) | int(l.g) << 8 | int(l.b) << 16 | int(l.a) << 24})
+    for (int v : {l.part.x, l.part.y, l.part.width, l.part.height, l.width, l.height, l.centreX, l.centreY,
+                  int(l.flipX) | int(l.flipY) << 1, int(l.r) | int(l.g) << 8 | int(l.b) << 16 | int(l.a) << 24})
         h = h * 31 + std::hash<int>{}(v);
     return h * 31 + std::hash<double>{}(l.angle);
 }
@@ -148,8 +153,8 @@ PreparedCopy PreparedCopies::make(SDL_Renderer* out, SDL_Texture* upload, const 
     return copy;
 }
 
-const PreparedCopy* PreparedCopies::find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload, const CopyLook& look,
-                                         long frame) {
+const PreparedCopy* PreparedCopies::find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload,
+                                         const CopyLook& look, long frame) {
     if (look.width <= 0 || look.height <= 0 || area(look.width, look.height) > kMaxPixels / 4) return nullptr;
     auto [it, added] = copies_.try_emplace(Key{&picture, look}, Kept{{}, frame});
     if (added) return nullptr;
@@ -167,7 +172,8 @@ void PreparedCopies::makeRoomFor(std::size_t pixels) {
     while (pixels_ + pixels > kMaxPixels) {
         auto oldest = copies_.end();
         for (auto it = copies_.begin(); it != copies_.end(); ++it)
-            if (it->second.copy.texture && (oldest == copies_.end() || it->second.lastFrame < oldest->second.lastFrame)) oldest = it;
+            if (it->second.copy.texture && (oldest == copies_.end() || it->second.lastFrame < oldest->second.lastFrame))
+                oldest = it;
         if (oldest == copies_.end()) return;
         SDL_DestroyTexture(oldest->second.copy.texture);
         pixels_ -= area(oldest->second.copy.width, oldest->second.copy.height);
@@ -187,7 +193,9 @@ void PreparedCopies::forget(const Texture* picture) {
 }
 
 void PreparedCopies::sweep(long frame) {
-    std::erase_if(copies_, [frame](auto& item) { return !item.second.copy.texture && frame - item.second.lastFrame > kRepeatFrames; });
+    std::erase_if(copies_, [frame](auto& item) {
+        return !item.second.copy.texture && frame - item.second.lastFrame > kRepeatFrames;
+    });
 }
 
 }  // namespace bp

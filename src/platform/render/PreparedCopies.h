@@ -19,19 +19,19 @@ namespace bp {
 // How a part of a picture is drawn, in output pixels.
 struct CopyLook {
     RectI part;
-    int width, height;          // the part scaled to this
-    double angle;               // degrees clockwise
-    int centreX, centreY;       // of the rotation, from the scaled part's top left
+    int width, height;     // the part scaled to this
+    double angle;          // degrees clockwise
+    int centreX, centreY;  // of the rotation, from the scaled part's top left
     bool flipX, flipY;
-    std::uint8_t r, g, b, a;    // tint
+    std::uint8_t r, g, b, a;  // tint
     bool operator==(const CopyLook&) const = default;
 };
 
 struct PreparedCopy {
     SDL_Texture* texture = nullptr;
-    int x = 0, y = 0;           // its top left from the scaled part's top left
+    int x = 0, y = 0;  // its top left from the scaled part's top left
     int width = 0, height = 0;
-    bool opaque = false;        // every pixel's alpha is full
+    bool opaque = false;  // every pixel's alpha is full
 };
 
 class PreparedCopies {
@@ -44,7 +44,8 @@ public:
     // The kept copy of a look of a picture, made from its upload (a streaming
     // texture in the blitters' format), asked for again within a few frames;
     // nullptr the first time, or when it would not fit in the room for copies.
-    const PreparedCopy* find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload, const CopyLook& look, long frame);
+    const PreparedCopy* find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload, const CopyLook& look,
+                             long frame);
     // A copy for one draw; the caller destroys its texture.
     static PreparedCopy make(SDL_Renderer* out, SDL_Texture* upload, const CopyLook& look);
     // Frees every copy of a picture whose upload is freed.

@@ -128,12 +128,13 @@ struct Renderer::Impl {
         if (texture->width() == 0 || texture->height() == 0) return nullptr;
         // ARGB8888 is the format SDL's blitters are fastest with.
         // The software renderer's copies are prepared from the upload, so it streams.
-        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_ARGB8888, software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+        SDL_Texture* t = SDL_CreateTexture(out, SDL_PIXELFORMAT_ARGB8888,
+                                           software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            texture->width(), texture->height());
         if (!t) return nullptr;
         std::vector<std::uint8_t> argb(texture->pixels().size());
-        SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(), texture->width() * 4,
-                          SDL_PIXELFORMAT_ARGB8888, argb.data(), texture->width() * 4);
+        SDL_ConvertPixels(texture->width(), texture->height(), SDL_PIXELFORMAT_RGBA32, texture->pixels().data(),
+                          texture->width() * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), texture->width() * 4);
         SDL_UpdateTexture(t, nullptr, argb.data(), texture->width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -248,13 +249,15 @@ void Renderer::invalidate() { impl_->mustDraw = true; }
 void Renderer::drawLayers() {
     Screen::setSize(viewport_.width, viewport_.height);
     Camera* camera = Camera::main();
-    drawRect({0, 0, float(viewport_.width), float(viewport_.height)}, camera ? camera->backgroundColor : Color::black());
+    drawRect({0, 0, float(viewport_.width), float(viewport_.height)},
+             camera ? camera->backgroundColor : Color::black());
     if (camera) drawWorld(*this, *camera);
 
     auto overlays = impl_->overlays;
     std::stable_sort(overlays.begin(), overlays.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
     for (const auto& overlay : overlays) {
-        const bool stillThere = std::any_of(impl_->overlays.begin(), impl_->overlays.end(), [&](const auto& o) { return o.id == overlay.id; });
+        const bool stillThere = std::any_of(impl_->overlays.begin(), impl_->overlays.end(),
+                                            [&](const auto& o) { return o.id == overlay.id; });
         if (stillThere) overlay.draw(*this);
         // Each overlay starts unclipped.
         impl_->note.add(Call::EndOverlay);
@@ -274,16 +277,18 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
     const auto& texture = sprite.sharedTexture();
     const RectI r = sprite.rect();
     const SpriteBorder& b = sprite.border();
-    impl_->note.add(Call::Sprite, texture ? texture->serial() : 0, r.x, r.y, r.width, r.height, b.left, b.right, b.top, b.bottom,
-                    rect, tint, options.flipX, options.flipY, options.preserveAspect, options.sliced, options.fill,
-                    options.fillAmount, options.rotation, options.rotationPivot.x, options.rotationPivot.y);
+    impl_->note.add(Call::Sprite, texture ? texture->serial() : 0, r.x, r.y, r.width, r.height, b.left, b.right, b.top,
+                    b.bottom, rect, tint, options.flipX, options.flipY, options.preserveAspect, options.sliced,
+                    options.fill, options.fillAmount, options.rotation, options.rotationPivot.x,
+                    options.rotationPivot.y);
     impl_->queue.push_back([=](Renderer& renderer) { renderer.paintSprite(sprite, rect, tint, options); });
 }
 
 void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
-    impl_->note.add(Call::Text, utf8, box, color, style.size, style.language, style.bold, style.horizontal, style.vertical,
-                    style.wrap, style.lineSpacing);
-    impl_->queue.push_back([text = std::string(utf8), box, style, color](Renderer& r) { r.paintText(text, box, style, color); });
+    impl_->note.add(Call::Text, utf8, box, color, style.size, style.language, style.bold, style.horizontal,
+                    style.vertical, style.wrap, style.lineSpacing);
+    impl_->queue.push_back(
+        [text = std::string(utf8), box, style, color](Renderer& r) { r.paintText(text, box, style, color); });
 }
 
 void Renderer::pushClip(RectF rect) {
@@ -337,7 +342,8 @@ void drawSliced(SDL_Renderer* out, SDL_Texture* texture, SDL_Rect src, const Spr
     const float dy[4] = {0, border.top * k, dst.h - border.bottom * k, dst.h};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            const SDL_Rect s{src.x + int(sx[col]), src.y + int(sy[row]), int(sx[col + 1] - sx[col]), int(sy[row + 1] - sy[row])};
+            const SDL_Rect s{src.x + int(sx[col]), src.y + int(sy[row]), int(sx[col + 1] - sx[col]),
+                             int(sy[row + 1] - sy[row])};
             const SDL_FRect d{dst.x + dx[col], dst.y + dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) SDL_RenderCopyF(out, texture, &s, &d);
         }
@@ -376,17 +382,29 @@ void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const S
     // the way the renderer truncates it.
     // A see-through tint is applied as the copy is drawn, which the software
     // renderer does quickly, so a fading picture keeps one prepared copy.
-    const CopyLook look{{src.x, src.y, src.w, src.h}, int(dst.w), int(dst.h), -double(options.rotation), int(centre.x), int(centre.y), options.flipX,
-                        options.flipY, toByte(tint.r), toByte(tint.g), toByte(tint.b), 255};
+    const CopyLook look{{src.x, src.y, src.w, src.h},
+                        int(dst.w),
+                        int(dst.h),
+                        -double(options.rotation),
+                        int(centre.x),
+                        int(centre.y),
+                        options.flipX,
+                        options.flipY,
+                        toByte(tint.r),
+                        toByte(tint.g),
+                        toByte(tint.b),
+                        255};
     const std::uint8_t alpha = toByte(tint.a);
     const bool plain = straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b) == 255;
     if (impl_->software && !sliced && !plain) {
-        const PreparedCopy* kept = impl_->prepared.find(impl_->out, *sprite.sharedTexture(), texture, look, impl_->frame);
+        const PreparedCopy* kept =
+            impl_->prepared.find(impl_->out, *sprite.sharedTexture(), texture, look, impl_->frame);
         const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, texture, look);
         const PreparedCopy& copy = kept ? *kept : once;
         if (copy.texture) {
             SDL_SetTextureAlphaMod(copy.texture, alpha);
-            SDL_SetTextureBlendMode(copy.texture, copy.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(copy.texture,
+                                    copy.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             const SDL_FRect at{dst.x + float(copy.x), dst.y + float(copy.y), float(copy.width), float(copy.height)};
             SDL_RenderCopyF(impl_->out, copy.texture, nullptr, &at);
         }
@@ -418,7 +436,8 @@ void Renderer::paintText(std::string_view utf8, RectF box, const TextStyle& styl
             if (style.horizontal == HorizontalAlign::Center) x = box.x + (box.width - float(t->width)) / 2;
             else if (style.horizontal == HorizontalAlign::Right) x = box.xMax() - float(t->width);
             applyTint(t->texture, color);
-            const SDL_FRect dst = toOutput({x, top - float(t->height), float(t->width), float(t->height)}, float(viewport_.height));
+            const SDL_FRect dst =
+                toOutput({x, top - float(t->height), float(t->width), float(t->height)}, float(viewport_.height));
             SDL_RenderCopyF(impl_->out, t->texture, nullptr, &dst);
         }
         top -= lineHeight;

@@ -28,8 +28,8 @@ struct SpriteDrawOptions {
     bool preserveAspect = false;  // fit inside the rect, centred
     bool sliced = false;          // keep the sprite's border unscaled
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1;         // 0..1 of the rect shown, from the left or bottom
-    float rotation = 0;           // degrees counter-clockwise
+    float fillAmount = 1;            // 0..1 of the rect shown, from the left or bottom
+    float rotation = 0;              // degrees counter-clockwise
     Vec2 rotationPivot{0.5f, 0.5f};  // 0..1 within the rect, from its bottom left
 };
 
@@ -70,7 +70,8 @@ public:
     void removeOverlay(OverlayId id);
 
     void drawRect(RectF rect, Color color);
-    void drawSprite(const Sprite& sprite, RectF rect, Color tint = Color::white(), const SpriteDrawOptions& options = {});
+    void drawSprite(const Sprite& sprite, RectF rect, Color tint = Color::white(),
+                    const SpriteDrawOptions& options = {});
     void drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color);
 
     // Clipping for scroll views; nested clips intersect.

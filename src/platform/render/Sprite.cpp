@@ -19,17 +19,19 @@ Sprite::Sprite(std::shared_ptr<const Texture> texture, RectI rect, Vec2 pivot, f
 }
 
 void registerPictureDecoders() {
-    Resources::registerDecoder<Texture>({".png"}, [](const std::filesystem::path& file) { return Texture::decode(file); });
+    Resources::registerDecoder<Texture>({".png"},
+                                        [](const std::filesystem::path& file) { return Texture::decode(file); });
     // Registered last, so a scene's listed ".png" assets preload as sprites;
     // the sprite shares the cached texture of the same picture.
-    Resources::registerDecoder<Sprite>({".png"}, [](const std::filesystem::path& file) -> std::shared_ptr<const Sprite> {
-        auto key = std::filesystem::relative(file, Resources::root()).replace_extension().generic_string();
-        auto texture = Resources::load<Texture>(key);
-        if (!texture) return nullptr;
-        auto sprite = std::make_shared<Sprite>(std::move(texture));
-        sprite->setResourcePath(key);
-        return sprite;
-    });
+    Resources::registerDecoder<Sprite>(
+        {".png"}, [](const std::filesystem::path& file) -> std::shared_ptr<const Sprite> {
+            auto key = std::filesystem::relative(file, Resources::root()).replace_extension().generic_string();
+            auto texture = Resources::load<Texture>(key);
+            if (!texture) return nullptr;
+            auto sprite = std::make_shared<Sprite>(std::move(texture));
+            sprite->setResourcePath(key);
+            return sprite;
+        });
 }
 
 }  // namespace bp

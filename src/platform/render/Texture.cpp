@@ -42,12 +42,13 @@ std::string refusal(const std::filesystem::path& file) {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     unsigned char head[24] = {};
     std::ifstream in(file, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head) || !std::equal(std::begin(kSignature), std::end(kSignature), head) ||
-        bigEndian(head + 8) != 13 || std::memcmp(head + 12, "IHDR", 4) != 0)
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head) ||
+        !std::equal(std::begin(kSignature), std::end(kSignature), head) || bigEndian(head + 8) != 13 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0)
         return "not a PNG picture";
     const std::uint32_t width = bigEndian(head + 16), height = bigEndian(head + 20);
-    if (width == 0 || height == 0 || width > std::uint32_t(Texture::kMaxSide) || height > std::uint32_t(Texture::kMaxSide) ||
-        std::int64_t(width) * height > Texture::kMaxPixels)
+    if (width == 0 || height == 0 || width > std::uint32_t(Texture::kMaxSide) ||
+        height > std::uint32_t(Texture::kMaxSide) || std::int64_t(width) * height > Texture::kMaxPixels)
         return std::to_string(width) + " x " + std::to_string(height) + " pixels, larger than pictures may be (" +
                std::to_string(Texture::kMaxSide) + " a side, " + std::to_string(Texture::kMaxPixels) + " in all)";
     return {};

@@ -41,7 +41,8 @@ void drawWorld(Renderer& renderer, const Camera& camera) {
                 items.push_back(p);
             }
     std::stable_sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
-        if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.depth > b.depth;
     });
 

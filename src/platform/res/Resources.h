@@ -33,8 +33,10 @@ public:
 
     // Registers the decoder of type T for files with these extensions.
     template <class T>
-    static void registerDecoder(std::vector<std::string> extensions, std::function<std::shared_ptr<const T>(const std::filesystem::path&)> decode) {
-        addDecoder(typeid(T), std::move(extensions), [decode](const std::filesystem::path& f) -> std::shared_ptr<const void> { return decode(f); });
+    static void registerDecoder(std::vector<std::string> extensions,
+                                std::function<std::shared_ptr<const T>(const std::filesystem::path&)> decode) {
+        addDecoder(typeid(T), std::move(extensions),
+                   [decode](const std::filesystem::path& f) -> std::shared_ptr<const void> { return decode(f); });
     }
 
     // Decoded asset of type T; decodes at once when it is not cached.

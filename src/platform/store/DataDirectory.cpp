@@ -41,7 +41,9 @@ std::filesystem::path xdgDirectory(const char* variable, const std::filesystem::
 
 }  // namespace
 
-std::filesystem::path defaultDataDirectory() { return xdgDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share"); }
+std::filesystem::path defaultDataDirectory() {
+    return xdgDirectory("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
 
 std::filesystem::path defaultConfigDirectory() { return xdgDirectory("XDG_CONFIG_HOME", ".config"); }
 

@@ -118,7 +118,8 @@ fs::path olderBackupOf(const fs::path& file) { return file.string() + ".backup.1
 OpenedSettings openWithBackup(const fs::path& file) {
     // Checked before SQLite opens it, which would write its tables into the empty file.
     if (emptyFile(file) && newestUsableCopy(file))
-        return restore(file, "settings store " + file.string() + ": the save is an empty file, all its progress is gone");
+        return restore(file,
+                       "settings store " + file.string() + ": the save is an empty file, all its progress is gone");
     std::unique_ptr<SettingsStore> store;
     try {
         store = openClean(file);

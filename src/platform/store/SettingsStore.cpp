@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <set>
@@ -105,10 +105,10 @@ std::string columnText(sqlite3* db, sqlite3_stmt* statement, int column) {
 
 Stored columnValue(sqlite3* db, sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
-    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
-    default: return columnText(db, statement, column);
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+        default: return columnText(db, statement, column);
     }
 }
 
@@ -205,7 +205,8 @@ struct SettingsStore::Database {
         if (misreadKeys.contains(key)) return;
         misreadKeys.emplace(key);
         std::string held = "the text \"" + text(value) + "\"";
-        if (!std::holds_alternative<std::string>(value)) held = std::string("the ") + typeName(typeOf(value)) + " " + text(value);
+        if (!std::holds_alternative<std::string>(value))
+            held = std::string("the ") + typeName(typeOf(value)) + " " + text(value);
         Log::warning("settings store: \"" + std::string(key) + "\" holds " + held + ", not a number; read as " +
                      defaultText);
     }
@@ -277,12 +278,15 @@ void SettingsStore::open(const std::filesystem::path& file) {
                        nullptr, nullptr, nullptr),
           "create table");
     check(raw,
-          sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS outgoing(id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)",
+          sqlite3_exec(raw,
+                       "CREATE TABLE IF NOT EXISTS outgoing(id INTEGER PRIMARY KEY AUTOINCREMENT, body TEXT NOT NULL)",
                        nullptr, nullptr, nullptr),
           "create outgoing table");
     check(raw,
-          sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS set_aside(id INTEGER PRIMARY KEY, body TEXT NOT NULL, reply TEXT NOT NULL)",
-                       nullptr, nullptr, nullptr),
+          sqlite3_exec(
+              raw,
+              "CREATE TABLE IF NOT EXISTS set_aside(id INTEGER PRIMARY KEY, body TEXT NOT NULL, reply TEXT NOT NULL)",
+              nullptr, nullptr, nullptr),
           "create set-aside table");
 
     db_->select = prepare(raw, "SELECT value FROM settings WHERE key = ?1");
@@ -293,7 +297,8 @@ void SettingsStore::open(const std::filesystem::path& file) {
     db_->addOutgoing = prepare(raw, "INSERT INTO outgoing(body) VALUES(?1)");
     db_->listOutgoing = prepare(raw, "SELECT id, body FROM outgoing ORDER BY id");
     db_->removeOutgoing = prepare(raw, "DELETE FROM outgoing WHERE id = ?1");
-    db_->setAsideOutgoing = prepare(raw, "INSERT INTO set_aside(id, body, reply) SELECT id, body, ?2 FROM outgoing WHERE id = ?1");
+    db_->setAsideOutgoing =
+        prepare(raw, "INSERT INTO set_aside(id, body, reply) SELECT id, body, ?2 FROM outgoing WHERE id = ?1");
     db_->listSetAside = prepare(raw, "SELECT id, body, reply FROM set_aside ORDER BY id");
     db_->resendSetAside = prepare(raw, "INSERT INTO outgoing(body) SELECT body FROM set_aside ORDER BY id");
     db_->clearSetAside = prepare(raw, "DELETE FROM set_aside");
@@ -332,9 +337,7 @@ std::string SettingsStore::getString(std::string_view key, std::string_view defa
     return value ? text(*value) : std::string(defaultValue);
 }
 
-bool SettingsStore::hasKey(std::string_view key) const {
-    return db_->read(key).has_value();
-}
+bool SettingsStore::hasKey(std::string_view key) const { return db_->read(key).has_value(); }
 
 void SettingsStore::setInt(std::string_view key, std::int64_t value) {
     db_->write(key, [value](sqlite3_stmt* s, int index) { return sqlite3_bind_int64(s, index, value); });
@@ -421,7 +424,8 @@ std::vector<SettingsStore::Outgoing> SettingsStore::outgoing() const {
     StatementUse use(list);
     std::vector<Outgoing> result;
     int step;
-    while ((step = sqlite3_step(list)) == SQLITE_ROW) result.push_back({sqlite3_column_int64(list, 0), columnText(db, list, 1)});
+    while ((step = sqlite3_step(list)) == SQLITE_ROW)
+        result.push_back({sqlite3_column_int64(list, 0), columnText(db, list, 1)});
     if (step != SQLITE_DONE) fail(db, "list messages");
     return result;
 }
@@ -502,9 +506,9 @@ void SettingsStore::checkpoint() {
 
 const char* SettingsStore::typeName(Type type) {
     switch (type) {
-    case Type::Int: return "int";
-    case Type::Float: return "float";
-    case Type::String: return "string";
+        case Type::Int: return "int";
+        case Type::Float: return "float";
+        case Type::String: return "string";
     }
     return "unknown";
 }

@@ -79,8 +79,7 @@ void EventSystem::deliver(const InputEvent& event) {
             if (InputField* field = focusedField()) field->processEvent(event);
             break;
         case Kind::FocusLost:
-        case Kind::FocusGained:
-            break;
+        case Kind::FocusGained: break;
     }
 }
 
@@ -108,7 +107,8 @@ void EventSystem::updateHover(Pointer& pointer, Object* target) {
     for (const auto& o : before)
         if (!contains(now, o)) events::execute<IPointerExitHandler>(o.get(), [&](auto& h) { h.onPointerExit(data); });
     for (auto it = now.rbegin(); it != now.rend(); ++it)
-        if (!contains(before, *it)) events::execute<IPointerEnterHandler>(it->get(), [&](auto& h) { h.onPointerEnter(data); });
+        if (!contains(before, *it))
+            events::execute<IPointerEnterHandler>(it->get(), [&](auto& h) { h.onPointerEnter(data); });
 }
 
 EventSystem::Pointer& EventSystem::pointerOf(int id) {

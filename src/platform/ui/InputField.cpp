@@ -75,8 +75,7 @@ void InputField::processEvent(const InputEvent& event) {
                 else endEdit();
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -12,12 +12,12 @@ struct PointerEventData {
     // negative one.
     int pointerId = 0;
     Vec2 position;
-    Vec2 delta;           // since the previous pointer event
+    Vec2 delta;  // since the previous pointer event
     Vec2 pressPosition;
-    Ref<Object> pointerEnter;   // topmost target under the pointer
-    Ref<Object> pointerPress;   // the object that took the press
-    Ref<Object> pointerClick;   // the object a release over it would click
-    Ref<Object> pointerDrag;    // the object that takes the drag
+    Ref<Object> pointerEnter;  // topmost target under the pointer
+    Ref<Object> pointerPress;  // the object that took the press
+    Ref<Object> pointerClick;  // the object a release over it would click
+    Ref<Object> pointerDrag;   // the object that takes the drag
     bool dragging = false;
     bool eligibleForClick = false;
     bool useDragThreshold = true;

@@ -9,9 +9,9 @@ namespace bp {
 class Object;
 
 struct RectFrame {
-    RectF local;        // the object's rectangle in its own units, relative to its pivot
-    Vec2 origin;        // where its pivot lies in canvas space
-    Vec2 scale{1, 1};   // canvas units per unit of its own
+    RectF local;       // the object's rectangle in its own units, relative to its pivot
+    Vec2 origin;       // where its pivot lies in canvas space
+    Vec2 scale{1, 1};  // canvas units per unit of its own
 
     // The frame of a root canvas of the given size.
     static RectFrame ofCanvas(Vec2 size);

@@ -14,7 +14,9 @@ std::vector<Selectable*>& registry() {
     return selectables;
 }
 
-Color scaled(Color c, float multiplier) { return {c.r * multiplier, c.g * multiplier, c.b * multiplier, c.a * multiplier}; }
+Color scaled(Color c, float multiplier) {
+    return {c.r * multiplier, c.g * multiplier, c.b * multiplier, c.a * multiplier};
+}
 
 }  // namespace
 

@@ -11,7 +11,8 @@
 namespace animtest {
 
 inline std::shared_ptr<const bp::Sprite> sprite(int width) {
-    auto texture = std::make_shared<const bp::Texture>(width, 1, std::vector<std::uint8_t>(std::size_t(width) * 4, 255));
+    auto texture =
+        std::make_shared<const bp::Texture>(width, 1, std::vector<std::uint8_t>(std::size_t(width) * 4, 255));
     return std::make_shared<const bp::Sprite>(texture);
 }
 

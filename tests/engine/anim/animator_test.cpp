@@ -10,7 +10,9 @@ namespace {
 
 using Mode = bp::AnimatorConditionMode;
 
-bp::AnimatorState state(std::string name, float length = 1, bool loop = false) { return {name, clip(name, length, loop)}; }
+bp::AnimatorState state(std::string name, float length = 1, bool loop = false) {
+    return {name, clip(name, length, loop)};
+}
 
 // A popup: "popup" plays on opening; the trigger "popup" closes it.
 std::shared_ptr<bp::AnimatorController> popupController() {
@@ -74,7 +76,8 @@ TEST_F(AnimatorTest, TheCurrentClipFollowsAnIntegerFromAnyState) {
                       {"", "dance1", {{"move", Mode::Equals, 1}}},
                       {"", "dance2", {{"move", Mode::Equals, 2}}}};
     auto& a = animatorWith(c);
-    const std::vector<std::pair<int, std::string>> steps{{0, "idle"}, {2, "dance2"}, {1, "dance1"}, {1, "dance1"}, {0, "idle"}, {7, "idle"}};
+    const std::vector<std::pair<int, std::string>> steps{{0, "idle"},   {2, "dance2"}, {1, "dance1"},
+                                                         {1, "dance1"}, {0, "idle"},   {7, "idle"}};
     for (const auto& [move, expected] : steps) {
         a.SetInteger("move", move);
         frames(1);
@@ -119,11 +122,12 @@ TEST_P(ConditionTest, ComparesTheIntegerWithTheThreshold) {
     EXPECT_EQ(a.currentStateName(), k.fires ? "avoid" : "rest");
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ConditionTest,
-                         ::testing::Values(ConditionCase{Mode::Equals, 3, 3, true}, ConditionCase{Mode::Equals, 3, 4, false},
-                                           ConditionCase{Mode::NotEqual, 0, 2, true}, ConditionCase{Mode::NotEqual, 0, 0, false},
-                                           ConditionCase{Mode::Greater, 0, 1, true}, ConditionCase{Mode::Greater, 1, 1, false},
-                                           ConditionCase{Mode::Less, 1, 0, true}, ConditionCase{Mode::Less, 1, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ConditionTest,
+    ::testing::Values(ConditionCase{Mode::Equals, 3, 3, true}, ConditionCase{Mode::Equals, 3, 4, false},
+                      ConditionCase{Mode::NotEqual, 0, 2, true}, ConditionCase{Mode::NotEqual, 0, 0, false},
+                      ConditionCase{Mode::Greater, 0, 1, true}, ConditionCase{Mode::Greater, 1, 1, false},
+                      ConditionCase{Mode::Less, 1, 0, true}, ConditionCase{Mode::Less, 1, 1, false}));
 
 TEST_F(AnimatorTest, AllConditionsOfATransitionMustHold) {
     auto c = std::make_shared<bp::AnimatorController>();

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ClipSampleTest,
                          ::testing::Values(SampleCase{0, {0, 0}, 0, 1, 0},          // before the first position key
                                            SampleCase{0.5f, {0, 0}, 45, 0.75f, 0},  // on a key
                                            SampleCase{0.75f, {1, -0.5f}, 67.5f, 0.625f, 0},
-                                           SampleCase{1, {2, -1}, 90, 0.5f, 1},     // a sprite key starts here
+                                           SampleCase{1, {2, -1}, 90, 0.5f, 1},  // a sprite key starts here
                                            SampleCase{1.25f, {3, -1.5f}, 67.5f, 0.375f, 1},
                                            SampleCase{1.75f, {4, -2}, 22.5f, 0.125f, 2},  // past the last position key
                                            SampleCase{2, {4, -2}, 0, 0, 2}));
@@ -59,8 +59,9 @@ TEST_P(ClipTimeTest, WrapsWhenLoopingAndHoldsTheEndOtherwise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, ClipTimeTest,
-                         ::testing::Values(ClipTimeCase{false, 0.5f, 0.5f}, ClipTimeCase{false, 5, 2}, ClipTimeCase{true, 0.5f, 0.5f},
-                                           ClipTimeCase{true, 2, 0}, ClipTimeCase{true, 5, 1}));
+                         ::testing::Values(ClipTimeCase{false, 0.5f, 0.5f}, ClipTimeCase{false, 5, 2},
+                                           ClipTimeCase{true, 0.5f, 0.5f}, ClipTimeCase{true, 2, 0},
+                                           ClipTimeCase{true, 5, 1}));
 
 TEST(Clip, KeysAtTheSameTimeJumpWithoutDividingByZero) {
     bp::AnimationClip c;

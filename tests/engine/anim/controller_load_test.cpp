@@ -115,12 +115,13 @@ TEST_P(ControllerErrorTest, IsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, ControllerErrorTest,
-    ::testing::Values(R"({"states": [)", R"({"clips": []})", R"({"states": [{"name": "a", "clip": "missing"}]})",
-                      R"({"states": [{"name": "a"}], "default": "b"})",
-                      R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "b"}]})",
-                      R"({"parameters": [{"name": "p", "type": "float"}], "states": [{"name": "a"}]})",
-                      R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "conditions": [{"parameter": "p", "mode": "about"}]}]})",
-                      R"({"states": [{"name": "a", "clip": "c"}], "clips": [{"name": "c", "position": [[0, [1]]]}]})"));
+    ::testing::Values(
+        R"({"states": [)", R"({"clips": []})", R"({"states": [{"name": "a", "clip": "missing"}]})",
+        R"({"states": [{"name": "a"}], "default": "b"})",
+        R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "b"}]})",
+        R"({"parameters": [{"name": "p", "type": "float"}], "states": [{"name": "a"}]})",
+        R"({"states": [{"name": "a"}], "transitions": [{"to": "a", "conditions": [{"parameter": "p", "mode": "about"}]}]})",
+        R"({"states": [{"name": "a", "clip": "c"}], "clips": [{"name": "c", "position": [[0, [1]]]}]})"));
 
 TEST_F(ControllerLoadTest, AMissingResourceIsRefused) { EXPECT_FALSE(bp::AnimatorController::load("Anim/nothing")); }
 

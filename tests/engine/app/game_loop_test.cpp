@@ -42,7 +42,8 @@ TEST_P(GameLoopSpan, RunsTheFramesTheSpanCovers) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameLoopSpan,
                          ::testing::Values(SpanCase{"zeroQuitsAtOnce", 0.0, 0}, SpanCase{"oneFrame", 1.0 / 60, 1},
-                                           SpanCase{"halfASecond", 0.5, 30}, SpanCase{"noLimitRunsUntilClosed", std::nullopt, 1000}),
+                                           SpanCase{"halfASecond", 0.5, 30},
+                                           SpanCase{"noLimitRunsUntilClosed", std::nullopt, 1000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameLoop, ReturnsTheFailureTheEngineQuitWith) {

@@ -21,9 +21,10 @@ TEST_P(SoftwareGl, RecognisesSoftwareRasterisers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SoftwareGl,
-    ::testing::Values(GlCase{"llvmpipe", "llvmpipe (LLVM 15.0.6, 256 bits)", true}, GlCase{"softpipe", "softpipe", true},
-                      GlCase{"swrast", "Mesa DRI swrast", true}, GlCase{"oldMesa", "Software Rasterizer", true},
-                      GlCase{"upperCase", "LLVMPIPE", true}, GlCase{"intel", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+    ::testing::Values(GlCase{"llvmpipe", "llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                      GlCase{"softpipe", "softpipe", true}, GlCase{"swrast", "Mesa DRI swrast", true},
+                      GlCase{"oldMesa", "Software Rasterizer", true}, GlCase{"upperCase", "LLVMPIPE", true},
+                      GlCase{"intel", "Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
                       GlCase{"radeon", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
                       GlCase{"virgl", "virgl", false}, GlCase{"notGl", "", false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -55,11 +55,12 @@ TEST_P(DecodedSources, ArriveInTheOutputFormatWithTheirSound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DecodedSources, ::testing::Values(
-    SourceCase{"mono22k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {22050, 1}, {440}},
-    SourceCase{"stereo48k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 2}, {440, 0}},
-    SourceCase{"stereo44k.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {44100, 2}, {330, 660}},
-    SourceCase{"mono48k.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {48000, 1}, {500}}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, DecodedSources,
+    ::testing::Values(SourceCase{"mono22k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {22050, 1}, {440}},
+                      SourceCase{"stereo48k.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 2}, {440, 0}},
+                      SourceCase{"stereo44k.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {44100, 2}, {330, 660}},
+                      SourceCase{"mono48k.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {48000, 1}, {500}}));
 
 TEST_F(ClipDecoding, FollowsTheOutputFormatOfTheDevice) {
     const auto file = folder.path() / "tone.wav";
@@ -104,8 +105,10 @@ TEST_F(ClipDecoding, UnreadableFilesThrowAndTheResourceDecoderLogsThem) {
 
 TEST_F(ClipDecoding, ResourcesDecodeClipsByExtensionAndPreloadCachesThem) {
     std::filesystem::create_directories(folder.path() / "SE");
-    writeSound(folder.path() / "SE" / "beep.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {48000, 2}, sines(48000, 0.2, {880, 880}));
-    writeSound(folder.path() / "SE" / "boop.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 1}, sines(48000, 0.3, {220}));
+    writeSound(folder.path() / "SE" / "beep.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {48000, 2},
+               sines(48000, 0.2, {880, 880}));
+    writeSound(folder.path() / "SE" / "boop.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 1},
+               sines(48000, 0.3, {220}));
     bp::Resources::setRoot(folder.path());
     AudioClip::registerDecoder();
 

@@ -22,7 +22,8 @@ inline std::vector<float> sines(int rate, double seconds, std::vector<double> he
     std::vector<float> out(frames * channels);
     for (std::size_t i = 0; i < frames; ++i)
         for (std::size_t c = 0; c < channels; ++c)
-            out[i * channels + c] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz[c] * i / rate));
+            out[i * channels + c] =
+                static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz[c] * i / rate));
     return out;
 }
 
@@ -55,7 +56,8 @@ inline std::shared_ptr<const bp::AudioClip> ramp(int frames, float step = 0.001f
 
 inline std::shared_ptr<const bp::AudioClip> constant(double seconds, float value, bp::AudioFormat format = {48000, 2}) {
     const auto frames = static_cast<std::size_t>(std::llround(seconds * format.sampleRate));
-    return std::make_shared<const bp::AudioClip>("constant", format, std::vector<float>(frames * format.channels, value));
+    return std::make_shared<const bp::AudioClip>("constant", format,
+                                                 std::vector<float>(frames * format.channels, value));
 }
 
 }  // namespace audiotest

@@ -3,7 +3,6 @@
 // virtual device.
 #include <gtest/gtest.h>
 
-
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"

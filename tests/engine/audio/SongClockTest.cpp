@@ -245,7 +245,9 @@ TEST(SongClockLatency, AMeasuredCorrectionMendsAWrongReportedLatency) {
     const std::int64_t from = sim.nextBufferFrame();
     source.play();
     sim.advance(3.0);
-    const auto behind = [&] { return (std::max(0.0, sim.heardFrame(sim.now()) - double(from)) / kRate) - source.time(); };
+    const auto behind = [&] {
+        return (std::max(0.0, sim.heardFrame(sim.now()) - double(from)) / kRate) - source.time();
+    };
     EXPECT_NEAR(behind(), 0.006, 0.001);
 
     sim.audio().setLatencyCorrection(-0.006);
@@ -256,10 +258,9 @@ TEST(SongClockLatency, AMeasuredCorrectionMendsAWrongReportedLatency) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cadences, SongClock, ::testing::Values(
-    Cadence{1024, 0.030, 0.002},
-    Cadence{256, 0.010, 0.001},
-    Cadence{2048, 0.060, 0.003}));
+INSTANTIATE_TEST_SUITE_P(Cadences, SongClock,
+                         ::testing::Values(Cadence{1024, 0.030, 0.002}, Cadence{256, 0.010, 0.001},
+                                           Cadence{2048, 0.060, 0.003}));
 
 }  // namespace
 }  // namespace audiotest

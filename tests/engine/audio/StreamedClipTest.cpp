@@ -22,7 +22,8 @@ constexpr double kLongSeconds = AudioClip::kStreamedAbove + 1;
 // A sawtooth a channel, each channel its own, so a frame out of place shows.
 std::vector<float> saw(int rate, double seconds, int channels) {
     std::vector<float> s(static_cast<std::size_t>(std::llround(seconds * rate)) * channels);
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = float((i / channels) % 997) / 997.0f - 0.5f + 0.1f * float(i % channels);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] = float((i / channels) % 997) / 997.0f - 0.5f + 0.1f * float(i % channels);
     return s;
 }
 
@@ -53,7 +54,8 @@ protected:
 };
 
 TEST_F(StreamedClip, LongFilesAreStreamedAndShortOnesDecoded) {
-    writeSound(folder / "long.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {44100, 2}, sines(44100, kLongSeconds, {440, 660}));
+    writeSound(folder / "long.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {44100, 2},
+               sines(44100, kLongSeconds, {440, 660}));
     writeSound(folder / "short.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, {44100, 2}, sines(44100, 2, {440, 660}));
 
     const auto streamed = AudioClip::open(folder / "long.ogg");
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StreamedFrames,
 // than a frame early or late (Vorbis seeks to within a source frame), and
 // only a trace apart.
 TEST_F(StreamedClip, ConvertedFramesSoundAsTheDecodedConversion) {
-    writeSound(folder / "song.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {44100, 2}, sines(44100, kLongSeconds, {440, 660}));
+    writeSound(folder / "song.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, {44100, 2},
+               sines(44100, kLongSeconds, {440, 660}));
     const auto clip = AudioClip::open(folder / "song.ogg");
     const auto whole = AudioClip::decode(folder / "song.ogg");
     ASSERT_EQ(clip->frames(), whole->frames());
@@ -125,7 +128,8 @@ TEST_F(StreamedClip, ConvertedFramesSoundAsTheDecodedConversion) {
     auto rmsApart = [&](int lag) {
         const auto expected = slice(*whole, from + lag, 48000);
         double sum = 0;
-        for (std::size_t i = 0; i < streamed.size(); ++i) sum += double(streamed[i] - expected[i]) * (streamed[i] - expected[i]);
+        for (std::size_t i = 0; i < streamed.size(); ++i)
+            sum += double(streamed[i] - expected[i]) * (streamed[i] - expected[i]);
         return std::sqrt(sum / double(streamed.size()));
     };
     const double nearest = std::min({rmsApart(-1), rmsApart(0), rmsApart(1)});

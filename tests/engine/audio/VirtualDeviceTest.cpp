@@ -149,8 +149,10 @@ TEST_F(VirtualDevice, PlayOnceVoicesLayerEndWithTheirClipAndStopWithThePlayer) {
     auto music = constant(30.0, 0.1f);
     auto& source = newSource(music);
     source.play();
-    source.playOneShot(std::make_shared<const bp::AudioClip>("short", bp::AudioFormat{}, std::vector<float>(48000, 0.2f)));
-    source.playOneShot(std::make_shared<const bp::AudioClip>("long", bp::AudioFormat{}, std::vector<float>(192000, 0.2f)));
+    source.playOneShot(
+        std::make_shared<const bp::AudioClip>("short", bp::AudioFormat{}, std::vector<float>(48000, 0.2f)));
+    source.playOneShot(
+        std::make_shared<const bp::AudioClip>("long", bp::AudioFormat{}, std::vector<float>(192000, 0.2f)));
     EXPECT_EQ(source.oneShotsPlaying(), (std::vector<std::string>{"short", "long"}));
     step(36);  // 0.6 s
     EXPECT_EQ(source.oneShotsPlaying(), (std::vector<std::string>{"long"}));

@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "Recorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "Recorder.h"
 
 namespace coretest {
 

@@ -39,8 +39,8 @@ TEST_F(FrameOrder, PhysicsThenInputThenFrameTicksThenTasksThenDestroyThenDraw) {
     runner.startTask(runner.waitOnce());
     Object::destroy(o);
     step(1, 0.02f);
-    Journal expected{"r:fixed", "system:physics", "system:input", "r:update", "task", "r:disable", "r:destroy",
-                     "system:draw"};
+    Journal expected{"r:fixed", "system:physics", "system:input", "r:update",
+                     "task",    "r:disable",      "r:destroy",    "system:draw"};
     EXPECT_EQ(j, expected);
     engine->removeSystem(&probe);
 }
@@ -60,9 +60,9 @@ TEST_P(PhysicsTicks, AsManyAsTheFramesGameTimeCallsFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhysicsTicks,
-                         ::testing::Values(TickCase{1.0f / 60, 60, 50},   // 1 s at 60 fps
-                                           TickCase{0.05f, 1, 2},         // a long frame catches up
-                                           TickCase{0.05f, 2, 5},         // and carries the remainder
+                         ::testing::Values(TickCase{1.0f / 60, 60, 50},  // 1 s at 60 fps
+                                           TickCase{0.05f, 1, 2},        // a long frame catches up
+                                           TickCase{0.05f, 2, 5},        // and carries the remainder
                                            TickCase{1.0f / 120, 240, 100}));
 
 TEST_F(FrameOrder, TimeScaleStopsGameTimeAndPhysicsButNotRealTime) {

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LifecycleTable,
                                            LifecycleCase{"inactive disabled", false, false, false, false, false}),
                          [](const auto& info) {
                              std::string n = info.param.name;
-                             for (auto& ch : n) if (ch == ' ') ch = '_';
+                             for (auto& ch : n)
+                                 if (ch == ' ') ch = '_';
                              return n;
                          });
 

@@ -73,7 +73,8 @@ TEST_F(LogFile, AFullFileIsKeptAsTheOneBeforeAndANewOneBegun) {
     const std::string newest = std::string(" ").append(std::to_string(lines - 1)).append("\n");
     EXPECT_NE(TextOf(file).find(newest), std::string::npos) << "the newest line";
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(dir.path())) files += entry.path().filename().string().starts_with("beatpurse.log");
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        files += entry.path().filename().string().starts_with("beatpurse.log");
     EXPECT_EQ(files, 2) << "one earlier file, no more";
 
     bp::Log::setFile(file);  // a later start goes on counting the size the file has

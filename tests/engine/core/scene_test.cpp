@@ -63,9 +63,8 @@ TEST_F(Scenes, ATemplateCloneRunsCreationStepsAfterTheRecipeSetItUp) {
 }
 
 TEST_F(Scenes, ResourceTemplatesAreFoundByPath) {
-    bp::Template::registerResource("Common/Dialog/Test", [](Object* parent) -> Object& {
-        return Object::create("Dialog", parent);
-    });
+    bp::Template::registerResource("Common/Dialog/Test",
+                                   [](Object* parent) -> Object& { return Object::create("Dialog", parent); });
     auto t = bp::Template::resource("Common/Dialog/Test");
     ASSERT_TRUE(t);
     EXPECT_EQ(t.instantiate().name, "Dialog");
@@ -78,12 +77,11 @@ class SceneLoading : public EngineTest {
 protected:
     void SetUp() override {
         engine->scenes().registerScene("First", {{}, [this](bp::Scene&) {
-            Object::create("keeper").add<Recorder>(j, "keeper");
-            Object::create("local").add<Recorder>(j, "local");
-        }});
-        engine->scenes().registerScene("Second", {{}, [this](bp::Scene&) {
-            Object::create("second").add<Recorder>(j, "second");
-        }});
+                                                     Object::create("keeper").add<Recorder>(j, "keeper");
+                                                     Object::create("local").add<Recorder>(j, "local");
+                                                 }});
+        engine->scenes().registerScene(
+            "Second", {{}, [this](bp::Scene&) { Object::create("second").add<Recorder>(j, "second"); }});
     }
 };
 
@@ -154,9 +152,12 @@ TEST_F(SceneLoading, ListedAssetsAreDecodedInTheBackgroundAndKeptWithTheScene) {
     std::ofstream(root / "Data/b.blob") << "beta";
     UseBlobFolder(root);
     std::string chosen = "Data/b.blob";
-    engine->scenes().registerScene("WithAssets", {{"Data/a.blob"}, [](bp::Scene&) {}, [&chosen] {
-        return std::vector<std::string>{chosen};  // asked when the load starts
-    }});
+    engine->scenes().registerScene("WithAssets",
+                                   {{"Data/a.blob"},
+                                    [](bp::Scene&) {},
+                                    [&chosen] {
+                                        return std::vector<std::string>{chosen};  // asked when the load starts
+                                    }});
     auto load = engine->scenes().loadAsync("WithAssets");
     while (!load->isDone()) step();
     // Cached while the scene holds them: loading again returns the same decode.

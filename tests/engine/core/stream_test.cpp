@@ -1,6 +1,6 @@
 // Per-frame and per-physics-tick streams with filters.
-#include "EngineFixture.h"
 #include "platform/core/Stream.h"
+#include "EngineFixture.h"
 
 namespace coretest {
 namespace {

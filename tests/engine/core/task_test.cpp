@@ -1,8 +1,8 @@
 // Resumable tasks: steps, waits, ends and cancellation.
+#include "platform/core/Task.h"
 #include "EngineFixture.h"
 #include "Recorder.h"
 #include "platform/core/Log.h"
-#include "platform/core/Task.h"
 
 #include <stdexcept>
 

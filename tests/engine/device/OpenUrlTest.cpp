@@ -84,8 +84,8 @@ protected:
 
 TEST_F(OpenUrlSpawn, TheAddressArrivesAsOneVerbatimArgument) {
     const std::string marker = (dir / "injected").string();
-    const std::string url = "https://example.com/?a=1;touch${IFS}" + marker + "&b=$(touch${IFS}" + marker +
-                            ")`touch${IFS}" + marker + "`";
+    const std::string url =
+        "https://example.com/?a=1;touch${IFS}" + marker + "&b=$(touch${IFS}" + marker + ")`touch${IFS}" + marker + "`";
     ASSERT_TRUE(bp::openUrl(url));
     EXPECT_EQ(waitForCalls(), std::vector<std::string>{"1\n" + url + "\n"});
     EXPECT_FALSE(std::filesystem::exists(marker));

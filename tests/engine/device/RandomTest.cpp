@@ -75,8 +75,8 @@ TEST(Random, FloatDrawsStayBetweenTheirBounds) {
         float a;
         float b;
     };
-    const Case cases[] = {{0.0f, 1.0f}, {-3.5f, 2.25f}, {0.1f, 0.3f}, {1000.0f, 1000.001f}, {4.0f, -4.0f},
-                          {2.0f, 2.0f}};
+    const Case cases[] = {{0.0f, 1.0f},         {-3.5f, 2.25f}, {0.1f, 0.3f},
+                          {1000.0f, 1000.001f}, {4.0f, -4.0f},  {2.0f, 2.0f}};
     Random::seed(9);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + ".." + std::to_string(c.b));

@@ -13,9 +13,9 @@ TEST(SecureRandom, HexHasTwoLowerCaseDigitsPerByte) {
     for (const std::size_t bytes : {0u, 1u, 16u, 33u}) {
         const std::string text = SecureRandom::hex(bytes);
         EXPECT_EQ(text.size(), 2 * bytes);
-        EXPECT_TRUE(std::all_of(text.begin(), text.end(),
-                                [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
-            << text;
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        })) << text;
     }
 }
 

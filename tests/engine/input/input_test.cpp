@@ -62,7 +62,8 @@ TEST_F(InputTest, TapWithinOneFrameIsBothPressedAndReleased) {
 }
 
 TEST_F(InputTest, KeysHaveTheirOwnEdgesAndRepeatsDoNotPressAgain) {
-    for (Key k : {Key::F, Key::J, Key::Left, Key::Right, Key::Escape, Key::Enter, Key::Space, Key::Backspace, Key::F11}) {
+    for (Key k :
+         {Key::F, Key::J, Key::Left, Key::Right, Key::Escape, Key::Enter, Key::Space, Key::Backspace, Key::F11}) {
         Input::injectKey(k, true, 1.0);
         step();
         EXPECT_EQ(key(k), (Edges{true, true, false})) << int(k);
@@ -78,7 +79,8 @@ TEST_F(InputTest, KeysHaveTheirOwnEdgesAndRepeatsDoNotPressAgain) {
 
 TEST_F(InputTest, ListenersSeeEachEventAtItsOwnTimestamp) {
     std::vector<std::pair<InputEvent::Kind, double>> seen;
-    const auto id = Input::addListener([&](const InputEvent& e) { seen.emplace_back(e.kind, bp::EventTime::current()); });
+    const auto id =
+        Input::addListener([&](const InputEvent& e) { seen.emplace_back(e.kind, bp::EventTime::current()); });
     Input::injectPointer({1, 1}, true, 10.0005);
     Input::injectKey(Key::J, true, 10.0123);
     Input::injectPointer({2, 2}, false, 10.0161);

@@ -37,7 +37,7 @@ TEST(MillisecondEventClock, ACountThatWrapsAt32BitsRunsOn) {
     const std::uint32_t beforeWrap = 0xffffff00u;
     clock.sample(50.0, beforeWrap);
     const double late = clock.toMonotonic(beforeWrap - 10);  // an event from just before
-    clock.sample(50.5, beforeWrap + 500);  // 244 ms after the wrap
+    clock.sample(50.5, beforeWrap + 500);                    // 244 ms after the wrap
     EXPECT_NEAR(clock.toMonotonic(beforeWrap + 400), 50.4005, 1e-9);
     EXPECT_NEAR(clock.toMonotonic(beforeWrap - 10), late, 1e-9) << "an event from before the wrap stays before it";
 }

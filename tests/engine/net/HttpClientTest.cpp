@@ -15,8 +15,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
-#include "support/WaitUntil.h"
 #include "support/ServeInBackground.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -66,9 +66,18 @@ public:
         thread_.join();
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    std::string body() { std::lock_guard lock(mutex_); return body_; }
-    std::string contentType() { std::lock_guard lock(mutex_); return contentType_; }
-    std::string name() { std::lock_guard lock(mutex_); return name_; }
+    std::string body() {
+        std::lock_guard lock(mutex_);
+        return body_;
+    }
+    std::string contentType() {
+        std::lock_guard lock(mutex_);
+        return contentType_;
+    }
+    std::string name() {
+        std::lock_guard lock(mutex_);
+        return name_;
+    }
 
 private:
     httplib::Server server_;
@@ -218,7 +227,8 @@ TEST_F(HttpClientTest, AReplyPastTheCapEndsItsTransferWithAnError) {
 
 TEST_F(HttpClientTest, StopsARequestAtItsTimeLimit) {
     std::optional<bp::HttpClient::Response> answer;
-    client.post(server.url("/slow"), {}, owner, [&](const auto& r) { answer = r; }, 0.2);
+    client.post(
+        server.url("/slow"), {}, owner, [&](const auto& r) { answer = r; }, 0.2);
     ASSERT_TRUE(await(answer));
     EXPECT_FALSE(answer->ok);
     EXPECT_EQ(answer->body, "");

@@ -28,7 +28,8 @@ TEST_P(ImpulseTest, GivesVelocityOfImpulseOverMass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Masses, ImpulseTest,
-                         ::testing::Values(ImpulseCase{1, {0.8f, 8}}, ImpulseCase{2, {-0.5f, 7}}, ImpulseCase{0.25f, {0, 1}}));
+                         ::testing::Values(ImpulseCase{1, {0.8f, 8}}, ImpulseCase{2, {-0.5f, 7}},
+                                           ImpulseCase{0.25f, {0, 1}}));
 
 TEST_F(PhysicsTest, ImpulseOnAnInactiveObjectCarriesIntoItsBody) {
     bp::Physics2D::setGravity({0, 0});

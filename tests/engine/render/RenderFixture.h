@@ -58,7 +58,9 @@ protected:
     // A PNG of one colour under the assets folder, made with the renderer.
     void writePng(const std::string& name, int w, int h, bp::Color color) {
         bp::OffscreenTarget picture(w, h);
-        auto id = picture.renderer().addOverlay(0, [&](bp::Renderer& r) { r.drawRect({0, 0, float(w), float(h)}, color); });
+        auto id = picture.renderer().addOverlay(0, [&](bp::Renderer& r) {
+            r.drawRect({0, 0, float(w), float(h)}, color);
+        });
         picture.renderer().draw();
         picture.renderer().removeOverlay(id);
         std::filesystem::create_directories((assets / name).parent_path());

@@ -179,8 +179,8 @@ TEST_F(Drawing, NestedClipsIntersectAndPopRestores) {
         r.popClip();
     });
     expectNear(target.pixelAtScreen({45, 40}), kRed);
-    expectNear(target.pixelAtScreen({15, 40}), kBlack);   // outside the inner clip
-    expectNear(target.pixelAtScreen({75, 40}), kBlack);   // outside the outer clip
+    expectNear(target.pixelAtScreen({15, 40}), kBlack);  // outside the inner clip
+    expectNear(target.pixelAtScreen({75, 40}), kBlack);  // outside the outer clip
     expectNear(target.pixelAtScreen({15, 130}), kBlue);
     expectNear(target.pixelAtScreen({75, 130}), kBlack);  // the outer clip still holds
 }
@@ -201,7 +201,11 @@ TEST_F(Drawing, AFrameThatShowsWhatTheLastShowedIsNotPainted) {
         const char* what;
         std::function<void()> make;
     };
-    for (const Change& change : {Change{"moved", [&] { x = 40; }}, Change{"recoloured", [&] { colour = Color{0, 0, 1, 1}; }},
+    for (const Change& change : {Change{"moved", [&] { x = 40; }},
+                                 Change{"recoloured",
+                                        [&] {
+                                            colour = Color{0, 0, 1, 1};
+                                        }},
                                  Change{"asked for", [&] { r.invalidate(); }}}) {
         change.make();
         r.draw();
@@ -217,9 +221,15 @@ TEST_F(Drawing, OverlaysDrawInOrderOverTheWorld) {
     addCamera().backgroundColor = Color{0, 1, 0, 1};
     auto& r = target.renderer();
     std::vector<int> order;
-    r.addOverlay(2, [&](bp::Renderer& rr) { order.push_back(2); rr.drawRect({0, 0, 90, 80}, Color{0, 0, 1, 1}); });
+    r.addOverlay(2, [&](bp::Renderer& rr) {
+        order.push_back(2);
+        rr.drawRect({0, 0, 90, 80}, Color{0, 0, 1, 1});
+    });
     const auto removed = r.addOverlay(0, [&](bp::Renderer&) { order.push_back(-1); });
-    r.addOverlay(1, [&](bp::Renderer& rr) { order.push_back(1); rr.drawRect({0, 0, 90, 160}, Color{1, 0, 0, 1}); });
+    r.addOverlay(1, [&](bp::Renderer& rr) {
+        order.push_back(1);
+        rr.drawRect({0, 0, 90, 160}, Color{1, 0, 0, 1});
+    });
     r.removeOverlay(removed);
     r.draw();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));

@@ -31,9 +31,9 @@ std::vector<Color32> pixels(const bp::OffscreenTarget& target) {
 std::string firstDifference(const std::vector<Color32>& a, const std::vector<Color32>& b) {
     for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
         if (a[i] != b[i])
-            return "differ at " + std::to_string(i % 90) + ", " + std::to_string(i / 90) + ": " + std::to_string(a[i].r) + " " +
-                   std::to_string(a[i].g) + " " + std::to_string(a[i].b) + " vs " + std::to_string(b[i].r) + " " +
-                   std::to_string(b[i].g) + " " + std::to_string(b[i].b);
+            return "differ at " + std::to_string(i % 90) + ", " + std::to_string(i / 90) + ": " +
+                   std::to_string(a[i].r) + " " + std::to_string(a[i].g) + " " + std::to_string(a[i].b) + " vs " +
+                   std::to_string(b[i].r) + " " + std::to_string(b[i].g) + " " + std::to_string(b[i].b);
     return a.size() == b.size() ? "same" : "sizes differ";
 }
 
@@ -102,7 +102,8 @@ TEST_F(ScaledSprite, EachQuarterOfThePictureFillsItsQuarterOfTheRect) {
         // y is up, so the picture's top half is the rect's upper half.
         for (int y : {0, 10, 19, 40, 50, 59})
             for (int x : {0, 6, 12, 28, 34, 39})
-                ASSERT_EQ(at(x, y), quarters[(y < 30 ? 2 : 0) + (x < 20 ? 0 : 1)]) << "frame " << frame << " at " << x << ", " << y;
+                ASSERT_EQ(at(x, y), quarters[(y < 30 ? 2 : 0) + (x < 20 ? 0 : 1)])
+                    << "frame " << frame << " at " << x << ", " << y;
         for (int i : {0, 20, 39}) {
             EXPECT_EQ(at(i, -1), black) << "frame " << frame;
             EXPECT_EQ(at(i, 60), black) << "frame " << frame;
@@ -153,7 +154,8 @@ TEST_P(TurnedSprite, QuartersLandWhereTheTurnTakesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TurnedSprite,
-                         ::testing::Values(TurnCase{"Straight", 0, false, {0, 1, 2, 3}}, TurnCase{"Flipped", 0, true, {1, 0, 3, 2}},
+                         ::testing::Values(TurnCase{"Straight", 0, false, {0, 1, 2, 3}},
+                                           TurnCase{"Flipped", 0, true, {1, 0, 3, 2}},
                                            TurnCase{"QuarterTurnLeft", 90, false, {1, 3, 0, 2}},
                                            TurnCase{"HalfTurn", 180, false, {3, 2, 1, 0}},
                                            TurnCase{"FlippedThenTurnedRight", -90, true, {3, 1, 2, 0}}),

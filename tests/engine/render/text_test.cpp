@@ -75,13 +75,14 @@ TEST_P(Wrapping, BreaksIntoLinesThatFitAndKeepsEveryCharacter) {
     EXPECT_FLOAT_EQ(Fonts::measure(c.text, style, width).y, Fonts::lineHeight(style) * float(lines.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Wrapping,
-                         ::testing::Values(WrapCase{"englishAtSpaces", "the girl sings for money every night", TextLanguage::English},
-                                           WrapCase{"japaneseAnywhere", "女の子は毎晩お金のために歌います", TextLanguage::Japanese},
-                                           WrapCase{"simplifiedChinese", "女孩每天晚上为了钱唱歌跳舞", TextLanguage::SimplifiedChinese},
-                                           WrapCase{"traditionalChinese", "女孩每天晚上為了錢唱歌跳舞", TextLanguage::TraditionalChinese},
-                                           WrapCase{"longWordIsCut", "abcdefghijklmnopqrstuvwxyz", TextLanguage::English}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Wrapping,
+    ::testing::Values(WrapCase{"englishAtSpaces", "the girl sings for money every night", TextLanguage::English},
+                      WrapCase{"japaneseAnywhere", "女の子は毎晩お金のために歌います", TextLanguage::Japanese},
+                      WrapCase{"simplifiedChinese", "女孩每天晚上为了钱唱歌跳舞", TextLanguage::SimplifiedChinese},
+                      WrapCase{"traditionalChinese", "女孩每天晚上為了錢唱歌跳舞", TextLanguage::TraditionalChinese},
+                      WrapCase{"longWordIsCut", "abcdefghijklmnopqrstuvwxyz", TextLanguage::English}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Text, WordsAreNotSplitWhenASpaceAllowsABreak) {
     TextStyle style;
@@ -117,15 +118,18 @@ TEST_P(Alignment, InkStaysInsideTheBoxOnTheAlignedSide) {
     EXPECT_EQ((ink.y0 + ink.y1) / 2 < 90, c.top);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Alignment,
-                         ::testing::Values(AlignCase{"topLeft", bp::HorizontalAlign::Left, bp::VerticalAlign::Top, true, true},
-                                           AlignCase{"bottomRight", bp::HorizontalAlign::Right, bp::VerticalAlign::Bottom, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Alignment,
+    ::testing::Values(AlignCase{"topLeft", bp::HorizontalAlign::Left, bp::VerticalAlign::Top, true, true},
+                      AlignCase{"bottomRight", bp::HorizontalAlign::Right, bp::VerticalAlign::Bottom, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Text, RenderedStringsAreCachedAndDroppedWhenNoLongerDrawn) {
     TextStyle style;
     auto& r = target.renderer();
-    const auto shown = r.addOverlay(0, [&](bp::Renderer& rr) { rr.drawText("score", {0, 0, 90, 40}, style, bp::Color::white()); });
+    const auto shown = r.addOverlay(0, [&](bp::Renderer& rr) {
+        rr.drawText("score", {0, 0, 90, 40}, style, bp::Color::white());
+    });
     for (int i = 0; i < 3; ++i) r.draw();
     EXPECT_EQ(r.cachedTextCount(), 1u);
     r.removeOverlay(shown);

@@ -24,8 +24,8 @@ TEST(Document, ASyntaxErrorNamesTheFileLineAndColumn) {
         const char* place;
     } cases[] = {
         {"{\n  \"menu\": {\n    \"size\": [1, 2],\n  }\n}", "line 4, column 3"},  // trailing comma
-        {"{\"a\": 1 \"b\": 2}", "line 1, column 11"},                               // missing comma: the end of \"b\"
-        {"{\n\"a\": tru\n}", "line 3, column 0"},                                   // misspelt literal, seen at the line end
+        {"{\"a\": 1 \"b\": 2}", "line 1, column 11"},                             // missing comma: the end of \"b\"
+        {"{\n\"a\": tru\n}", "line 3, column 0"},  // misspelt literal, seen at the line end
         {"", "line 1, column 1"},
     };
     for (const Case& c : cases) {
@@ -36,8 +36,8 @@ TEST(Document, ASyntaxErrorNamesTheFileLineAndColumn) {
 }
 
 TEST(Document, RequiredLookupsNameTheKeyPathOfWhatIsWrong) {
-    const auto data = bp::Document::Parse("data/home.json",
-                                          R"({"menu": {"size": [10, 20], "caption": "x", "font": 84, "tint": [1, "a"]}})");
+    const auto data = bp::Document::Parse(
+        "data/home.json", R"({"menu": {"size": [10, 20], "caption": "x", "font": 84, "tint": [1, "a"]}})");
     EXPECT_EQ(data.number({"menu", "font"}), 84);
     EXPECT_EQ(data.vec({"menu", "size"}), (bp::Vec2{10, 20}));
     EXPECT_EQ(data.text({"menu", "caption"}), "x");
@@ -48,13 +48,34 @@ TEST(Document, RequiredLookupsNameTheKeyPathOfWhatIsWrong) {
         std::function<void()> read;
         const char* failure;
     } cases[] = {
-        {[&] { data.number({"menu", "fontSize"}); }, "data/home.json: menu.fontSize is missing"},
-        {[&] { data.number({"menu", "caption", "x"}); }, "data/home.json: menu.caption.x is missing"},
-        {[&] { data.number({"menu", "caption"}); }, "data/home.json: menu.caption is not a number"},
-        {[&] { data.vec({"menu", "font"}); }, "data/home.json: menu.font is not a pair of numbers"},
-        {[&] { data.text({"menu", "size"}); }, "data/home.json: menu.size is not a text"},
-        {[&] { data.integers({"menu", "tint"}); }, "data/home.json: menu.tint holds a value that is not a whole number"},
-        {[&] { data.object({"menu", "size"}); }, "data/home.json: menu.size is not an object"},
+        {[&] {
+             data.number({"menu", "fontSize"});
+         },
+         "data/home.json: menu.fontSize is missing"},
+        {[&] {
+             data.number({"menu", "caption", "x"});
+         },
+         "data/home.json: menu.caption.x is missing"},
+        {[&] {
+             data.number({"menu", "caption"});
+         },
+         "data/home.json: menu.caption is not a number"},
+        {[&] {
+             data.vec({"menu", "font"});
+         },
+         "data/home.json: menu.font is not a pair of numbers"},
+        {[&] {
+             data.text({"menu", "size"});
+         },
+         "data/home.json: menu.size is not a text"},
+        {[&] {
+             data.integers({"menu", "tint"});
+         },
+         "data/home.json: menu.tint holds a value that is not a whole number"},
+        {[&] {
+             data.object({"menu", "size"});
+         },
+         "data/home.json: menu.size is not an object"},
     };
     for (const Case& c : cases) EXPECT_EQ(FailureOf(c.read), c.failure);
 }
@@ -62,7 +83,8 @@ TEST(Document, RequiredLookupsNameTheKeyPathOfWhatIsWrong) {
 // Layout documents are read with the limits of all outside input.
 TEST(Document, NumbersOutOfRangeAndDocumentsOverTheLimitsAreRefused) {
     const auto data = bp::Document::Parse(
-        "data/home.json", R"({"font": 2147483648, "big": 1e39, "size": [1, -1e39], "ids": [1, 4294967296], "ok": -2147483648})");
+        "data/home.json",
+        R"({"font": 2147483648, "big": 1e39, "size": [1, -1e39], "ids": [1, 4294967296], "ok": -2147483648})");
     EXPECT_EQ(data.integer({"ok"}), -2147483648);
     EXPECT_EQ(FailureOf([&] { data.integer({"font"}); }), "data/home.json: font is out of range");
     EXPECT_EQ(FailureOf([&] { data.number({"big"}); }), "data/home.json: big is out of range");
@@ -71,7 +93,8 @@ TEST(Document, NumbersOutOfRangeAndDocumentsOverTheLimitsAreRefused) {
 
     EXPECT_EQ(FailureOf([] { bp::Document::Parse("data/home.json", std::string(70000, '[')); }),
               "data/home.json: nested deeper than 64 levels");
-    EXPECT_NE(FailureOf([] { bp::Document::Parse("data/home.json", "[1e400]"); }).find("number overflow"), std::string::npos);
+    EXPECT_NE(FailureOf([] { bp::Document::Parse("data/home.json", "[1e400]"); }).find("number overflow"),
+              std::string::npos);
 }
 
 TEST(Document, AMissingFileIsNamed) {

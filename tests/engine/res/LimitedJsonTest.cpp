@@ -50,8 +50,8 @@ TEST(LimitedJson, SizeCapAndSyntaxErrorsNameTheSource) {
 
 struct FieldCase {
     const char* name;
-    const char* json;  // the value under "v"
-    const char* read;  // "whole", "number", "decimal", "text"
+    const char* json;     // the value under "v"
+    const char* read;     // "whole", "number", "decimal", "text"
     const char* refusal;  // nullptr when the value reads
 };
 

@@ -41,9 +41,10 @@ TEST(DataDirectory, FollowsXdgDataHomeThenHome) {
 
 TEST(DataDirectory, ConfigFollowsXdgConfigHomeThenHome) {
     const ScopedEnv home("HOME", "/home/player");
-    for (const auto& [xdg, expected] : {std::pair<std::optional<std::string>, std::string>{"/etc/xdg-player", "/etc/xdg-player/beatpurse"},
-                                        {std::nullopt, "/home/player/.config/beatpurse"},
-                                        {"relative", "/home/player/.config/beatpurse"}}) {
+    for (const auto& [xdg, expected] :
+         {std::pair<std::optional<std::string>, std::string>{"/etc/xdg-player", "/etc/xdg-player/beatpurse"},
+          {std::nullopt, "/home/player/.config/beatpurse"},
+          {"relative", "/home/player/.config/beatpurse"}}) {
         const ScopedEnv config("XDG_CONFIG_HOME", xdg);
         EXPECT_EQ(bp::defaultConfigDirectory(), std::filesystem::path(expected)) << xdg.value_or("(unset)");
     }

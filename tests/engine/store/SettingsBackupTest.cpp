@@ -33,9 +33,8 @@ void overwriteTheSchemaPage(const fs::path& file) {
 
 void replaceWithText(const fs::path& file) { std::ofstream(file, std::ios::trunc) << "Money=987654\n"; }
 
-const Damage kDamages[] = {{"Truncated", truncateToHalf},
-                           {"OverwrittenBytes", overwriteTheSchemaPage},
-                           {"ATextFile", replaceWithText}};
+const Damage kDamages[] = {
+    {"Truncated", truncateToHalf}, {"OverwrittenBytes", overwriteTheSchemaPage}, {"ATextFile", replaceWithText}};
 
 class SettingsBackupTest : public ::testing::TestWithParam<Damage> {
 protected:
@@ -50,7 +49,9 @@ protected:
             if (entry.path().filename().string().starts_with("settings.db.damaged-")) found.push_back(entry.path());
         return found;
     }
-    static std::unique_ptr<bp::SettingsStore> openWithBackup(const fs::path& file) { return bp::openWithBackup(file).store; }
+    static std::unique_ptr<bp::SettingsStore> openWithBackup(const fs::path& file) {
+        return bp::openWithBackup(file).store;
+    }
 
     TempFolder dir;
     fs::path file = dir / "settings.db";

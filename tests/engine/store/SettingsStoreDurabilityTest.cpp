@@ -26,17 +26,15 @@ std::string keyOf(int round, int index) {
     return std::string("r").append(std::to_string(round)).append("/値").append(std::to_string(index));
 }
 
-std::string counterOf(int round) {
-    return std::string("r").append(std::to_string(round)).append("/last");
-}
+std::string counterOf(int round) { return std::string("r").append(std::to_string(round)).append("/last"); }
 
 // Each index writes one of the three types, so all of them are put to the test.
 void writeEntry(SettingsStore& store, int round, int index) {
     const std::string key = keyOf(round, index);
     switch (index % 3) {
-    case 0: store.setInt(key, index * 7 - 1000); break;
-    case 1: store.setFloat(key, static_cast<float>(index) + 0.25f); break;
-    default: store.setString(key, "こけし" + std::to_string(index)); break;
+        case 0: store.setInt(key, index * 7 - 1000); break;
+        case 1: store.setFloat(key, static_cast<float>(index) + 0.25f); break;
+        default: store.setString(key, "こけし" + std::to_string(index)); break;
     }
 }
 
@@ -44,9 +42,9 @@ void expectEntry(const SettingsStore& store, int round, int index) {
     const std::string key = keyOf(round, index);
     ASSERT_TRUE(store.hasKey(key)) << key;
     switch (index % 3) {
-    case 0: EXPECT_EQ(store.getInt(key), index * 7 - 1000) << key; break;
-    case 1: EXPECT_EQ(store.getFloat(key), static_cast<float>(index) + 0.25f) << key; break;
-    default: EXPECT_EQ(store.getString(key), "こけし" + std::to_string(index)) << key; break;
+        case 0: EXPECT_EQ(store.getInt(key), index * 7 - 1000) << key; break;
+        case 1: EXPECT_EQ(store.getFloat(key), static_cast<float>(index) + 0.25f) << key; break;
+        default: EXPECT_EQ(store.getString(key), "こけし" + std::to_string(index)) << key; break;
     }
 }
 

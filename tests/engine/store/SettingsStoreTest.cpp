@@ -35,9 +35,7 @@ void write(SettingsStore& store, const std::string& key, const Value& value) {
     }
 }
 
-bool sameBits(float a, float b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::optional<SettingsStore::Entry> entryOf(const SettingsStore& store, const std::string& key) {
     for (const auto& entry : store.entries()) {
@@ -184,8 +182,8 @@ TEST_F(SettingsStoreTest, AWriteReplacesValueAndType) {
 
 struct CrossRead {
     Value stored;
-    std::int64_t asInt;  // read with default 99
-    float asFloat;  // read with default 9.5
+    std::int64_t asInt;    // read with default 99
+    float asFloat;         // read with default 9.5
     std::string asString;  // read with default "d"
 };
 
@@ -235,8 +233,8 @@ TEST_F(SettingsStoreTest, EntriesAreSortedByKeyBytesWithTypeNames) {
         const char* value;
     };
     const Expected expected[] = {
-        {"BGM", "float", "0.5"},  {"Init", "int", "2"},          {"Money", "int", "1000"},
-        {"SE", "float", "1"},     {"username", "string", "こけし"}, {"こけし", "string", "doll"},
+        {"BGM", "float", "0.5"},          {"Init", "int", "2"},         {"Money", "int", "1000"}, {"SE", "float", "1"},
+        {"username", "string", "こけし"}, {"こけし", "string", "doll"},
     };
     const auto entries = store.entries();
     ASSERT_EQ(entries.size(), std::size(expected));

@@ -49,8 +49,7 @@ TEST_F(SettingsTransactionTest, ACommittedEventKeepsEverythingAndOneLeftByAThrow
             store.setInt("Money", 5000);
             store.addOutgoing("lost");
             throw std::runtime_error("the event stops half-way");
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         EXPECT_FALSE(store.hasKey("Money"));
         EXPECT_TRUE(store.outgoing().empty());
         payAndOwe(store, 3'000'000'000);

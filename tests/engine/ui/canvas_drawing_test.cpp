@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "UiFixture.h"
-#include "platform/render/Fonts.h"
-#include "platform/ui/Text.h"
 #include "platform/app/OffscreenTarget.h"
+#include "platform/render/Fonts.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 
 namespace uitest {
 namespace {

@@ -102,7 +102,12 @@ TEST_F(Layout, ScalerFitsTheReferenceLayoutToTheScreen) {
         {"tablet, width", 1536, 2048, 0, 1536.0f / 1080, {1080, 1440}},
         {"tall phone, width", 1080, 2340, 0, 1, {1080, 2340}},
         {"half-size picture, width", 540, 960, 0, 0.5f, {1080, 1920}},
-        {"tall phone, half way", 1080, 2340, 0.5f, std::sqrt(2340.0f / 1920), {1080 / std::sqrt(2340.0f / 1920), 1920 * std::sqrt(2340.0f / 1920)}},
+        {"tall phone, half way",
+         1080,
+         2340,
+         0.5f,
+         std::sqrt(2340.0f / 1920),
+         {1080 / std::sqrt(2340.0f / 1920), 1920 * std::sqrt(2340.0f / 1920)}},
     };
     bp::Object& root = canvas();
     auto& scaler = root.add<bp::CanvasScaler>();

@@ -49,7 +49,9 @@ protected:
     }
 
     // Queued for the next frame; step() applies them.
-    static void finger(std::int64_t id, bp::Vec2 at, bool down, double time) { bp::Input::injectFinger(id, at, down, time); }
+    static void finger(std::int64_t id, bp::Vec2 at, bool down, double time) {
+        bp::Input::injectFinger(id, at, down, time);
+    }
 
     bp::Object* root = nullptr;
     bp::Button* left = nullptr;
@@ -95,9 +97,13 @@ TEST_F(MultiTouch, AClickBelongsToThePointerThatPressed) {
         Log expected;
     };
     const Case cases[] = {
-        {"another finger lifting over the held button does not click it", {800, 200}, {200, 200},
+        {"another finger lifting over the held button does not click it",
+         {800, 200},
+         {200, 200},
          {"left down 1", "right down 2", "right up 2", "left up 1", "left click 1"}},
-        {"a tap on empty space leaves the held button as it is", {500, 900}, {500, 900},
+        {"a tap on empty space leaves the held button as it is",
+         {500, 900},
+         {500, 900},
          {"left down 1", "left up 1", "left click 1"}},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,8 @@ protected:
             pet = &outfitButton(outfits, ClothPurchased::pet);
         });
         step();
-        CommonManager::Instance()->ClothPurchasedFlag = ClothPurchased::ConvertToEnum(ClothPurchased::idol | ClothPurchased::chef);
+        CommonManager::Instance()->ClothPurchasedFlag =
+            ClothPurchased::ConvertToEnum(ClothPurchased::idol | ClothPurchased::chef);
     }
     HomeButtonSe& outfitButton(bp::Object& parent, ClothPurchased::ClothPurchasedBit flag) {
         auto& b = bp::Object::create(ClothPurchased::ToString(flag), &parent).add<HomeButtonSe>();

@@ -3,9 +3,9 @@
 
 #include "SoundFixture.h"
 #include "game/audio/HomeBgmManager.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/StoreKeys.h"
 #include "platform/device/Random.h"
-#include "game/settings/LanguageManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "support/ContentRoot.h"
@@ -70,8 +70,8 @@ TEST_F(HomeMusic, TheButtonStepsThroughTheClipsAndBackToRandom) {
         const char* clip;  // nullptr: either
         const char* caption;
     };
-    for (const Step& s : {Step{1, "Beside_inst", "songBeside"}, Step{2, "MorinoParty", "songMorinoParty"}, Step{0, nullptr, "homeMusicRandom"},
-                          Step{1, "Beside_inst", "songBeside"}}) {
+    for (const Step& s : {Step{1, "Beside_inst", "songBeside"}, Step{2, "MorinoParty", "songMorinoParty"},
+                          Step{0, nullptr, "homeMusicRandom"}, Step{1, "Beside_inst", "songBeside"}}) {
         home->TapHomeBGMChange();
         EXPECT_EQ(store->getInt(SystemConst::SELECT_BGM), s.stored);
         if (s.clip) {
@@ -93,7 +93,8 @@ TEST_F(HomeMusic, TheChoiceIsNamedInThePlayersLanguage) {
     const auto english = name->sprite;
     const auto japanese = bp::Resources::load<bp::Sprite>("TextImage/Japan/songMorinoParty");
     ASSERT_NE(japanese, nullptr);
-    EXPECT_NE(english->texture().pixels(), japanese->texture().pixels()) << "the English title is drawn, not the Japanese one";
+    EXPECT_NE(english->texture().pixels(), japanese->texture().pixels())
+        << "the English title is drawn, not the Japanese one";
     home->TapHomeBGMChange();
     EXPECT_EQ(shown(), "TextImage/English/homeMusicRandom");
 }

@@ -18,12 +18,14 @@
 namespace soundtest {
 
 inline void writeEffect(const std::filesystem::path& file, double seconds) {
-    writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 1}, std::vector<float>(static_cast<std::size_t>(seconds * 48000), 0.1f));
+    writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {48000, 1},
+               std::vector<float>(static_cast<std::size_t>(seconds * 48000), 0.1f));
 }
 
 inline std::shared_ptr<const bp::AudioClip> music(double seconds, std::string name = "song") {
-    return std::make_shared<const bp::AudioClip>(std::move(name), bp::AudioFormat{48000, 2},
-                                                 std::vector<float>(static_cast<std::size_t>(seconds * 48000) * 2, 0.1f));
+    return std::make_shared<const bp::AudioClip>(
+        std::move(name), bp::AudioFormat{48000, 2},
+        std::vector<float>(static_cast<std::size_t>(seconds * 48000) * 2, 0.1f));
 }
 
 class SoundTest : public gametest::GameTest {
@@ -44,9 +46,9 @@ protected:
     bp::AudioSource& bgm(SoundManager& sm) { return *sm.bgmSpeaker; }
     bp::AudioSource& se(SoundManager& sm) { return *sm.seSpeaker; }
 
-    const std::vector<std::pair<std::string, double>> effects{
-        {"pushButton", 0.2}, {"coin_02", 0.3}, {"result", 5.0}, {"downPopup", 0.2}, {"dream", 2.0},
-        {"best", 2.0}, {"money", 2.0}, {"idol", 2.0}, {"chef", 2.0}};
+    const std::vector<std::pair<std::string, double>> effects{{"pushButton", 0.2}, {"coin_02", 0.3}, {"result", 5.0},
+                                                              {"downPopup", 0.2},  {"dream", 2.0},   {"best", 2.0},
+                                                              {"money", 2.0},      {"idol", 2.0},    {"chef", 2.0}};
     TempFolder assets;
     std::unique_ptr<bp::AudioSystem> audio = bp::AudioSystem::createVirtual();
 };

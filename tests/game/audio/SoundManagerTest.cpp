@@ -104,7 +104,8 @@ TEST_P(FadeAndStop, StopsAfterSoManyFramesAndRestoresTheVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, FadeAndStop,
-                         ::testing::Values(FadeCase{1.0f, 19}, FadeCase{0.05f, 1}, FadeCase{0.02f, 1}, FadeCase{0.5f, 9}));
+                         ::testing::Values(FadeCase{1.0f, 19}, FadeCase{0.05f, 1}, FadeCase{0.02f, 1},
+                                           FadeCase{0.5f, 9}));
 
 TEST_F(SoundTest, MusicStartedDuringAFadeIsFadedAndStoppedWithIt) {
     auto& sm = launch();

@@ -11,8 +11,8 @@
 #include "game/bonus/MoveCoin.h"
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
-#include "game/scenes/SceneNames.h"
 #include "game/play/Resultdisplay.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/HousePurchased.h"
 #include "game/state/MoneyScript.h"
 #include "layouts/BonusgameParts.h"
@@ -93,15 +93,17 @@ TEST_P(Waves, ReleaseOnePieceThenTensAfterPauses) {
     ASSERT_TRUE(stage.moneys.empty());
     stage.GetCoinCount = GetParam().pieces;
     std::map<int, long> releasedAt;  // piece → frame of its release
-    long frame = -1;  // frames run since the stage began
+    long frame = -1;                 // frames run since the stage began
     bool startShown = false;
-    world.runWhile([&] {
-        ++frame;
-        if (stage.StartEffect && stage.StartEffect->activeSelf()) startShown = true;
-        for (int i = 0; i < static_cast<int>(stage.moneys.size()); ++i)
-            if (!releasedAt.count(i) && stage.moneys[i] && stage.moneys[i]->activeSelf()) releasedAt[i] = frame;
-        return stage.moneys.empty() || releasedAt.size() < stage.moneys.size();
-    }, 1200);
+    world.runWhile(
+        [&] {
+            ++frame;
+            if (stage.StartEffect && stage.StartEffect->activeSelf()) startShown = true;
+            for (int i = 0; i < static_cast<int>(stage.moneys.size()); ++i)
+                if (!releasedAt.count(i) && stage.moneys[i] && stage.moneys[i]->activeSelf()) releasedAt[i] = frame;
+            return stage.moneys.empty() || releasedAt.size() < stage.moneys.size();
+        },
+        1200);
     ASSERT_EQ(static_cast<int>(releasedAt.size()), GetParam().pieces);
     EXPECT_TRUE(startShown);
     // Released 1 s + 1..3 s after the start, in game time.
@@ -142,9 +144,10 @@ TEST(BonusLayout, ListsPicturesAndClipsThatExistForBackgroundDecoding) {
     bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
     const auto assets = layouts::bonusgame::Assets();
     for (const auto& path : assets) EXPECT_FALSE(bp::Resources::find(path).empty()) << path;
-    for (const char* wanted : {"Bonus/coin.png", "Bonus/cashs.png", "Bonus/Effect/get100000.png", "Bonus/background.png",
-                               "Particle/sparkle.png", "character/baseballA.png", "Play/resultPanel.png",
-                               "TextImage/TraditionalChinese/bonusStage.png", "BGM/BonusStage.ogg", "BGM/BonusFinish.ogg"})
+    for (const char* wanted :
+         {"Bonus/coin.png", "Bonus/cashs.png", "Bonus/Effect/get100000.png", "Bonus/background.png",
+          "Particle/sparkle.png", "character/baseballA.png", "Play/resultPanel.png",
+          "TextImage/TraditionalChinese/bonusStage.png", "BGM/BonusStage.ogg", "BGM/BonusFinish.ogg"})
         EXPECT_NE(std::find(assets.begin(), assets.end(), wanted), assets.end()) << wanted;
 }
 
@@ -272,7 +275,8 @@ TEST_F(Payment, HappensOnceWithItsSoundsAndOneRecordHoweverLongTheResultShows) {
     const auto records = server.records();
     ASSERT_EQ(records.size(), 1u);
     const auto& fields = records[0].fields;
-    auto field = std::find_if(fields.begin(), fields.end(), [](const auto& f) { return f.first == "bonusstageresult"; });
+    auto field =
+        std::find_if(fields.begin(), fields.end(), [](const auto& f) { return f.first == "bonusstageresult"; });
     ASSERT_NE(field, fields.end());
     EXPECT_EQ(field->second, std::to_string(expectedPoints));
     EXPECT_TRUE(world.stage->RD->GameClear->activeSelf());
@@ -323,13 +327,15 @@ TEST_F(BonusStage, FlyingPiecesRiseOnLayerTenAndFallOnLayerEight) {
     world.runToRelease();
     bp::Ref<bp::Object> first = stage.moneys[0];
     std::set<int> rising, falling;
-    world.runWhile([&] {
-        if (!first) return false;
-        const float vy = first->get<bp::Rigidbody2D>()->velocity().y;
-        if (vy > 0.5f) rising.insert(first->layer);
-        if (vy < -0.5f) falling.insert(first->layer);
-        return true;
-    }, 60 * 20);
+    world.runWhile(
+        [&] {
+            if (!first) return false;
+            const float vy = first->get<bp::Rigidbody2D>()->velocity().y;
+            if (vy > 0.5f) rising.insert(first->layer);
+            if (vy < -0.5f) falling.insert(first->layer);
+            return true;
+        },
+        60 * 20);
     EXPECT_FALSE(first) << "a piece is removed once it leaves the band";
     EXPECT_EQ(rising, std::set<int>{10});
     EXPECT_EQ(falling, std::set<int>{8});

@@ -9,15 +9,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/scenes/SceneNames.h"
 #include "engine/store/TempDir.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundManagerObject.h"
 #include "game/bonus/BonusManager.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/CommonManager.h"
 #include "layouts/Scenes.h"
 #include "platform/audio/AudioSystem.h"
-#include "rules/PlayLog.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -29,6 +28,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
+#include "rules/PlayLog.h"
 
 class BonusWorld {
 public:
@@ -45,7 +45,8 @@ public:
         engine.addSystem(audio.get());
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(true);
-        for (const char* name : {SceneNames::Title, SceneNames::Home, SceneNames::Playgame}) engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
+        for (const char* name : {SceneNames::Title, SceneNames::Home, SceneNames::Playgame})
+            engine.scenes().registerScene(name, {{}, [](bp::Scene&) {}});
         engine.scenes().load(SceneNames::Launch);
         engine.frame(kFrame);
         if (!engine.find("SoundManager")) CreateSoundManagerObject();
@@ -91,9 +92,10 @@ public:
     }
     // Runs until the release of the waves has begun.
     void runToRelease() {
-        runWhile([&] { return std::none_of(stage->moneys.begin(), stage->moneys.end(), [](const auto& piece) {
-                           return piece && piece->activeSelf();
-                       }); });
+        runWhile([&] {
+            return std::none_of(stage->moneys.begin(), stage->moneys.end(),
+                                [](const auto& piece) { return piece && piece->activeSelf(); });
+        });
     }
 
     bp::Vec2 screenOf(bp::Vec2 world) { return bp::Camera::main()->worldToScreen(world); }

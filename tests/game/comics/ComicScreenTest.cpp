@@ -138,9 +138,10 @@ TEST_F(ComicScreenTest, TheHomeComicButtonLeadsHereAndTheHomeButtonBack) {
 class PartialComicTest : public ::testing::Test {
 protected:
     PartialComicTest() {
-        for (const char* path : {"comic/Jan/1.png", "comic/Jan/2.png", "comic/Jan/3.png", "comic/Jan/4.png", "comic/Dec/1.png",
-                                 "comic/Dec/2.png", "comic/Dec/4.png", "Voice/comic/Jan/Jan_1.ogg", "Voice/comic/Jan/Jan_2.ogg",
-                                 "Voice/comic/Jan/Jan_3.ogg", "Voice/comic/Jan/Jan_4.ogg", "Voice/comic/Dec/Dec_1.ogg"}) {
+        for (const char* path :
+             {"comic/Jan/1.png", "comic/Jan/2.png", "comic/Jan/3.png", "comic/Jan/4.png", "comic/Dec/1.png",
+              "comic/Dec/2.png", "comic/Dec/4.png", "Voice/comic/Jan/Jan_1.ogg", "Voice/comic/Jan/Jan_2.ogg",
+              "Voice/comic/Jan/Jan_3.ogg", "Voice/comic/Jan/Jan_4.ogg", "Voice/comic/Dec/Dec_1.ogg"}) {
             std::filesystem::create_directories((assets / path).parent_path());
             std::filesystem::copy_file(kGameAssets / path, assets / path);
         }
@@ -186,7 +187,8 @@ TEST_F(PartialComicTest, AMissingPanelIsEmptyAndAMissingLineIsSilentNeverAnother
 
 TEST(ComicMonths, NamesAsInThePathsWithJulyLowerCase) {
     const char* names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    for (int month = 1; month <= 12; ++month) EXPECT_EQ(ComicManager::Name(ComicManager::ConvertToEnum(month)), names[month - 1]);
+    for (int month = 1; month <= 12; ++month)
+        EXPECT_EQ(ComicManager::Name(ComicManager::ConvertToEnum(month)), names[month - 1]);
     EXPECT_EQ(ComicManager::Name(ComicManager::ConvertToEnum(13)), "");
 }
 

@@ -31,8 +31,10 @@ TEST_P(HomeFits, EveryTileAndButtonIsOnScreenWithTheMoneyAtTheTopAndTheShopAtThe
     world.Settle();
 
     std::vector<const bp::Object*> controls;
-    for (const auto* tile : world.views->clothView->getInChildren<ClothProduct>(true)) controls.push_back(&tile->object());
-    for (const auto* tile : world.views->houseView->getInChildren<HouseProduct>(true)) controls.push_back(&tile->object());
+    for (const auto* tile : world.views->clothView->getInChildren<ClothProduct>(true))
+        controls.push_back(&tile->object());
+    for (const auto* tile : world.views->houseView->getInChildren<HouseProduct>(true))
+        controls.push_back(&tile->object());
     EXPECT_EQ(controls.size(), 21u);
     for (const char* name : {"ToHouse", "Decision"}) controls.push_back(&world.button(*world.views->clothView, name));
     controls.push_back(&world.button(*world.views->houseView, "ToCloth"));
@@ -49,11 +51,13 @@ TEST_P(HomeFits, EveryTileAndButtonIsOnScreenWithTheMoneyAtTheTopAndTheShopAtThe
     EXPECT_NEAR(money.yMax(), screen.y - 20 * unit, 2) << "the money keeps to the top edge";
     EXPECT_GE(plate.y, girl.center().y);
     EXPECT_LE(plate.yMax(), money.y);
-    EXPECT_NEAR(ScreenRectOf(world.button(*world.views->clothView, "Panel")).y, 20 * unit, 2) << "the shop keeps to the bottom edge";
+    EXPECT_NEAR(ScreenRectOf(world.button(*world.views->clothView, "Panel")).y, 20 * unit, 2)
+        << "the shop keeps to the bottom edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeFits,
-                         ::testing::Values(bp::Vec2{1080, 1920}, bp::Vec2{1080, 2340}, bp::Vec2{720, 1600}, bp::Vec2{1536, 2048}),
+                         ::testing::Values(bp::Vec2{1080, 1920}, bp::Vec2{1080, 2340}, bp::Vec2{720, 1600},
+                                           bp::Vec2{1536, 2048}),
                          [](const auto& info) {
                              return std::to_string(int(info.param.x)) + "x" + std::to_string(int(info.param.y));
                          });
@@ -71,7 +75,8 @@ TEST_F(HomeWiring, AShopWithoutItsReferencesNamesEachMissingFieldAtStart) {
     EXPECT_TRUE(bp::Log::contains("ClothManager: DecisionBtn is not set"));
     EXPECT_TRUE(bp::Log::contains("ClothManager: BuyBtn is not set"));
     EXPECT_FALSE(bp::Log::contains("ClothManager: CommonManager is not set"));
-    EXPECT_EQ(RequiredReference::MissingCount() - before, 9) << "every field of the popup, the views, the wallet and the button";
+    EXPECT_EQ(RequiredReference::MissingCount() - before, 9)
+        << "every field of the popup, the views, the wallet and the button";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "game/home/HomeViewManager.h"
 #include "game/songs/MusicManager.h"
 #include "game/state/LanguageConst.h"
-#include "platform/ui/Image.h"
 #include "game/support/HeadlessGame.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/core/Log.h"
@@ -16,6 +15,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ContentRoot.h"
 
@@ -33,9 +33,7 @@ protected:
         for (int i = 0; i < 20 && engine.scenes().active().name() != SceneNames::Home; ++i) engine.frame(kFrame);
         Frames(30);
     }
-    ~HomeScene() override {
-        engine.removeSystem(&target.renderer());
-    }
+    ~HomeScene() override { engine.removeSystem(&target.renderer()); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.frame(kFrame);
@@ -117,7 +115,8 @@ TEST_F(HomeScene, ALockedTabSaysWhatUnlocksItAndTheNoticeGoesByItself) {
 
     bp::Input::injectPointer(songs.NormalButton->object().get<bp::RectTransform>()->screenRect().center(), true, clock);
     Frames(1);
-    bp::Input::injectPointer(songs.NormalButton->object().get<bp::RectTransform>()->screenRect().center(), false, clock += 0.05);
+    bp::Input::injectPointer(songs.NormalButton->object().get<bp::RectTransform>()->screenRect().center(), false,
+                             clock += 0.05);
     Frames(2);
     ASSERT_TRUE(hint->activeInHierarchy());
     save("unlock-hint.png");

@@ -20,8 +20,8 @@ std::ostream& operator<<(std::ostream& out, const Shown& s) {
     return out << "home " << s.home << " cloth " << s.cloth << " house " << s.house << " music " << s.music;
 }
 Shown ShownViews(const HomeViewManager& views) {
-    return {views.homeView->activeInHierarchy(), views.clothView->activeInHierarchy(), views.houseView->activeInHierarchy(),
-            views.musicView->activeInHierarchy()};
+    return {views.homeView->activeInHierarchy(), views.clothView->activeInHierarchy(),
+            views.houseView->activeInHierarchy(), views.musicView->activeInHierarchy()};
 }
 constexpr Shown kClothShown{true, true, false, false};
 constexpr Shown kHouseShown{true, false, true, false};
@@ -43,7 +43,7 @@ TEST(HomeStart, TheMusicFlagOpensTheSongListOnceThenTheOutfitViewAgain) {
 
 struct SwitchCase {
     const char* name;
-    const char* view;    // the view holding the button
+    const char* view;  // the view holding the button
     const char* button;
     Shown after;
 };
@@ -149,7 +149,9 @@ TEST(HomeTaps, TheNamePlateOfANewlyChosenHouseFollowsALanguageChange) {
     world.Settle();
     world.Tap(world.houseTile(HousePurchased::corrugatedboardB).object());
     EXPECT_EQ(HomeWorld::PathOf(world.house().houseName->sprite), "TextImage/Japan/corrugatedboardB");
-    world.engine.find("LanguageManager")->get<LanguageManager>()->ChangeLanguage(Language::LanguageConst::SIMPLE_CHINESE);
+    world.engine.find("LanguageManager")
+        ->get<LanguageManager>()
+        ->ChangeLanguage(Language::LanguageConst::SIMPLE_CHINESE);
     EXPECT_EQ(HomeWorld::PathOf(world.house().houseName->sprite), "TextImage/SimpleChinese/corrugatedboardB");
 }
 
@@ -175,7 +177,8 @@ TEST_P(OutfitInUse, IsSelectedAtStartSoTheDecisionButtonLeadsToTheSongsAtOnce) {
     world.OpenHome();
     EXPECT_EQ(world.cloth().SelectedProduct, &world.clothTile(c.worn));
     EXPECT_EQ(HomeWorld::LookOf(world.clothTile(c.worn)), kSelected);
-    EXPECT_EQ(HomeWorld::PathOf(world.cloth().ViewImage->sprite), "character/" + ClothPurchased::ToString(c.worn) + "A");
+    EXPECT_EQ(HomeWorld::PathOf(world.cloth().ViewImage->sprite),
+              "character/" + ClothPurchased::ToString(c.worn) + "A");
     EXPECT_EQ(world.cm().ClothNum, c.clothNum);
     world.Tap(world.button(*world.views->clothView, "Decision"));
     world.Settle();
@@ -183,11 +186,12 @@ TEST_P(OutfitInUse, IsSelectedAtStartSoTheDecisionButtonLeadsToTheSongsAtOnce) {
     EXPECT_FALSE(world.errorLogged());
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, OutfitInUse,
-                         ::testing::Values(InUseCase{"NewGame", 1, 0, HousePurchased::corrugatedboardA, ClothPurchased::idol},
-                                           InUseCase{"ChefInTheGoldHouse", 1 | 512, 9, HousePurchased::goldhouse, ClothPurchased::chef},
-                                           InUseCase{"BaseballInRetroB", 2047, 10, HousePurchased::retroB, ClothPurchased::baseball}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Saves, OutfitInUse,
+    ::testing::Values(InUseCase{"NewGame", 1, 0, HousePurchased::corrugatedboardA, ClothPurchased::idol},
+                      InUseCase{"ChefInTheGoldHouse", 1 | 512, 9, HousePurchased::goldhouse, ClothPurchased::chef},
+                      InUseCase{"BaseballInRetroB", 2047, 10, HousePurchased::retroB, ClothPurchased::baseball}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct GradeCase {
     HousePurchased::HousePurchasedBit house;
@@ -208,10 +212,12 @@ TEST_P(HomeGrades, TheGirlAtHomeWearsThePictureOfHerHousesGradeOnceAHouseIsChose
 }
 
 INSTANTIATE_TEST_SUITE_P(Houses, HomeGrades,
-                         ::testing::Values(GradeCase{HousePurchased::corrugatedboardB, 0}, GradeCase{HousePurchased::corrugatedboardC, 0},
+                         ::testing::Values(GradeCase{HousePurchased::corrugatedboardB, 0},
+                                           GradeCase{HousePurchased::corrugatedboardC, 0},
                                            GradeCase{HousePurchased::retroA, 1}, GradeCase{HousePurchased::retroC, 1},
                                            GradeCase{HousePurchased::palatialresidenceA, 2},
-                                           GradeCase{HousePurchased::palatialresidenceC, 2}, GradeCase{HousePurchased::goldhouse, 3}),
+                                           GradeCase{HousePurchased::palatialresidenceC, 2},
+                                           GradeCase{HousePurchased::goldhouse, 3}),
                          [](const auto& info) { return HousePurchased::ToString(info.param.house); });
 
 }  // namespace

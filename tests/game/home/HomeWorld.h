@@ -112,7 +112,9 @@ public:
         return nlohmann::json::parse(file).at(list).at(number).get<int>();
     }
     // The resource path a picture was loaded from; empty for none.
-    static std::string PathOf(const std::shared_ptr<const bp::Sprite>& sprite) { return sprite ? sprite->resourcePath() : ""; }
+    static std::string PathOf(const std::shared_ptr<const bp::Sprite>& sprite) {
+        return sprite ? sprite->resourcePath() : "";
+    }
 
     HomeViewManager* views = nullptr;
     NoMissingReferences references;

@@ -45,8 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, OutfitVoices,
     ::testing::Values(
         VoiceCase{"SameOutfitTwice", {{ClothPurchased::idol, {"idol"}}, {ClothPurchased::idol, {}}}},
-        VoiceCase{"TwoOutfits", {{ClothPurchased::idol, {"idol"}}, {ClothPurchased::chef, {"chef"}}, {ClothPurchased::idol, {"idol"}}}},
-        VoiceCase{"LockedBetween", {{ClothPurchased::chef, {"chef"}}, {ClothPurchased::pet, {"pushButton"}}, {ClothPurchased::chef, {}}}}),
+        VoiceCase{
+            "TwoOutfits",
+            {{ClothPurchased::idol, {"idol"}}, {ClothPurchased::chef, {"chef"}}, {ClothPurchased::idol, {"idol"}}}},
+        VoiceCase{
+            "LockedBetween",
+            {{ClothPurchased::chef, {"chef"}}, {ClothPurchased::pet, {"pushButton"}}, {ClothPurchased::chef, {}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

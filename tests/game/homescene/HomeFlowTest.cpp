@@ -9,6 +9,7 @@
 
 #include "game/audio/HomeBgmManager.h"
 #include "game/home/HomeViewManager.h"
+#include "game/homescene/HomeWorld.h"
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/Tutorial.h"
@@ -16,7 +17,6 @@
 #include "game/scenes/SceneNames.h"
 #include "game/settings/LanguageManager.h"
 #include "game/state/StoreKeys.h"
-#include "game/homescene/HomeWorld.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 

@@ -8,12 +8,12 @@
 
 #include "game/bonus/BonusSweep.h"
 #include "game/home/HomeViewManager.h"
+#include "game/homescene/HomeWorld.h"
 #include "game/play/DirectPlay.h"
 #include "game/play/PlayManager.h"
 #include "game/play/Resultdisplay.h"
 #include "game/scenes/SceneNames.h"
 #include "game/state/StoreKeys.h"
-#include "game/homescene/HomeWorld.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {

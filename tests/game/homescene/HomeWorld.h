@@ -32,9 +32,7 @@ public:
         engine.addSystem(&physics);
         launch();
     }
-    ~HomeWorld() {
-        engine.removeSystem(&physics);
-    }
+    ~HomeWorld() { engine.removeSystem(&physics); }
 
     std::string sceneName() { return engine.scenes().active().name(); }
     FadeManager* fade() {

@@ -15,8 +15,8 @@
 #include "game/play/TutorialButton.h"
 #include "game/scenes/Title.h"
 #include "game/state/RequiredReference.h"
-#include "game/widgets/SafeAreaPanel.h"
 #include "game/support/GameFixture.h"
+#include "game/widgets/SafeAreaPanel.h"
 #include "platform/core/Log.h"
 
 namespace {

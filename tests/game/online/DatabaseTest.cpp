@@ -12,8 +12,8 @@
 #include "game/online/RecordServer.h"
 #include "game/state/CommonManager.h"
 #include "game/state/StoredChoice.h"
-#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/net/HttpClient.h"
 #include "platform/store/SettingsStore.h"
@@ -108,7 +108,13 @@ TEST_F(DatabaseTest, PostsTheTwentyTwoFieldsInOrderWithTheirStoredValues) {
 }
 
 TEST_F(DatabaseTest, ValuesOutOfTheirRangeAreSentAsTheServerTakesThem) {
-    struct Case { const char* key; std::int64_t stored; const char* field; const char* sent; bool logged; };
+    struct Case {
+        const char* key;
+        std::int64_t stored;
+        const char* field;
+        const char* sent;
+        bool logged;
+    };
     const Case cases[] = {
         {"selectIcon", 11, "icon", "11", false},
         {"selectIcon", 999, "icon", "0", true},
@@ -147,7 +153,9 @@ TEST_F(DatabaseTest, ValuesOutOfTheirRangeAreSentAsTheServerTakesThem) {
 }
 
 TEST_F(DatabaseTest, ANameTheRuleRefusesIsSentAsTheDefaultName) {
-    for (const std::string& stored : {std::string("a\xC2\x85" "b"), std::string(33, 'x'), std::string("\xFF")}) {
+    for (const std::string& stored : {std::string("a\xC2\x85"
+                                                  "b"),
+                                      std::string(33, 'x'), std::string("\xFF")}) {
         store.setString("username", stored);
         const auto form = Database::RecordForm();
         const auto field = std::find_if(form.begin(), form.end(), [](const auto& f) { return f.first == "userName"; });
@@ -158,12 +166,17 @@ TEST_F(DatabaseTest, ANameTheRuleRefusesIsSentAsTheDefaultName) {
 
 TEST(StoredChoiceIcons, TheIconCountIsTheNumberOfIconsTheContentShips) {
     const auto folder = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets" / "Ranking" / "Icon";
-    const auto files = std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+    const auto files =
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
     EXPECT_EQ(files, StoredChoice::IconCount);
 }
 
 TEST_F(DatabaseTest, TotalPlayTimeKeepsCountingPastADay) {
-    struct Case { const char* stored; float tm; const char* expected; };
+    struct Case {
+        const char* stored;
+        float tm;
+        const char* expected;
+    };
     const Case cases[] = {
         {"23:59:50", 15.0f, "24:00:05"},
         {"25:00:05", 0.5f, "25:00:05"},

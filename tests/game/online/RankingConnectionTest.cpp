@@ -2,18 +2,18 @@
 // the time limit on game time, nothing called back for a destroyed owner.
 #include <gtest/gtest.h>
 
-#include "game/online/RankingStandIn.h"
-#include "game/online/ServerConnection.h"
 #include "game/online/DialogRanking.h"
-#include "game/online/RankingItem.h"
 #include "game/online/GameServer.h"
 #include "game/online/ItemControllerLimited.h"
+#include "game/online/RankingItem.h"
+#include "game/online/RankingStandIn.h"
+#include "game/online/ServerConnection.h"
 #include "game/state/RequiredReference.h"
 #include "game/support/GameFixture.h"
 #include "platform/core/Log.h"
-#include "platform/res/LimitedJson.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
+#include "platform/res/LimitedJson.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ private:
 
 TEST(RankingForm, CarriesTheDateAndTheUserIdOnlyWhenThereIsOne) {
     EXPECT_EQ(ServerConnection::RankingForm("today", ""), (bp::HttpClient::Form{{"date", "today"}}));
-    EXPECT_EQ(ServerConnection::RankingForm("all", "k3x9"), (bp::HttpClient::Form{{"date", "all"}, {"userId", "k3x9"}}));
+    EXPECT_EQ(ServerConnection::RankingForm("all", "k3x9"),
+              (bp::HttpClient::Form{{"date", "all"}, {"userId", "k3x9"}}));
     GameServer::SetBaseAddress("http://127.0.0.1:9/");
     EXPECT_EQ(ServerConnection::GET_RANKKING_URL(), "http://127.0.0.1:9/rhythm/GetRanking.php");
     GameServer::SetBaseAddress({});
@@ -85,7 +86,8 @@ TEST_F(RankingConnectionTest, EachRequestEndsInExactlyOneCallback) {
         GameServer::SetBaseAddress(server.address());
         const Outcome before = outcome();
         Start("today", "");
-        EXPECT_EQ(outcome().successes + outcome().failures, before.successes + before.failures) << "not within the call";
+        EXPECT_EQ(outcome().successes + outcome().failures, before.successes + before.failures)
+            << "not within the call";
         Settle();
         EXPECT_EQ(outcome().successes - before.successes, c.successes);
         EXPECT_EQ(outcome().failures - before.failures, c.failures);
@@ -139,7 +141,8 @@ TEST_F(RankingConnectionTest, ADialogWithoutItsPartsReportsEachMissingOneAndAsks
     bare.add<ItemControllerLimited>();
     bare.add<DialogRanking>();
     step();
-    EXPECT_EQ(RequiredReference::MissingCount() - before, 15) << "the list's InfiniteScroll and 14 of the dialog's 15 fields";
+    EXPECT_EQ(RequiredReference::MissingCount() - before, 15)
+        << "the list's InfiniteScroll and 14 of the dialog's 15 fields";
     EXPECT_TRUE(bp::Log::contains("DialogRanking: titleText"));
     EXPECT_TRUE(bp::Log::contains("ItemControllerLimited: InfiniteScroll"));
     EXPECT_FALSE(bp::Log::contains("DialogRanking: serverConnection")) << "taken from the dialog's own object";
@@ -192,7 +195,12 @@ TEST(RankingRows, NumbersThatDoNotParseReadAsZero) {
     const struct {
         const char* text;
         std::int64_t total;
-    } cases[] = {{"12", 12}, {"12a", 0}, {"", 0}, {" 5", 0}, {"9223372036854775807", 9223372036854775807}, {"99999999999999999999", 0}};
+    } cases[] = {{"12", 12},
+                 {"12a", 0},
+                 {"", 0},
+                 {" 5", 0},
+                 {"9223372036854775807", 9223372036854775807},
+                 {"99999999999999999999", 0}};
     for (const auto& c : cases) {
         RankingItemData row;
         row.total_score = row.icon = c.text;

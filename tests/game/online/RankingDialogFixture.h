@@ -13,6 +13,7 @@
 #include "game/online/GameServer.h"
 #include "game/online/ItemControllerLimited.h"
 #include "game/online/RankingItem.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/CommonManager.h"
 #include "game/state/StoreKeys.h"
 #include "game/support/GameFixture.h"
@@ -29,7 +30,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/EventSystem.h"
-#include "game/settings/LanguageManager.h"
 #include "support/ContentRoot.h"
 
 namespace rankingtest {

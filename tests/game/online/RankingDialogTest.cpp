@@ -7,14 +7,15 @@
 #include "game/online/RankingDialogFixture.h"
 #include "game/online/RankingServerProcess.h"
 #include "game/online/RankingStandIn.h"
-#include "game/state/StoreKeys.h"
 #include "game/state/MoneyScript.h"
+#include "game/state/StoreKeys.h"
 
 namespace rankingtest {
 namespace {
 
 // Rows per period, answered at once; the own-row request gets `own`.
-RankingStandIn::Script Periods(std::map<std::string, RankingStandIn::Reply> lists, RankingStandIn::Reply own = {200, "[]"}) {
+RankingStandIn::Script Periods(std::map<std::string, RankingStandIn::Reply> lists,
+                               RankingStandIn::Reply own = {200, "[]"}) {
     return [lists, own](const RankingStandIn::Fields& form) {
         if (RankingStandIn::Field(form, "userId") != "(none)") return own;
         const auto at = lists.find(RankingStandIn::Field(form, "date"));
@@ -59,7 +60,8 @@ TEST_F(RankingDialogTest, EachSubtitleIsDrawnInThePlayersLanguage) {
     GameServer::SetBaseAddress(server.address());
     CommonManager::Instance()->Language = Language::LanguageConst::ENGLISH;
     DialogRanking& dialog = Open();
-    for (auto tap : {&DialogRanking::OnTapTodayBottun, &DialogRanking::OnTapYesterdayBottun, &DialogRanking::OnTapAllBottun}) {
+    for (auto tap :
+         {&DialogRanking::OnTapTodayBottun, &DialogRanking::OnTapYesterdayBottun, &DialogRanking::OnTapAllBottun}) {
         (dialog.*tap)();
         ASSERT_NE(dialog.titleText->sprite, nullptr);
         const std::string name = Subtitle(dialog);
@@ -122,8 +124,9 @@ TEST_F(RankingDialogTest, FailedLoadsShowTheErrorAndClearTheList) {
         SCOPED_TRACE(c.name);
         RankingStandIn server([&c](const RankingStandIn::Fields& form) {
             if (RankingStandIn::Field(form, "date") == "today")
-                return RankingStandIn::Field(form, "userId") == "(none)" ? RankingStandIn::Reply{200, Rows(3)}
-                                                                          : RankingStandIn::Reply{200, R"([{"ranking":"9","total_score":"5"}])"};
+                return RankingStandIn::Field(form, "userId") == "(none)"
+                           ? RankingStandIn::Reply{200, Rows(3)}
+                           : RankingStandIn::Reply{200, R"([{"ranking":"9","total_score":"5"}])"};
             return RankingStandIn::Field(form, "userId") == "(none)" ? c.list : c.own;
         });
         GameServer::SetBaseAddress(server.address());
@@ -132,7 +135,8 @@ TEST_F(RankingDialogTest, FailedLoadsShowTheErrorAndClearTheList) {
         ASSERT_EQ(ShownRows(dialog).size(), 3u);
         ASSERT_EQ(dialog.myselfRannkingObj->ranking->text(), "9");
 
-        if (c.refused) GameServer::SetBaseAddress("http://127.0.0.1:" + std::to_string(RankingServerProcess::FreePort()));
+        if (c.refused)
+            GameServer::SetBaseAddress("http://127.0.0.1:" + std::to_string(RankingServerProcess::FreePort()));
         dialog.OnTapYesterdayBottun();
         Settle();
         EXPECT_TRUE(dialog.errorObject->activeSelf());
@@ -181,7 +185,8 @@ TEST_F(RankingDialogTest, ATabTappedWhileALoadIsPendingKeepsTheNewerList) {
     RankingStandIn server([](const RankingStandIn::Fields& form) {
         const bool today = RankingStandIn::Field(form, "date") == "today";
         if (RankingStandIn::Field(form, "userId") != "(none)")
-            return RankingStandIn::Reply{200, today ? R"([{"ranking":"1","total_score":"111"}])" : R"([{"ranking":"4","total_score":"444"}])"};
+            return RankingStandIn::Reply{
+                200, today ? R"([{"ranking":"1","total_score":"111"}])" : R"([{"ranking":"4","total_score":"444"}])"};
         return RankingStandIn::Reply{200, Rows(today ? 6 : 2), today};
     });
     GameServer::SetBaseAddress(server.address());
@@ -233,7 +238,8 @@ TEST_F(RankingDialogTest, OwnRowFromTheOwnReply) {
         EXPECT_EQ(ShownRows(dialog).size(), 2u);
         const auto requests = server.requests();
         ASSERT_EQ(requests.size(), c.requests);
-        for (const auto& form : requests) EXPECT_NE(RankingStandIn::Field(form, "userId"), "") << "never an empty userId";
+        for (const auto& form : requests)
+            EXPECT_NE(RankingStandIn::Field(form, "userId"), "") << "never an empty userId";
         dialog.OnTapCloseButton();
         step();
     }

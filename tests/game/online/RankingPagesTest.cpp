@@ -7,8 +7,8 @@
 #include "game/online/IconChangeDialog.h"
 #include "game/online/RankingDialogFixture.h"
 #include "game/online/RankingStandIn.h"
-#include "game/state/StoreKeys.h"
 #include "game/state/MoneyScript.h"
+#include "game/state/StoreKeys.h"
 
 namespace rankingtest {
 namespace {
@@ -37,9 +37,13 @@ TEST_F(RankingDialogTest, ScrollingFiveHundredRowsReusesTheSameItemsAndEachShows
         ASSERT_EQ(list.itemList.size(), items);
         ASSERT_EQ(dialog.scrollParent->object().children().size(), items + 1) << "the items and the hidden prototype";
         for (const auto& item : list.itemList)
-            ASSERT_NE(std::find(objects.begin(), objects.end(), &item->object()), objects.end()) << "no new item object";
+            ASSERT_NE(std::find(objects.begin(), objects.end(), &item->object()), objects.end())
+                << "no new item object";
         const int firstVisible = static_cast<int>(offset / extent);
-        const int lastVisible = std::min(499, static_cast<int>((offset + dialog.scrollParent->object().parent()->get<bp::RectTransform>()->rect().height) / extent));
+        const int lastVisible = std::min(
+            499,
+            static_cast<int>(
+                (offset + dialog.scrollParent->object().parent()->get<bp::RectTransform>()->rect().height) / extent));
         std::vector<bool> seen(500, false);
         for (const auto& row : ShownRows(dialog)) {
             ASSERT_EQ(row.rank, std::to_string(row.position + 1)) << "offset " << offset;
@@ -47,7 +51,8 @@ TEST_F(RankingDialogTest, ScrollingFiveHundredRowsReusesTheSameItemsAndEachShows
             ASSERT_EQ(row.score, FormatN0(1000 * (500 - row.position)));
             seen[static_cast<std::size_t>(row.position)] = true;
         }
-        for (int p = firstVisible; p <= lastVisible; ++p) ASSERT_TRUE(seen[static_cast<std::size_t>(p)]) << "row " << p << " at offset " << offset;
+        for (int p = firstVisible; p <= lastVisible; ++p)
+            ASSERT_TRUE(seen[static_cast<std::size_t>(p)]) << "row " << p << " at offset " << offset;
     };
     for (float offset = 0; offset <= 490 * extent; offset += extent * 0.7f) check(offset);
     for (float offset = 490 * extent; offset >= 0; offset -= extent * 3.3f) check(offset);

@@ -19,24 +19,14 @@
 class RankingServerProcess {
 public:
     // `more` options follow these and override them.
-    RankingServerProcess(const std::string& program, const std::string& assets, const std::vector<std::string>& more = {})
+    RankingServerProcess(const std::string& program, const std::string& assets,
+                         const std::vector<std::string>& more = {})
         : port_(FreePort()) {
-        std::vector<std::string> arguments{program,
-                                                 "--listen",
-                                                 "127.0.0.1:" + std::to_string(port_),
-                                                 "--db",
-                                                 "sqlite:" + (folder_ / "ranking.db").string(),
-                                                 "--assets",
-                                                 assets,
-                                                 "--timezone",
-                                                 "UTC",
-                                                 "--rankings-per-minute",
-                                                 "0",
-                                                 // Tests post hand-made records, several of one player at once.
-                                                 "--unjudged-records",
-                                                 "rank",
-                                                 "--pace-records",
-                                                 "off"};
+        std::vector<std::string> arguments{program, "--listen", "127.0.0.1:" + std::to_string(port_), "--db",
+                                           "sqlite:" + (folder_ / "ranking.db").string(), "--assets", assets,
+                                           "--timezone", "UTC", "--rankings-per-minute", "0",
+                                           // Tests post hand-made records, several of one player at once.
+                                           "--unjudged-records", "rank", "--pace-records", "off"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         pid_ = fork();
         if (pid_ == 0) {

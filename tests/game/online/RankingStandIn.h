@@ -33,8 +33,9 @@ public:
                 if (end == std::string::npos) end = req.body.size();
                 const std::string part = req.body.substr(start, end - start);
                 const std::size_t eq = part.find('=');
-                form.emplace_back(httplib::detail::decode_url(part.substr(0, eq), true),
-                                  eq == std::string::npos ? "" : httplib::detail::decode_url(part.substr(eq + 1), true));
+                form.emplace_back(
+                    httplib::detail::decode_url(part.substr(0, eq), true),
+                    eq == std::string::npos ? "" : httplib::detail::decode_url(part.substr(eq + 1), true));
                 start = end + 1;
             }
             Reply reply;

@@ -127,14 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
         Replies{"StoredWithMore", {{200, R"({"status":"stored","id":7})"}}, 1, false, nullptr},
         Replies{"StoredAsText", {{200, R"("stored")"}, {200}}, 2, false, "without an acknowledgement"},
         // A captive portal's page or a broken proxy answers 200 without taking the record.
-        Replies{"GarbageThenStored", {{200, "<html>Sign in to the Wi-Fi</html>"}, {200}}, 2, false,
+        Replies{"GarbageThenStored",
+                {{200, "<html>Sign in to the Wi-Fi</html>"}, {200}},
+                2,
+                false,
                 "status 200 without an acknowledgement: \"<html>Sign in"},
-        Replies{"AnotherStatusThenStored", {{200, R"({"status":"ok"})"}, {200}}, 2, false, "without an acknowledgement"},
+        Replies{
+            "AnotherStatusThenStored", {{200, R"({"status":"ok"})"}, {200}}, 2, false, "without an acknowledgement"},
         Replies{"EmptyThenStored", {{204, ""}, {200}}, 2, false, "status 204 without an acknowledgement"},
         Replies{"RefusedIsSetAside", {{400}}, 1, true, "set aside to send again at the next start: status 400"},
         Replies{"ForbiddenIsSetAside", {{403}}, 1, true, "status 403: \"reason 403\""},
         Replies{"ServerErrorThenStored", {{500}, {200}}, 2, false, "kept to send again in 5 s: status 500"},
-        Replies{"UnavailableTwiceThenStored", {{503}, {503}, {200}}, 3, false, "kept to send again in 10 s: status 503"},
+        Replies{
+            "UnavailableTwiceThenStored", {{503}, {503}, {200}}, 3, false, "kept to send again in 10 s: status 503"},
         Replies{"TimedOutThenStored", {{200, nullptr, 1500}, {200}}, 2, false, "timed out"},
         Replies{"BusyThenStored", {{429}, {200}}, 2, false, "status 429"},
         Replies{"BusyTwiceThenStored", {{429}, {429}, {200}}, 3, false, "status 429"}),
@@ -213,8 +218,8 @@ TEST_F(RecordOutboxTest, ARecordWhosePerformanceScreenIsGoneStillArrives) {
 // player's records it holds.
 std::string StoredPlays(const RankingServerProcess& server, const std::string& userId) {
     httplib::Client client("127.0.0.1", server.port());
-    const auto reply = client.Post("/rhythm/GetRanking.php", "date=all&userId=" + userId,
-                                   "application/x-www-form-urlencoded");
+    const auto reply =
+        client.Post("/rhythm/GetRanking.php", "date=all&userId=" + userId, "application/x-www-form-urlencoded");
     if (!reply || reply->status != 200) return "no reply";
     const auto rows = nlohmann::json::parse(reply->body);
     return rows.empty() ? "0" : rows[0]["play_count"].get<std::string>();

@@ -49,7 +49,8 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
             res.status = reply.status;
             if (res.status == 429) res.set_header("Retry-After", "1");
-            const std::string usual = res.status < 300 ? R"({"status":"stored"})" : "reason " + std::to_string(res.status);
+            const std::string usual =
+                res.status < 300 ? R"({"status":"stored"})" : "reason " + std::to_string(res.status);
             res.set_content(reply.body ? reply.body : usual, "text/plain");
             record.status = res.status;
             std::lock_guard lock(mutex_);

@@ -42,9 +42,10 @@ TEST_P(NoResult, ExitsWithAFailureAndTheReason) {
     }
     int status = -1;
     // The outer timeout only turns a game that hangs into a failed test.
-    const std::string output = RunCommand("timeout 300 " + std::string(BEATPURSE_GAME_BIN) + " --headless --play 0:easy " +
-                                              GetParam().options + assets + " --data-dir " + (folder / "data").string() + " 2>&1",
-                                          status);
+    const std::string output =
+        RunCommand("timeout 300 " + std::string(BEATPURSE_GAME_BIN) + " --headless --play 0:easy " +
+                       GetParam().options + assets + " --data-dir " + (folder / "data").string() + " 2>&1",
+                   status);
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
     EXPECT_NE(output.find(GetParam().reason), std::string::npos) << output;

@@ -19,9 +19,9 @@ TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
     const std::string game = BEATPURSE_GAME_BIN;
     int status = -1;
     RunCommand(game + " --headless --autoplay --play 3:hard --exit-after-result --seconds 600 --data-dir " +
-            data.path().string() + " --server " + server.address() + " --record-replay " + (data / "taps.txt").string() +
-            " 2>/dev/null",
-        status);
+                   data.path().string() + " --server " + server.address() + " --record-replay " +
+                   (data / "taps.txt").string() + " 2>/dev/null",
+               status);
     ASSERT_EQ(status, 0);
     const std::string settings = RunCommand(game + " settings --data-dir " + data.path().string(), status);
     EXPECT_NE(settings.find("playmusic\tstring\tBeside\n"), std::string::npos) << settings;
@@ -32,13 +32,17 @@ TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
     EXPECT_EQ(server.records().size(), 1u);
 
     TempFolder again;
-    RunCommand(game + " --headless --replay " + (data / "taps.txt").string() + " --play 3:hard --exit-after-result --seconds 600 --data-dir " +
-            again.path().string() + " --server " + server.address() + " 2>/dev/null",
-        status);
+    RunCommand(game + " --headless --replay " + (data / "taps.txt").string() +
+                   " --play 3:hard --exit-after-result --seconds 600 --data-dir " + again.path().string() +
+                   " --server " + server.address() + " 2>/dev/null",
+               status);
     ASSERT_EQ(status, 0);
     const std::string replayed = RunCommand(game + " settings --data-dir " + again.path().string(), status);
     for (const char* key : {"numberofsuccesses", "numberoffailures", "maxcombo", "score\t"}) {
-        auto line = [&](const std::string& text) { auto at = text.find(key); return text.substr(at, text.find('\n', at) - at); };
+        auto line = [&](const std::string& text) {
+            auto at = text.find(key);
+            return text.substr(at, text.find('\n', at) - at);
+        };
         EXPECT_EQ(line(replayed), line(settings)) << key;
     }
 }
@@ -60,7 +64,8 @@ TEST(GameBinary, TheServerJudgesTheRecordsAgainAndRanksWhatTheGamePaid) {
     const std::string game = BEATPURSE_GAME_BIN;
     TempFolder played, replayed;
     const std::string taps = (played / "taps.txt").string();
-    for (const auto& [data, how] : {std::pair{&played, "--autoplay --record-replay " + taps}, std::pair{&replayed, "--replay " + taps}}) {
+    for (const auto& [data, how] :
+         {std::pair{&played, "--autoplay --record-replay " + taps}, std::pair{&replayed, "--replay " + taps}}) {
         int status = -1;
         RunCommand(game + " --headless " + how + " --play 3:hard --exit-after-result --seconds 600 --data-dir " +
                        data->path().string() + " --server " + server.address() + " 2>/dev/null",

@@ -3,8 +3,8 @@
 // After each, a finished performance has its money and its owed record, money
 // is never paid without the record, and a cleared performance whose bonus
 // stage was cut short pays the performance's part and owes its record.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,7 +50,8 @@ std::string FormField(const std::string& body, const std::string& name) {
     const std::string prefix = name + "=";
     for (std::size_t at = 0; at <= body.size();) {
         const std::size_t end = std::min(body.find('&', at), body.size());
-        if (body.compare(at, prefix.size(), prefix) == 0) return body.substr(at + prefix.size(), end - at - prefix.size());
+        if (body.compare(at, prefix.size(), prefix) == 0)
+            return body.substr(at + prefix.size(), end - at - prefix.size());
         at = end + 1;
     }
     return {};
@@ -93,10 +94,12 @@ TEST_P(PerformanceCrash, AKillAfterAnyWriteStepNeverPaysWithoutTheRecord) {
         fs::copy(start.path(), data.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         const int status = RunGame(Arguments(data.path(), play), step);
         const bool killed = Killed(status);
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << step << " status " << status;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "step " << step << " status " << status;
         if (killed) {
             ++killPoints;
-            ASSERT_EQ(RunGame(Arguments(data.path(), {"--headless", "--seconds", "1"}), 0), 0) << "the start after a kill";
+            ASSERT_EQ(RunGame(Arguments(data.path(), {"--headless", "--seconds", "1"}), 0), 0)
+                << "the start after a kill";
         }
 
         SCOPED_TRACE("killed after write step " + std::to_string(step));

@@ -13,9 +13,9 @@
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
 #include "game/play/NoteController.h"
+#include "game/play/PlayWorld.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/Tutorial.h"
-#include "game/play/PlayWorld.h"
 #include "game/settings/InputOffset.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -31,10 +31,14 @@ using MusicNum::MusicNumber;
 TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
     // A tap more than 200 ms late comes after the note's miss, and a missed
     // note is judged no more: the tap finds nothing near.
-    struct Case { float offsetMs; int successes, failures; bool judged; };
-    const Case cases[] = {{-240, 1, 0, true},    {-260, 0, 1, true},     {-1010, 0, 0, false}, {150, 1, 0, true},
-                          {-990, 0, 1, true},    {-249.5f, 1, 0, true},  {-250.5f, 0, 1, true},
-                          {190, 1, 0, true},     {225, 0, 1, true},      {249.5f, 0, 1, true},  {250.5f, 0, 1, true}};
+    struct Case {
+        float offsetMs;
+        int successes, failures;
+        bool judged;
+    };
+    const Case cases[] = {{-240, 1, 0, true}, {-260, 0, 1, true},    {-1010, 0, 0, false},  {150, 1, 0, true},
+                          {-990, 0, 1, true}, {-249.5f, 1, 0, true}, {-250.5f, 0, 1, true}, {190, 1, 0, true},
+                          {225, 0, 1, true},  {249.5f, 0, 1, true},  {250.5f, 0, 1, true}};
     for (const auto& c : cases) {
         PlayWorld world;
         world.writeChart(0, "easy", {{"note", 10000}, {"note", 20000}}, 21);
@@ -76,7 +80,11 @@ Replayed ReplayShippedChart(float lateMs, float offsetMs) {
         world.tapAt(at, note.ojama ? bp::Key::J : bp::Key::F);
     }
     world.runWhile([&] { return !play->endFlag; });
-    replayed = {play->successNum, play->failureNum, play->ojamaNum, play->maxcombo, play->currentScore,
+    replayed = {play->successNum,
+                play->failureNum,
+                play->ojamaNum,
+                play->maxcombo,
+                play->currentScore,
                 rules::JudgePerformance(chart.notes, rules::Level::Easy, play->judgedTaps, rules::FromMs(offsetMs)),
                 static_cast<int>(chart.notes.size())};
     return replayed;
@@ -103,7 +111,10 @@ TEST(PerformanceJudge, EachNoteIsJudgedOnceAndTheOffsetShiftsTheWholeJudgement) 
 
 TEST(PerformanceJudge, AFailureOrAMissEndsTheComboAndTheLongestOneIsKept) {
     // Per note at 5000, 6000, ...: "hit" on time, "fail" 400 ms early, "miss" untouched.
-    struct Case { std::vector<const char*> taps; int combo, maxcombo; };
+    struct Case {
+        std::vector<const char*> taps;
+        int combo, maxcombo;
+    };
     const Case cases[] = {{{"hit", "miss", "hit"}, 1, 1},
                           {{"hit", "hit", "miss", "hit"}, 1, 2},
                           {{"hit", "hit", "fail", "hit"}, 1, 2},
@@ -151,7 +162,9 @@ TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndShowsTheMissOnceNoEarlierTapCan
 }
 
 TEST(PerformanceJudge, AnObstacleTakesFivePointsButNeverBelowZero) {
-    struct Case { float before, after; };
+    struct Case {
+        float before, after;
+    };
     const Case cases[] = {{12, 7}, {5, 0}, {3, 0}, {0, 0}};
     for (const auto& c : cases) {
         PlayWorld world;
@@ -206,20 +219,26 @@ TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
         {"infinite timing", "{" + fine + R"(,"notes":[{"type":"note","timing":"inf"}]})", 4,
          "notes[0].timing: not a finite number: \"inf\""},
         {"zero bpm", R"({"title":"Fixture0","bpm":"0",)" + one + "}", 4, "Charts/Chart_0: bpm: out of range: 0"},
-        {"negative bpm", R"({"title":"Fixture0","bpm":"-120",)" + one + "}", 4, "Charts/Chart_0: bpm: out of range: -120"},
-        {"infinite bpm", R"({"title":"Fixture0","bpm":"inf",)" + one + "}", 4, "Charts/Chart_0: bpm: not a finite number"},
-        {"out of order", "{" + fine + R"(,"notes":[{"type":"note","timing":"2000"},{"type":"note","timing":"1500"}]})", 4,
-         "Charts/Chart_0: notes[1]: is due at 1500 ms, before the note above it at 2000 ms"},
+        {"negative bpm", R"({"title":"Fixture0","bpm":"-120",)" + one + "}", 4,
+         "Charts/Chart_0: bpm: out of range: -120"},
+        {"infinite bpm", R"({"title":"Fixture0","bpm":"inf",)" + one + "}", 4,
+         "Charts/Chart_0: bpm: not a finite number"},
+        {"out of order", "{" + fine + R"(,"notes":[{"type":"note","timing":"2000"},{"type":"note","timing":"1500"}]})",
+         4, "Charts/Chart_0: notes[1]: is due at 1500 ms, before the note above it at 2000 ms"},
         {"no notes", "{" + fine + R"(,"notes":[]})", 4, "Charts/Chart_0: has no notes"},
         {"notes missing", "{" + fine + "}", 4, "Charts/Chart_0: has no \"notes\""},
-        {"too deep", "{" + fine + R"(,"notes":)" + std::string(70000, '[') + "}", 4, "Charts/Chart_0: nested deeper than 64 levels"},
+        {"too deep", "{" + fine + R"(,"notes":)" + std::string(70000, '[') + "}", 4,
+         "Charts/Chart_0: nested deeper than 64 levels"},
         {"no title", R"({"bpm":"120",)" + one + "}", 4, "Charts/Chart_0: has no \"title\""},
-        {"music missing", R"({"title":"Elsewhere","bpm":"120",)" + one + "}", 4, "BGM/Elsewhere: the music of Charts/Chart_0 cannot be opened"},
-        {"music damaged", "{" + fine + "," + one + "}", 0, "BGM/Fixture0: the music of Charts/Chart_0 cannot be opened"},
+        {"music missing", R"({"title":"Elsewhere","bpm":"120",)" + one + "}", 4,
+         "BGM/Elsewhere: the music of Charts/Chart_0 cannot be opened"},
+        {"music damaged", "{" + fine + "," + one + "}", 0,
+         "BGM/Fixture0: the music of Charts/Chart_0 cannot be opened"},
         {"music too short", "{" + fine + R"(,"notes":[{"type":"note","timing":"5000"}]})", 3,
          "BGM/Fixture0: the music ends before the last note of Charts/Chart_0"},
         // A song's file cut to its first quarter, with a note at the half.
-        {"music truncated", "{" + fine + R"(,"notes":[{"type":"note","timing":"1000"},{"type":"note","timing":"45000"}]})", -1,
+        {"music truncated",
+         "{" + fine + R"(,"notes":[{"type":"note","timing":"1000"},{"type":"note","timing":"45000"}]})", -1,
          "BGM/Fixture0: the music ends before the last note of Charts/Chart_0"},
     };
     for (const auto& c : cases) {

@@ -26,9 +26,9 @@ TEST(PlayScreenButtons, TouchesAreJudgedAtTheirOwnTimeOnTheButtonOfTheNoteKind) 
         int successes, failures, avoidances;
     };
     const Case cases[] = {
-        {"note", kNoteButton, -240, 1, 0, 0}, {"note", kNoteButton, -260, 0, 1, 0},
+        {"note", kNoteButton, -240, 1, 0, 0},  {"note", kNoteButton, -260, 0, 1, 0},
         {"ojama", kOjamaButton, 150, 1, 0, 1}, {"ojama", kOjamaButton, -400, 0, 1, 0},
-        {"ojama", kNoteButton, 0, 0, 0, 0},   {"note", kOjamaButton, 0, 0, 0, 0},
+        {"ojama", kNoteButton, 0, 0, 0, 0},    {"note", kOjamaButton, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         PlayWorld world;

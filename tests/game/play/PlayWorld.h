@@ -30,9 +30,7 @@ public:
         launch({"Title", "Home", "Bonusgame"});
     }
 
-    void writeFile(const std::string& path, const std::string& text) {
-        std::ofstream(assets / path) << text;
-    }
+    void writeFile(const std::string& path, const std::string& text) { std::ofstream(assets / path) << text; }
     // Silent 16-bit mono music of the given length.
     void writeSilence(const std::string& path, double seconds) {
         const int rate = 8000;
@@ -45,8 +43,11 @@ public:
         std::string list;
         for (const auto& [type, ms] : notes)
             list.append(list.empty() ? "" : ",")
-                .append("{\"type\":\"").append(type)
-                .append("\",\"timing\":\"").append(std::to_string(ms)).append("\"}");
+                .append("{\"type\":\"")
+                .append(type)
+                .append("\",\"timing\":\"")
+                .append(std::to_string(ms))
+                .append("\"}");
         writeSilence("BGM/Fixture" + std::to_string(number) + ".wav", musicSeconds);
         writeFile("Charts/Chart_" + std::to_string(number) + ".json",
                   "{\"title\":\"Fixture" + std::to_string(number) + "\",\"bpm\":\"120\",\"level\":\"" + level +
@@ -54,7 +55,8 @@ public:
     }
 
     // Loads the play scene for a song flag and difficulty; returns its controller.
-    PlayManager* startPlay(int songIndex = 0, MusicNum::MusicNumber::Difficulty difficulty = MusicNum::MusicNumber::easy) {
+    PlayManager* startPlay(int songIndex = 0,
+                           MusicNum::MusicNumber::Difficulty difficulty = MusicNum::MusicNumber::easy) {
         cm().MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(songIndex);
         cm().MusicDifficulty = difficulty;
         engine.scenes().load("Playgame");
@@ -72,8 +74,12 @@ public:
         return fade && fade->fadeNow() ? fade->sceneName : std::string();
     }
     // Runs until the fade under way has ended in its scene.
-    void finishFade() { runWhile([&] { return !fadingTo().empty(); }, 600); }
-    void frames(int n) { for (int i = 0; i < n; ++i) engine.frame(kFrame); }
+    void finishFade() {
+        runWhile([&] { return !fadingTo().empty(); }, 600);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.frame(kFrame);
+    }
     void runWhile(const std::function<bool()>& condition, int limit = 100000) {
         for (int i = 0; i < limit && condition(); ++i) engine.frame(kFrame);
     }

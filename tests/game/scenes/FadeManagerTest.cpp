@@ -126,8 +126,7 @@ TEST_F(FadeManagerTest, PicksTheIllustrationOfTheLanguage) {
     const struct {
         L::LanguageEnum language;
         std::shared_ptr<const bp::Sprite> expected;
-    } cases[] = {
-        {L::JAPAN, jp}, {L::ENGLISH, en}, {L::SIMPLE_CHINESE, simple}, {L::TRADITIONAL_CHINESE, traditional}};
+    } cases[] = {{L::JAPAN, jp}, {L::ENGLISH, en}, {L::SIMPLE_CHINESE, simple}, {L::TRADITIONAL_CHINESE, traditional}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         fade.SetProfileSprite(c.language);

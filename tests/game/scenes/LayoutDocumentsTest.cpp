@@ -28,7 +28,8 @@ class LayoutDocuments : public ::testing::Test {
 protected:
     LayoutDocuments() {
         for (const auto& entry : fs::directory_iterator(kGameAssets))
-            if (entry.path().filename() != "data") fs::create_directory_symlink(entry.path(), root.path() / entry.path().filename());
+            if (entry.path().filename() != "data")
+                fs::create_directory_symlink(entry.path(), root.path() / entry.path().filename());
         fs::copy(kGameAssets / "data", root.path() / "data");
     }
 

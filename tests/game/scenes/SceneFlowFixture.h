@@ -10,6 +10,7 @@
 
 #include "game/scenes/FadeManager.h"
 #include "game/state/CommonManager.h"
+#include "game/support/GameFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -21,12 +22,12 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "game/support/GameFixture.h"
 
 namespace scenetest {
 
 inline std::shared_ptr<const bp::Sprite> TinySprite() {
-    return std::make_shared<bp::Sprite>(std::make_shared<bp::Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
+    return std::make_shared<bp::Sprite>(
+        std::make_shared<bp::Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}));
 }
 
 // A scene "Canvas" with one full-screen button that counts its clicks.

@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "game/scenes/SceneNames.h"
 #include "game/audio/SoundManager.h"
 #include "game/scenes/FadeManager.h"
+#include "game/scenes/SceneNames.h"
 #include "game/state/StoreKeys.h"
 #include "game/support/GameFixture.h"
 #include "layouts/Scenes.h"
@@ -72,7 +72,8 @@ protected:
     static bp::Color32 ArtAt(const char* picture, bp::Vec2 reference, bp::RectF placed) {
         auto texture = bp::Resources::load<bp::Texture>(picture);
         const int x = static_cast<int>((reference.x - placed.x) / placed.width * texture->width());
-        const int yFromTop = static_cast<int>((placed.y + placed.height - reference.y) / placed.height * texture->height());
+        const int yFromTop =
+            static_cast<int>((placed.y + placed.height - reference.y) / placed.height * texture->height());
         return texture->pixel(x, yFromTop);
     }
 

@@ -30,27 +30,28 @@ public:
         bp::Resources::clearCache();
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
-        game.engine.scenes().registerScene("Calibration", {{}, [this](bp::Scene&) {
-            bp::Object& panel = bp::Object::create("Panel");
-            calibration = &panel.add<TapCalibration>();
-            calibration->track = &panel.add<bp::AudioSource>();
-            calibration->offsetText = &bp::Object::create("Offset", &panel).add<bp::Text>();
-            bp::Object& scale = bp::Object::create("Scale", &panel);
-            auto& rect = scale.add<bp::RectTransform>();
-            rect.sizeDelta = {300, 20};
-            calibration->scale = &rect;
-            for (int i = 0; i < TapCalibration::BEATS; ++i) {
-                bp::Object& mark = bp::Object::create("Mark", &scale);
-                mark.add<bp::RectTransform>();
-                calibration->marks.push_back(&mark.add<bp::Image>());
-            }
-            calibration->beatLight = bp::Object::create("Beat", &panel).ref();
-            rebindNote = &bp::Object::create("NoteKey", &panel).add<KeyRebind>();
-            rebindNote->keyText = &rebindNote->object().add<bp::Text>();
-            rebindObstacle = &bp::Object::create("ObstacleKey", &panel).add<KeyRebind>();
-            rebindObstacle->obstacleButton = true;
-            rebindObstacle->keyText = &rebindObstacle->object().add<bp::Text>();
-        }});
+        game.engine.scenes().registerScene(
+            "Calibration", {{}, [this](bp::Scene&) {
+                                bp::Object& panel = bp::Object::create("Panel");
+                                calibration = &panel.add<TapCalibration>();
+                                calibration->track = &panel.add<bp::AudioSource>();
+                                calibration->offsetText = &bp::Object::create("Offset", &panel).add<bp::Text>();
+                                bp::Object& scale = bp::Object::create("Scale", &panel);
+                                auto& rect = scale.add<bp::RectTransform>();
+                                rect.sizeDelta = {300, 20};
+                                calibration->scale = &rect;
+                                for (int i = 0; i < TapCalibration::BEATS; ++i) {
+                                    bp::Object& mark = bp::Object::create("Mark", &scale);
+                                    mark.add<bp::RectTransform>();
+                                    calibration->marks.push_back(&mark.add<bp::Image>());
+                                }
+                                calibration->beatLight = bp::Object::create("Beat", &panel).ref();
+                                rebindNote = &bp::Object::create("NoteKey", &panel).add<KeyRebind>();
+                                rebindNote->keyText = &rebindNote->object().add<bp::Text>();
+                                rebindObstacle = &bp::Object::create("ObstacleKey", &panel).add<KeyRebind>();
+                                rebindObstacle->obstacleButton = true;
+                                rebindObstacle->keyText = &rebindObstacle->object().add<bp::Text>();
+                            }});
         game.launch({"Title"});
         game.engine.scenes().load("Calibration");
         Step();
@@ -148,8 +149,11 @@ TEST(CalibrationMaths, ErrorsAreMeasuredFromTheNearestBeatAndTheMedianIgnoresOut
     TapCalibration calibration;
     calibration.beatSeconds = 0.5f;
     calibration.leadInSeconds = 1.0f;
-    struct Case { float tapMs, error; };
-    for (const Case& c : {Case{1000, 0}, Case{1030, 30}, Case{1480, -20}, Case{900, -100}, Case{8600, 100}, Case{1249, 249}})
+    struct Case {
+        float tapMs, error;
+    };
+    for (const Case& c :
+         {Case{1000, 0}, Case{1030, 30}, Case{1480, -20}, Case{900, -100}, Case{8600, 100}, Case{1249, 249}})
         EXPECT_FLOAT_EQ(calibration.ErrorOf(c.tapMs), c.error) << c.tapMs;
     EXPECT_EQ(TapCalibration::Median({}), 0.0f);
     EXPECT_EQ(TapCalibration::Median({5, -300, 7}), 5.0f);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/settings/ChangeLanguageScript.h"
 #include "game/scenes/FadeManager.h"
+#include "game/settings/ChangeLanguageScript.h"
 #include "game/settings/LanguageManager.h"
 #include "game/state/StoreKeys.h"
 #include "game/support/HeadlessGame.h"
@@ -82,7 +82,8 @@ TEST_F(LanguageTest, EachLanguageReloadsEveryCaptionOfTheSceneFromItsFolderAndIs
 TEST_F(LanguageTest, ALanguageChosenInOneSceneShowsInEveryLaterOne) {
     game.cm().MusicNum = MusicNum::MusicNumber::IndexConvetToMusicFlag(0);
     Open(SceneNames::Title).ChangeLanguage(LanguageConst::ENGLISH);
-    for (const char* scene : {SceneNames::Home, SceneNames::Playgame, SceneNames::Bonusgame, SceneNames::Comic, SceneNames::Title}) {
+    for (const char* scene :
+         {SceneNames::Home, SceneNames::Playgame, SceneNames::Bonusgame, SceneNames::Comic, SceneNames::Title}) {
         SCOPED_TRACE(scene);
         LanguageManager& manager = Open(scene);
         EXPECT_FALSE(manager.images.empty());

@@ -35,9 +35,10 @@ public:
         bp::registerPictureDecoders();
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
-        game.engine.scenes().registerScene("SettingsScreen", {{}, [this](bp::Scene&) {
-            toggle = &layouts::BuildSettingsPanel(layouts::ScreenCanvas({1080, 1920}));
-        }});
+        game.engine.scenes().registerScene(
+            "SettingsScreen", {{}, [this](bp::Scene&) {
+                                   toggle = &layouts::BuildSettingsPanel(layouts::ScreenCanvas({1080, 1920}));
+                               }});
         game.launch();
     }
     ~SettingsPanelTest() override {
@@ -64,7 +65,8 @@ public:
         std::vector<int> chosen;
         for (int i = 0; i < 4; ++i) {
             SettingButton& button = Button(panel, row, i);
-            EXPECT_EQ(button.thisImage->sprite, button.check ? button.on : button.off) << "row " << row << " button " << i;
+            EXPECT_EQ(button.thisImage->sprite, button.check ? button.on : button.off)
+                << "row " << row << " button " << i;
             if (button.check) chosen.push_back(i);
         }
         return chosen;
@@ -72,7 +74,8 @@ public:
     // The arrow of a volume row: 0 down, 1 up.
     SettingButton& Arrow(int row, int direction) {
         for (SettingButton* button : game.engine.find("SettingPanel")->getInChildren<SettingButton>())
-            if (button->setNumber == row && button->myNumber == direction && button->object().name != "Choice") return *button;
+            if (button->setNumber == row && button->myNumber == direction && button->object().name != "Choice")
+                return *button;
         throw std::runtime_error("no arrow");
     }
     SoundManager& Sound() { return *game.engine.find("SoundManager")->get<SoundManager>(); }
@@ -127,18 +130,17 @@ auto Arrows(int row, int direction, int times) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VolumeRows,
-    ::testing::Values(
-        VolumeCase{"FullIsShownAsIs", kMusic, 1.0f, nullptr, 3, kUntouched},
-        VolumeCase{"StoredMediumIsChosenAndStoredAgain", kMusic, 0.65f, nullptr, 2, 0.65f},
-        VolumeCase{"StoredLowEffects", kEffects, 0.35f, nullptr, 1, 0.35f},
-        VolumeCase{"UnknownValueShowsFull", kMusic, 0.5f, nullptr, 3, kUntouched},
-        VolumeCase{"UpAtFullDoesNothing", kMusic, 1.0f, Arrows(kMusic, 1, 1), 3, kUntouched},
-        VolumeCase{"DownAtSilentDoesNothing", kEffects, 0.0f, Arrows(kEffects, 0, 1), 0, kUntouched},
-        VolumeCase{"DownTwiceFromFull", kEffects, 1.0f, Arrows(kEffects, 0, 2), 1, 0.35f},
-        VolumeCase{"DownBeyondSilentStopsThere", kMusic, 1.0f, Arrows(kMusic, 0, 5), 0, 0.0f},
-        VolumeCase{"TappingTheChosenStepWritesNothing", kMusic, 1.0f, Tap(kMusic, 3), 3, kUntouched},
-        VolumeCase{"StepZeroSilencesAndStoresZero", kMusic, 1.0f, Tap(kMusic, 0), 0, 0.0f},
-        VolumeCase{"StepZeroSilencesTheEffects", kEffects, 0.65f, Tap(kEffects, 0), 0, 0.0f}),
+    ::testing::Values(VolumeCase{"FullIsShownAsIs", kMusic, 1.0f, nullptr, 3, kUntouched},
+                      VolumeCase{"StoredMediumIsChosenAndStoredAgain", kMusic, 0.65f, nullptr, 2, 0.65f},
+                      VolumeCase{"StoredLowEffects", kEffects, 0.35f, nullptr, 1, 0.35f},
+                      VolumeCase{"UnknownValueShowsFull", kMusic, 0.5f, nullptr, 3, kUntouched},
+                      VolumeCase{"UpAtFullDoesNothing", kMusic, 1.0f, Arrows(kMusic, 1, 1), 3, kUntouched},
+                      VolumeCase{"DownAtSilentDoesNothing", kEffects, 0.0f, Arrows(kEffects, 0, 1), 0, kUntouched},
+                      VolumeCase{"DownTwiceFromFull", kEffects, 1.0f, Arrows(kEffects, 0, 2), 1, 0.35f},
+                      VolumeCase{"DownBeyondSilentStopsThere", kMusic, 1.0f, Arrows(kMusic, 0, 5), 0, 0.0f},
+                      VolumeCase{"TappingTheChosenStepWritesNothing", kMusic, 1.0f, Tap(kMusic, 3), 3, kUntouched},
+                      VolumeCase{"StepZeroSilencesAndStoresZero", kMusic, 1.0f, Tap(kMusic, 0), 0, 0.0f},
+                      VolumeCase{"StepZeroSilencesTheEffects", kEffects, 0.65f, Tap(kEffects, 0), 0, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VolumeSteps, EveryStepMapsBackToItselfAndOthersShowFull) {
@@ -164,7 +166,8 @@ TEST_F(SettingsPanelTest, ALanguageButtonSwitchesTheCaptionsAndStoresTheLanguage
 TEST_F(SettingsPanelTest, OpeningThePanelAddsNoKeyToTheFirstLaunchSet) {
     const auto before = game.store.entries();
     Open();
-    for (std::string_view key : {std::string_view("InputOffset"), std::string_view("KeyNote"), std::string_view("KeyObstacle")})
+    for (std::string_view key :
+         {std::string_view("InputOffset"), std::string_view("KeyNote"), std::string_view("KeyObstacle")})
         EXPECT_FALSE(game.store.hasKey(key)) << key;
     std::vector<std::string> keysBefore, keysAfter;
     for (const auto& entry : before) keysBefore.push_back(entry.key);

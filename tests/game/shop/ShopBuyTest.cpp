@@ -128,16 +128,15 @@ TEST_P(HouseOrder, OnlyTheNextHouseCanBeBoughtWhateverTheMoney) {
     EXPECT_EQ(world.cm().HousePurchasedFlag, c.buyable ? (c.houses | c.tapped) : c.houses);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sets, HouseOrder,
-    ::testing::Values(OrderCase{"NewGameB", 1, HousePurchased::corrugatedboardB, true},
-                      OrderCase{"NewGameC", 1, HousePurchased::corrugatedboardC, false},
-                      OrderCase{"NewGameGold", 1, HousePurchased::goldhouse, false},
-                      OrderCase{"SevenRetroA", 7, HousePurchased::retroA, true},
-                      OrderCase{"SevenRetroB", 7, HousePurchased::retroB, false},
-                      OrderCase{"SevenPalatialA", 7, HousePurchased::palatialresidenceA, false},
-                      OrderCase{"AllButGold", 511, HousePurchased::goldhouse, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sets, HouseOrder,
+                         ::testing::Values(OrderCase{"NewGameB", 1, HousePurchased::corrugatedboardB, true},
+                                           OrderCase{"NewGameC", 1, HousePurchased::corrugatedboardC, false},
+                                           OrderCase{"NewGameGold", 1, HousePurchased::goldhouse, false},
+                                           OrderCase{"SevenRetroA", 7, HousePurchased::retroA, true},
+                                           OrderCase{"SevenRetroB", 7, HousePurchased::retroB, false},
+                                           OrderCase{"SevenPalatialA", 7, HousePurchased::palatialresidenceA, false},
+                                           OrderCase{"AllButGold", 511, HousePurchased::goldhouse, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopBuy, TheNextHouseWithoutTheMoneySaysSo) {
     Open(kGoldhousePrice - 1, 511, 256);

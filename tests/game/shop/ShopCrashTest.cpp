@@ -57,7 +57,8 @@ TEST(ShopCrash, AKillAfterAnyWriteStepNeverGivesAnOutfitWithoutItsPayment) {
         TempFolder root;
         const int status = BuyScience(root.path(), step);
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << step << " status " << status;
+        ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << "step " << step << " status " << status;
         const fs::path file = SaveUnder(root.path());
         if (file.empty()) {  // killed before the save was made
             ++killPoints;

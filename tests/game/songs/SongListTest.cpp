@@ -16,7 +16,8 @@ TEST(SongListStars, TheLastLitStarIsOneBelowTheCountAndNoneForAnUnknownDifficult
         int lastLit;
     } cases[] = {{MusicNumber::easy, -1}, {MusicNumber::normal, 2}, {MusicNumber::hard, 6}, {500, -1}, {3000, -1}};
     for (const auto& c : cases)
-        EXPECT_EQ(stars.GetDifficultyStar(static_cast<MusicNumber::Difficulty>(c.difficulty)), c.lastLit) << c.difficulty;
+        EXPECT_EQ(stars.GetDifficultyStar(static_cast<MusicNumber::Difficulty>(c.difficulty)), c.lastLit)
+            << c.difficulty;
 }
 
 TEST(SongListIndex, APositionInTheListIsTheSongsFlagBit) {
@@ -35,7 +36,8 @@ TEST(SongListFaults, TheViewShowsTheSongsThatCouldBeReadAndTheLogSaysWhatWasWron
         spoil(list["musicList"]);
         return SongSelectWorld::ListText{list.dump()};
     };
-    const std::vector<std::string> allButOne{"Song0", "Song2", "Song3", "Song4", "Song5", "Song6", "Song7", "Song8", "Song9"};
+    const std::vector<std::string> allButOne{"Song0", "Song2", "Song3", "Song4", "Song5",
+                                             "Song6", "Song7", "Song8", "Song9"};
     const struct {
         const char* name;
         SongSelectWorld::ListText list;
@@ -44,17 +46,27 @@ TEST(SongListFaults, TheViewShowsTheSongsThatCouldBeReadAndTheLogSaysWhatWasWron
     } cases[] = {
         {"no list", {std::nullopt}, {}, "no song list"},
         {"not JSON", {"{\"musicList\": [ {\"name\": "}, {}, "Music/MusicList: not JSON"},
-        {"list of the wrong type", {"{\"musicList\": {\"name\": \"Song0\"}}"}, {}, "Music/MusicList: musicList: is an object, not an array"},
-        {"nested too deep", {"{\"musicList\": " + std::string(100, '[') + std::string(100, ']') + "}"}, {}, "nested deeper than 64 levels"},
+        {"list of the wrong type",
+         {"{\"musicList\": {\"name\": \"Song0\"}}"},
+         {},
+         "Music/MusicList: musicList: is an object, not an array"},
+        {"nested too deep",
+         {"{\"musicList\": " + std::string(100, '[') + std::string(100, ']') + "}"},
+         {},
+         "nested deeper than 64 levels"},
         {"a star count that is text", spoiled([](Json& l) { l[1]["difficultyStar"]["easy"] = "3"; }), allButOne,
          "Music/MusicList: musicList[1].difficultyStar.easy: is text, not a whole number"},
-        {"a star count past 32 bits", spoiled([](Json& l) { l[1]["difficultyStar"]["hard"] = 2147483648LL; }), allButOne,
-         "musicList[1].difficultyStar.hard: out of range (-99 to 99): 2147483648"},
-        {"a name that is a number", spoiled([](Json& l) { l[1]["name"] = 1; }), allButOne, "musicList[1].name: is a number, not text"},
+        {"a star count past 32 bits", spoiled([](Json& l) { l[1]["difficultyStar"]["hard"] = 2147483648LL; }),
+         allButOne, "musicList[1].difficultyStar.hard: out of range (-99 to 99): 2147483648"},
+        {"a name that is a number", spoiled([](Json& l) { l[1]["name"] = 1; }), allButOne,
+         "musicList[1].name: is a number, not text"},
         {"an empty name", spoiled([](Json& l) { l[1]["name"] = ""; }), allButOne, "musicList[1].name: is empty"},
-        {"a missing clip name", spoiled([](Json& l) { l[1].erase("mp3Name"); }), allButOne, "musicList[1]: has no \"mp3Name\""},
-        {"a song that is no object", spoiled([](Json& l) { l[1] = 7; }), allButOne, "musicList[1]: is a number, not an object"},
-        {"two songs with one name", spoiled([](Json& l) { l[1]["name"] = "Song0"; }), allButOne, "two songs named Song0"},
+        {"a missing clip name", spoiled([](Json& l) { l[1].erase("mp3Name"); }), allButOne,
+         "musicList[1]: has no \"mp3Name\""},
+        {"a song that is no object", spoiled([](Json& l) { l[1] = 7; }), allButOne,
+         "musicList[1]: is a number, not an object"},
+        {"two songs with one name", spoiled([](Json& l) { l[1]["name"] = "Song0"; }), allButOne,
+         "two songs named Song0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -63,7 +75,8 @@ TEST(SongListFaults, TheViewShowsTheSongsThatCouldBeReadAndTheLogSaysWhatWasWron
         EXPECT_EQ(world.ButtonNames(), c.shown);
         EXPECT_TRUE(bp::Log::contains(c.logged));
         if (c.shown.empty()) continue;
-        EXPECT_EQ(songs.MusicListJsonConvert->MusicIndex.at("Song3"), MusicNumber::Beside) << "later songs keep their bits";
+        EXPECT_EQ(songs.MusicListJsonConvert->MusicIndex.at("Song3"), MusicNumber::Beside)
+            << "later songs keep their bits";
         world.TapSong("Song0");
         EXPECT_EQ(world.cm->MusicNum, MusicNumber::Shooting_Star) << "the first of a name is the one kept";
         EXPECT_EQ(world.Playing(), "clip0");

@@ -32,9 +32,7 @@ void ExpectShows(const bp::OffscreenTarget& target, const bp::Object& object, fl
 }
 
 TEST(SongSelectPicture, TheViewFitsNineBySixteenTallerPhonesAndTablets) {
-    const struct {
-        int width, height;
-    } screens[] = {{540, 960}, {540, 1170}, {768, 1024}};
+    const struct { int width, height; } screens[] = {{540, 960}, {540, 1170}, {768, 1024}};
     for (const auto& screen : screens) {
         const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         SCOPED_TRACE(size);
@@ -49,7 +47,8 @@ TEST(SongSelectPicture, TheViewFitsNineBySixteenTallerPhonesAndTablets) {
         const bp::RectF whole{0, 0, float(screen.width), float(screen.height)};
         for (const char* control : {"Back", "easy", "normal", "hard", "Jacket", "Decision"}) {
             const bp::RectF rect = OnScreen(world.Find(control));
-            EXPECT_TRUE(rect.x >= -0.5f && rect.y >= -0.5f && rect.xMax() <= whole.width + 0.5f && rect.yMax() <= whole.height + 0.5f)
+            EXPECT_TRUE(rect.x >= -0.5f && rect.y >= -0.5f && rect.xMax() <= whole.width + 0.5f &&
+                        rect.yMax() <= whole.height + 0.5f)
                 << control << " leaves the screen";
         }
         EXPECT_NEAR(OnScreen(world.Find("Top")).yMax(), whole.height, 0.5f);
@@ -61,7 +60,8 @@ TEST(SongSelectPicture, TheViewFitsNineBySixteenTallerPhonesAndTablets) {
         EXPECT_TRUE(firstSong.x >= list.x && firstSong.xMax() <= list.xMax()) << "a song button fits the list's width";
 
         ExpectShows(target, world.Find("Decision"), 0.15f, 0.5f, "decision button");
-        ExpectShows(target, world.Part(world.ButtonNames().front(), MusicManager::COVER_IMAGE_NUM), 0.5f, 0.5f, "first cover");
+        ExpectShows(target, world.Part(world.ButtonNames().front(), MusicManager::COVER_IMAGE_NUM), 0.5f, 0.5f,
+                    "first cover");
         ExpectShows(target, world.Find("Jacket"), 0.5f, 0.5f, "jacket");
 
         const auto shots = std::filesystem::path(BEATPURSE_BINARY_DIR) / "screens";

@@ -21,8 +21,8 @@ TEST(SongSelectUnlocks, AHigherTabOpensOnlyWhenEverySongIsClearedJustBelowIt) {
         int easyClear, normalClear;
         bool normalOpen, hardOpen;
     } cases[] = {
-        {0, 0, false, false},     {1023, 0, true, false},     {1022, 0, false, false},  {511, 0, false, false},
-        {0, 1023, false, true},   {1022, 1023, false, true},  {1023, 1023, true, true}, {1023, 1022, true, false},
+        {0, 0, false, false},   {1023, 0, true, false},    {1022, 0, false, false},  {511, 0, false, false},
+        {0, 1023, false, true}, {1022, 1023, false, true}, {1023, 1023, true, true}, {1023, 1022, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.easyClear) + " / " + std::to_string(c.normalClear));

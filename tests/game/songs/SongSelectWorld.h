@@ -49,7 +49,7 @@ using Difficulty = MusicNum::MusicNumber::Difficulty;
 
 inline const std::filesystem::path kAssets = std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets";
 inline const char* const kCovers[] = {"Cover_ShootingStar", "Cover_MagicalRadical", "Cover_KokodewaWatashigaShuyaku"};
-constexpr int kClips = 3;        // songs 0 to 2 have clip files
+constexpr int kClips = 3;  // songs 0 to 2 have clip files
 constexpr double kClipSeconds = 12;
 
 // Ten songs "Song0" to "Song9" with clips "clip0" to "clip9", a climax of
@@ -192,25 +192,29 @@ private:
 
     void WriteAssets(const ListText& songList) {
         namespace fs = std::filesystem;
-        for (const char* file : {"data/songselect.json", "data/sprites.json", "data/rates.json", "UI/starLight.png", "UI/starBlack.png",
-                                 "UI/clearMark.png", "UI/dim.png"}) {
+        for (const char* file : {"data/songselect.json", "data/sprites.json", "data/rates.json", "UI/starLight.png",
+                                 "UI/starBlack.png", "UI/clearMark.png", "UI/dim.png"}) {
             fs::create_directories((assets / file).parent_path());
             fs::copy_file(kAssets / file, assets / file);
         }
         fs::create_directories(assets / "Music/Cover");
         for (const char* cover : kCovers)
-            fs::copy_file(kAssets / "Music/Cover" / (std::string(cover) + ".png"), assets / "Music/Cover" / (std::string(cover) + ".png"));
+            fs::copy_file(kAssets / "Music/Cover" / (std::string(cover) + ".png"),
+                          assets / "Music/Cover" / (std::string(cover) + ".png"));
         if (songList.text) std::ofstream(assets / "Music/MusicList.json") << *songList.text;
         Json clips = Json::array();
         for (int i = 0; i < 10; ++i) clips.push_back("clip" + std::to_string(i));
         std::ofstream(assets / "data/audio.json") << Json{{"Musics", clips}}.dump();
         fs::create_directories(assets / "BGM");
-        for (int i = 0; i < kClips; ++i) WriteClip(assets / "BGM" / ("clip" + std::to_string(i) + ".wav"), kClipSeconds);
+        for (int i = 0; i < kClips; ++i)
+            WriteClip(assets / "BGM" / ("clip" + std::to_string(i) + ".wav"), kClipSeconds);
         fs::create_directories(assets / "SE");
-        for (const char* effect : {"decision", "pushButton", "downPopup"}) WriteClip(assets / "SE" / (std::string(effect) + ".wav"), 1.5);
+        for (const char* effect : {"decision", "pushButton", "downPopup"})
+            WriteClip(assets / "SE" / (std::string(effect) + ".wav"), 1.5);
     }
     static void WriteClip(const std::filesystem::path& file, double seconds) {
-        writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {8000, 1}, std::vector<float>(static_cast<std::size_t>(seconds * 8000), 0.1f));
+        writeSound(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, {8000, 1},
+                   std::vector<float>(static_cast<std::size_t>(seconds * 8000), 0.1f));
     }
 
     void Launch() {
@@ -245,7 +249,8 @@ private:
             fader.FadePanel = &panel.add<bp::Image>();
             fader.FadePanel->raycastTarget = false;
             views->FadeView = &fader;
-            for (auto [field, name] : {std::pair{&HomeViewManager::homeView, "HomeView"}, {&HomeViewManager::clothView, "ClothView"},
+            for (auto [field, name] : {std::pair{&HomeViewManager::homeView, "HomeView"},
+                                       {&HomeViewManager::clothView, "ClothView"},
                                        {&HomeViewManager::houseView, "HouseView"}}) {
                 bp::Object& shopView = bp::Object::create(name, &canvas);
                 shopView.add<bp::RectTransform>().stretch();

@@ -29,9 +29,9 @@ protected:
 
 TEST_F(CommonManagerTest, FirstLaunchWritesExactlyTheInitialState) {
     auto& cm = launch();
-    const std::set<std::string> expected{"Init", "Language", "firstlogin", "lastlogin", "PurchasedCloth",
-                                         "PurchasedHouse", "SelectedHouse", "Money", "BGM", "SE", "EasyClear",
-                                         "NormalClear", "HardClear", "username", "selectIcon"};
+    const std::set<std::string> expected{"Init",           "Language",      "firstlogin", "lastlogin", "PurchasedCloth",
+                                         "PurchasedHouse", "SelectedHouse", "Money",      "BGM",       "SE",
+                                         "EasyClear",      "NormalClear",   "HardClear",  "username",  "selectIcon"};
     EXPECT_EQ(storedKeys(), expected);
     EXPECT_EQ(store->getInt("Init"), 1);
     EXPECT_EQ(store->getInt("Language"), 0);
@@ -156,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredIndexValues,
 
 TEST_F(CommonManagerTest, ACopyArrivingWithANewSceneIsDestroyedAndTheFirstKeepsItsState) {
     engine->scenes().registerScene("Other", {{}, [](bp::Scene&) {
-        Object::create("CommonManager").add<CommonManager>();
-        Object::create("OffScreen").add<OffScreen>();
-    }});
+                                                 Object::create("CommonManager").add<CommonManager>();
+                                                 Object::create("OffScreen").add<OffScreen>();
+                                             }});
     engine->build([] { Object::create("OffScreen").add<OffScreen>(); });
     auto& first = launch();
     first.MoneyNum = 777;

@@ -32,8 +32,8 @@ std::map<std::string, std::string> settings(const std::filesystem::path& dir) {
 
 TEST(FirstLaunch, WritesTheInitialKeysAndALaterLaunchOnlyTheLastLogin) {
     TempFolder dir;
-    const std::string game = std::string("LC_ALL=en_US.UTF-8 ") + BEATPURSE_GAME_BIN +
-                             " --headless --data-dir '" + dir.path().string() + "' --seconds 2 2>/dev/null";
+    const std::string game = std::string("LC_ALL=en_US.UTF-8 ") + BEATPURSE_GAME_BIN + " --headless --data-dir '" +
+                             dir.path().string() + "' --seconds 2 2>/dev/null";
     ASSERT_EQ(std::system(game.c_str()), 0);
     auto first = settings(dir.path());
     EXPECT_EQ(first.size(), 15u);

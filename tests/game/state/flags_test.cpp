@@ -57,7 +57,8 @@ TEST(FlagNames, SingleMembersSpellTheirNamesExactly) {
     EXPECT_EQ(HousePurchased::ToString(HousePurchased::palatialresidenceC), "palatialresidenceC");
     EXPECT_EQ(HousePurchased::ToString(HousePurchased::goldhouse), "goldhouse");
     for (int i = 0; i < 11; ++i)
-        EXPECT_EQ(ClothPurchased::ConvertToNumber(1 << i), i) << ClothPurchased::ToString(ClothPurchased::ConvertToEnum(1 << i));
+        EXPECT_EQ(ClothPurchased::ConvertToNumber(1 << i), i)
+            << ClothPurchased::ToString(ClothPurchased::ConvertToEnum(1 << i));
 }
 
 TEST(FlagNames, ValuesThatAreNoSingleMemberReadAsNumbers) {

@@ -61,9 +61,8 @@ TEST_P(WalletBounds, AmountsAreExactAndClamped) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WalletBounds,
                          ::testing::Values(BoundCase{2000000000, 1000, 2000000000},
-                                           BoundCase{16777216, 1, 16777217},       // exact above 2^24
-                                           BoundCase{1999999999, 1, 2000000000},
-                                           BoundCase{123456789, 987, 123457776},
+                                           BoundCase{16777216, 1, 16777217},  // exact above 2^24
+                                           BoundCase{1999999999, 1, 2000000000}, BoundCase{123456789, 987, 123457776},
                                            BoundCase{1999999000, 2147483647, 2000000000},  // no 32-bit wrap
                                            BoundCase{5, -10, 0}));
 

@@ -108,12 +108,9 @@ TEST_F(PagedScrollTest, ADragChangesThePageByAtMostOnePastTheThreshold) {
         float position;
         int expected;
     } cases[] = {
-        {"four tenths of a page on", 0, 0.2f, 1},
-        {"two tenths of a page on", 0, 0.1f, 0},
-        {"a fling over two pages", 0, 1.0f, 1},
-        {"further right on the last page", 2, 1.0f, 2},
-        {"four tenths of a page back", 1, 0.3f, 0},
-        {"two tenths of a page back", 1, 0.4f, 1},
+        {"four tenths of a page on", 0, 0.2f, 1},   {"two tenths of a page on", 0, 0.1f, 0},
+        {"a fling over two pages", 0, 1.0f, 1},     {"further right on the last page", 2, 1.0f, 2},
+        {"four tenths of a page back", 1, 0.3f, 0}, {"two tenths of a page back", 1, 0.4f, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

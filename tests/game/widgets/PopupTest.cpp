@@ -97,8 +97,9 @@ TEST_F(PopupTest, OpeningWhenAlreadyDimEndsOnTheNextFrameAndKeepsTheImageColour)
 }
 
 TEST_F(PopupTest, EachRankingButtonPressClonesANewDialogWithoutPausing) {
-    bp::Template::registerResource("Common/Dialog/RankingDialog",
-                                   [](bp::Object* parent) -> bp::Object& { return bp::Object::create("RankingDialog", parent); });
+    bp::Template::registerResource("Common/Dialog/RankingDialog", [](bp::Object* parent) -> bp::Object& {
+        return bp::Object::create("RankingDialog", parent);
+    });
     button->ShowDialogRanking();
     button->ShowDialogRanking();
     int dialogs = 0;

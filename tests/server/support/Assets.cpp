@@ -23,9 +23,8 @@ nlohmann::json chart(const std::string& title, const std::string& level, int not
 }  // namespace
 
 void writeFixtureAssets(const std::filesystem::path& dir) {
-    writeJson(dir / "data" / "rates.json",
-              {{"clothRate", {1.0, 1.5, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
-               {"backgroundRate", {1.0, 2.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}}});
+    writeJson(dir / "data" / "rates.json", {{"clothRate", {1.0, 1.5, 2.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}},
+                                            {"backgroundRate", {1.0, 2.0, 3.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}}});
     writeJson(dir / "Music" / "MusicList.json",
               {{"musicList",
                 {{{"name", "Shooting Star"}, {"coverImageName", "a"}, {"mp3Name", "ShootingStar"}},

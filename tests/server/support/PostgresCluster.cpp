@@ -109,7 +109,8 @@ PostgresCluster::PostgresCluster(bool durable) {
         const std::string start = "cd '" + dir_ + "' && " + asPostgres + bin + "/pg_ctl -D '" + dir_ + "/data' -l '" +
                                   dir_ + "/server.log' -w -t 60 -o \"-k '" + dir_ + "' -p " + std::to_string(port) +
                                   " -c listen_addresses=127.0.0.1 -c shared_buffers=128MB -c max_connections=200" +
-                                  speed + "\" start"
+                                  speed +
+                                  "\" start"
                                   " >/dev/null 2>&1";
         if (std::system(start.c_str()) == 0) port_ = port;
     }

@@ -24,7 +24,6 @@ public:
     ~PostgresCluster();
 
 private:
-
     std::string dir_;
     int port_ = 0;
     int watchdogPipe_ = -1;

@@ -29,7 +29,8 @@ RawConnection::~RawConnection() { ::close(fd_); }
 int RawConnection::localPort() const {
     sockaddr_in address{};
     socklen_t length = sizeof address;
-    if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) throw std::runtime_error("getsockname");
+    if (::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        throw std::runtime_error("getsockname");
     return ntohs(address.sin_port);
 }
 
@@ -45,7 +46,8 @@ bool RawConnection::send(std::string_view data) {
 bool RawConnection::closedWithin(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd readable{fd_, POLLIN, 0};
         if (::poll(&readable, 1, static_cast<int>(std::max<long>(0, left.count()))) <= 0) return false;
         char buffer[4096];
@@ -63,7 +65,8 @@ std::string RawConnection::receiveUntilClosed(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::string received;
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd readable{fd_, POLLIN, 0};
         if (::poll(&readable, 1, static_cast<int>(std::max<long>(0, left.count()))) <= 0) {
             throw std::runtime_error("the server kept the connection open; received: " + received);

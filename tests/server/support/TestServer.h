@@ -54,8 +54,8 @@ public:
     struct Config {
         Backend backend = Backend::Sqlite;
         std::string timeZone = "Asia/Tokyo";
-        bool paceRecords = false;   // tests post several records of one user at once
-        bool rankUnjudged = true;   // most fixture records carry no performance to judge
+        bool paceRecords = false;                    // tests post several records of one user at once
+        bool rankUnjudged = true;                    // most fixture records carry no performance to judge
         std::size_t recordsPerMinutePerAddress = 0;  // every test client posts from 127.0.0.1
         std::size_t rankingsPerMinute = 120;
         std::vector<std::string> trustedProxies;

@@ -21,9 +21,7 @@ PlayRecord record(const std::string& song, const std::string& level, std::int64_
 class GameDataFixture : public ::testing::Test {
 protected:
     void SetUp() override { bptest::writeFixtureAssets(dir.path()); }
-    void write(const std::string& relative, const std::string& text) {
-        std::ofstream(dir.path() / relative) << text;
-    }
+    void write(const std::string& relative, const std::string& text) { std::ofstream(dir.path() / relative) << text; }
     bptest::TempDir dir;
 };
 
@@ -82,8 +80,8 @@ TEST_F(GameDataFixture, EarningsUseBothRatesAndTruncate) {
     const GameData data = GameData::load(dir.path(), 12);
     PlayRecord r = record("Shooting Star", "easy", 333);
     r.bonus = 0;
-    r.costume = 1;     // 1.5
-    r.background = 2;  // 3.0
+    r.costume = 1;                      // 1.5
+    r.background = 2;                   // 3.0
     EXPECT_EQ(data.earnings(r), 1498);  // 1498.5
     r.bonus = 100000;
     EXPECT_EQ(data.earnings(r), 451498);

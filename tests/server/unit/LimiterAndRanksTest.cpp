@@ -46,9 +46,8 @@ TEST(Ranks, TiedTotalsShareTheRankAndTheNextRankSkips) {
 
 TEST(Ranks, RowsAreObjectsOfStrings) {
     RankingRow row{3, "a\"b", 12, 4, 5, 6, 7};
-    EXPECT_EQ(rankingJson({row}),
-              R"([{"ranking":"3","user_name":"a\"b","total_score":"12","background_setting":"4",)"
-              R"("costume_suesd":"5","play_count":"6","icon":"7"}])");
+    EXPECT_EQ(rankingJson({row}), R"([{"ranking":"3","user_name":"a\"b","total_score":"12","background_setting":"4",)"
+                                  R"("costume_suesd":"5","play_count":"6","icon":"7"}])");
     EXPECT_EQ(rankingJson({}), "[]");
 }
 

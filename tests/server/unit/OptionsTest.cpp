@@ -30,7 +30,8 @@ TEST(Options, InstalledTheDataIsInTheShareFolderBesideTheProgramsFolder) {
     std::filesystem::create_directories(root / "prefix" / "bin");
     std::filesystem::create_directories(root / "prefix" / "share" / "beatpurse" / "assets");
     std::filesystem::create_directories(root / "elsewhere" / "bin");
-    EXPECT_EQ(findAssetsDir(root / "prefix" / "bin"), std::filesystem::canonical(root / "prefix/share/beatpurse/assets"));
+    EXPECT_EQ(findAssetsDir(root / "prefix" / "bin"),
+              std::filesystem::canonical(root / "prefix/share/beatpurse/assets"));
     EXPECT_EQ(findAssetsDir(root / "elsewhere" / "bin"), "assets");
     std::filesystem::remove_all(root);
 }
@@ -44,10 +45,9 @@ TEST(Options, ReadsTheCommandLineThatPlayGives) {
 }
 
 TEST(Options, TakesValuesAfterAnEqualsSignAndIPv6Hosts) {
-    const auto options = std::get<ServerOptions>(parse({"--listen=[::1]:0", "--timezone=Asia/Tokyo",
-                                                        "--pace-records=off", "--unjudged-records", "rank",
-                                                        "--client-address-header",
-                                                        "X-Forwarded-For"}));
+    const auto options =
+        std::get<ServerOptions>(parse({"--listen=[::1]:0", "--timezone=Asia/Tokyo", "--pace-records=off",
+                                       "--unjudged-records", "rank", "--client-address-header", "X-Forwarded-For"}));
     EXPECT_EQ(options.host, "::1");
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.timeZone, "Asia/Tokyo");
@@ -57,8 +57,8 @@ TEST(Options, TakesValuesAfterAnEqualsSignAndIPv6Hosts) {
 }
 
 TEST(Options, TrustedProxiesRepeatAndThePerAddressLimitIsItsOwn) {
-    const auto options = std::get<ServerOptions>(parse({"--trusted-proxy", "10.0.0.0/8", "--trusted-proxy=::1",
-                                                        "--records-per-minute-per-address", "50"}));
+    const auto options = std::get<ServerOptions>(
+        parse({"--trusted-proxy", "10.0.0.0/8", "--trusted-proxy=::1", "--records-per-minute-per-address", "50"}));
     ASSERT_EQ(options.trustedProxies.size(), 2u);
     EXPECT_TRUE(options.trustedProxies[0].contains(*parseIpAddress("10.20.30.40")));
     EXPECT_TRUE(options.trustedProxies[1].contains(*parseIpAddress("::1")));
@@ -80,13 +80,26 @@ TEST(Options, TakeTheUnitsSettingsEmptyOrAsLists) {
 }
 
 TEST(Options, RefusesBadValues) {
-    for (const auto& arguments : std::vector<std::vector<const char*>>{
-             {"--listen", "8077"}, {"--listen", "host:port"}, {"--listen", "h:70000"}, {"--threads", "0"},
-             {"--threads", "many"}, {"--db"}, {"--db", ""}, {"--unknown"}, {"--rankings-per-minute", "-1"},
-             {"--trusted-proxy", "proxy.example"}, {"--trusted-proxy", "10.0.0.0/40"}, {"--trusted-proxy", "10.0.0.1,"},
-             {"--trusted-proxy", ",10.0.0.1"}, {"--trusted-proxy", "10.0.0.1,,::1"}, {"--client-address-header", ""},
-             {"--records-per-minute-per-address", "x"}, {"--access-log", ""}, {"--access-log"},
-             {"--pace-records", "yes"}, {"--unjudged-records", "accept"}}) {
+    for (const auto& arguments : std::vector<std::vector<const char*>>{{"--listen", "8077"},
+                                                                       {"--listen", "host:port"},
+                                                                       {"--listen", "h:70000"},
+                                                                       {"--threads", "0"},
+                                                                       {"--threads", "many"},
+                                                                       {"--db"},
+                                                                       {"--db", ""},
+                                                                       {"--unknown"},
+                                                                       {"--rankings-per-minute", "-1"},
+                                                                       {"--trusted-proxy", "proxy.example"},
+                                                                       {"--trusted-proxy", "10.0.0.0/40"},
+                                                                       {"--trusted-proxy", "10.0.0.1,"},
+                                                                       {"--trusted-proxy", ",10.0.0.1"},
+                                                                       {"--trusted-proxy", "10.0.0.1,,::1"},
+                                                                       {"--client-address-header", ""},
+                                                                       {"--records-per-minute-per-address", "x"},
+                                                                       {"--access-log", ""},
+                                                                       {"--access-log"},
+                                                                       {"--pace-records", "yes"},
+                                                                       {"--unjudged-records", "accept"}}) {
         EXPECT_TRUE(std::holds_alternative<OptionError>(parse(arguments))) << arguments[0];
     }
     EXPECT_TRUE(std::holds_alternative<ShowHelp>(parse({"--threads", "4", "--help"})));

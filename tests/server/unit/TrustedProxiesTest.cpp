@@ -8,11 +8,26 @@ namespace {
 
 TEST(AddressRange, ReadsAddressesAndPrefixesOfBothFamilies) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"10.0.0.0/8", true},      {"127.0.0.1", true},     {"0.0.0.0/0", true},       {"192.168.1.7/32", true},
-        {"2001:db8::/32", true},   {"::1", true},           {"::/0", true},            {"fe80::1/128", true},
-        {"10.0.0.0/33", false},    {"::1/129", false},      {"10.0.0.0/", false},      {"10.0.0.0/-1", false},
-        {"10.0.0.0/8x", false},    {"10.0.0", false},       {"256.0.0.1", false},      {"example.com", false},
-        {"", false},               {"/8", false},           {"10.0.0.1 ", false},      {"1.2.3.4/8/8", false},
+        {"10.0.0.0/8", true},
+        {"127.0.0.1", true},
+        {"0.0.0.0/0", true},
+        {"192.168.1.7/32", true},
+        {"2001:db8::/32", true},
+        {"::1", true},
+        {"::/0", true},
+        {"fe80::1/128", true},
+        {"10.0.0.0/33", false},
+        {"::1/129", false},
+        {"10.0.0.0/", false},
+        {"10.0.0.0/-1", false},
+        {"10.0.0.0/8x", false},
+        {"10.0.0", false},
+        {"256.0.0.1", false},
+        {"example.com", false},
+        {"", false},
+        {"/8", false},
+        {"10.0.0.1 ", false},
+        {"1.2.3.4/8/8", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(AddressRange::parse(text).has_value(), valid) << text;
 }
@@ -22,12 +37,18 @@ TEST(AddressRange, ContainsExactlyItsPrefix) {
         std::string range, address;
         bool inside;
     } cases[] = {
-        {"10.0.0.0/8", "10.255.1.2", true},      {"10.0.0.0/8", "11.0.0.1", false},
-        {"192.168.4.0/22", "192.168.7.255", true}, {"192.168.4.0/22", "192.168.8.0", false},
-        {"127.0.0.1", "127.0.0.1", true},        {"127.0.0.1", "127.0.0.2", false},
-        {"0.0.0.0/0", "203.0.113.9", true},      {"0.0.0.0/0", "2001:db8::1", false},
-        {"2001:db8::/32", "2001:db8:ffff::1", true}, {"2001:db8::/32", "2001:db9::1", false},
-        {"::ffff:0:0/96", "198.51.100.1", true}, {"10.0.0.0/8", "::ffff:10.1.2.3", true},
+        {"10.0.0.0/8", "10.255.1.2", true},
+        {"10.0.0.0/8", "11.0.0.1", false},
+        {"192.168.4.0/22", "192.168.7.255", true},
+        {"192.168.4.0/22", "192.168.8.0", false},
+        {"127.0.0.1", "127.0.0.1", true},
+        {"127.0.0.1", "127.0.0.2", false},
+        {"0.0.0.0/0", "203.0.113.9", true},
+        {"0.0.0.0/0", "2001:db8::1", false},
+        {"2001:db8::/32", "2001:db8:ffff::1", true},
+        {"2001:db8::/32", "2001:db9::1", false},
+        {"::ffff:0:0/96", "198.51.100.1", true},
+        {"10.0.0.0/8", "::ffff:10.1.2.3", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AddressRange::parse(c.range)->contains(*parseIpAddress(c.address)), c.inside)
@@ -45,8 +66,8 @@ TEST(TrustedProxies, TheClientIsTheRightMostEntryThatIsNoTrustedProxy) {
         {"a trusted proxy names its client", "10.0.0.2", "198.51.100.1", "198.51.100.1", ""},
         {"entries a client forged before the proxy's are passed over", "10.0.0.2", "1.1.1.1, 2.2.2.2, 198.51.100.1",
          "198.51.100.1", ""},
-        {"a chain of trusted proxies is walked through", "10.0.0.2", "198.51.100.1, 10.9.9.9,10.1.1.1",
-         "198.51.100.1", ""},
+        {"a chain of trusted proxies is walked through", "10.0.0.2", "198.51.100.1, 10.9.9.9,10.1.1.1", "198.51.100.1",
+         ""},
         {"IPv6 clients and proxies", "2001:db8::7", "2001:db8:1::1, 2a00::5", "2a00::5", ""},
         {"a value that is no address ends the walk at the nearest proxy", "10.0.0.2", "198.51.100.1, unknown",
          "10.0.0.2", "unknown"},

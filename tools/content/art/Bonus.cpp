@@ -125,7 +125,8 @@ void addBonusJobs(Jobs& jobs) {
     jobs.push_back({paths::kGet10000, 420, 140, [](cairo_t* cr) { pickup(cr, "+10000", hex(0x3aa85a)); }});
     jobs.push_back({paths::kGet100000, 420, 140, [](cairo_t* cr) { pickup(cr, "+100000", hex(0xe2405a)); }});
     jobs.push_back({paths::kBonusBack, 1080, 1920, bonusSky});
-    for (auto name : paths::kParticles) jobs.push_back({paths::particle(name), 64, 64, [name](cairo_t* cr) { particle(cr, name); }});
+    for (auto name : paths::kParticles)
+        jobs.push_back({paths::particle(name), 64, 64, [name](cairo_t* cr) { particle(cr, name); }});
 }
 
 }  // namespace content::art

@@ -8,15 +8,31 @@
 namespace content::art {
 
 enum class Setting { Room, Park, Sakura, Shrine, Kitchen, Rain, Rainbow, Night, Beach, Fireworks, Autumn, Snow, Stage };
-enum class Extra { None, Coins, Hearts, Notes, Omikuji, Chocolate, HinaDolls, Koinobori, Tanzaku, Watermelon, Dango, Pumpkin, SweetPotato, XmasTree, Wind };
+enum class Extra {
+    None,
+    Coins,
+    Hearts,
+    Notes,
+    Omikuji,
+    Chocolate,
+    HinaDolls,
+    Koinobori,
+    Tanzaku,
+    Watermelon,
+    Dango,
+    Pumpkin,
+    SweetPotato,
+    XmasTree,
+    Wind
+};
 
 struct ComicPanel {
     Setting setting;
-    int outfit;      // outfit number the girl wears
+    int outfit;  // outfit number the girl wears
     Face face;
     bool girlOnLeft;
     Extra extra;
-    std::string_view line;  // Japanese speech
+    std::string_view line;   // Japanese speech
     Prop held = Prop::None;  // replaces the outfit's own prop when set
 };
 

@@ -78,7 +78,8 @@ void setting(cairo_t* cr, Setting s, unsigned seed) {
                 for (int i = 0; i < 6; ++i) {
                     cairo_new_path(cr);
                     cairo_arc(cr, W / 2, 520, 420 - i * 22, M_PI, 2 * M_PI);
-                    const Rgb b[] = {hex(0xff6f6f), hex(0xffa64a), hex(0xffe04a), hex(0x6ad86a), hex(0x5ab4f5), hex(0xb48cff)};
+                    const Rgb b[] = {hex(0xff6f6f), hex(0xffa64a), hex(0xffe04a),
+                                     hex(0x6ad86a), hex(0x5ab4f5), hex(0xb48cff)};
                     cairo_set_line_width(cr, 22);
                     setColor(cr, withAlpha(b[i], 0.55));
                     cairo_stroke(cr);
@@ -372,9 +373,8 @@ void drawPanel(cairo_t* cr, const ComicPanel& panel, unsigned seed) {
 void addComicJobs(Jobs& jobs) {
     for (int m = 0; m < 12; ++m)
         for (int k = 1; k <= paths::kComicPanels; ++k)
-            jobs.push_back({paths::comic(m, k), int(W), int(H), [m, k](cairo_t* cr) {
-                                drawPanel(cr, comicStory(m)[k - 1], unsigned(m * 4 + k));
-                            }});
+            jobs.push_back({paths::comic(m, k), int(W), int(H),
+                            [m, k](cairo_t* cr) { drawPanel(cr, comicStory(m)[k - 1], unsigned(m * 4 + k)); }});
 }
 
 }  // namespace content::art

@@ -78,7 +78,8 @@ void motif(cairo_t* cr, int song) {
             paint(cr, radial(256, 330, 150, hex(0xfff4d0), hex(0xffb070, 0.0)));
             for (int side : {-1, 1}) {
                 heart(cr, 256 + side * 70, 200, 60);
-                paint(cr, radial(256 + side * 70, 190, 70, hex(0xffffff), side < 0 ? hex(0xff6f91) : hex(0xff9a4a)), kLine, 5);
+                paint(cr, radial(256 + side * 70, 190, 70, hex(0xffffff), side < 0 ? hex(0xff6f91) : hex(0xff9a4a)),
+                      kLine, 5);
             }
             break;
         case 4:  // I want to go home
@@ -156,7 +157,8 @@ void motif(cairo_t* cr, int song) {
                 setColor(cr, {1, 1, 1, 0.45});
                 cairo_stroke(cr);
                 star(cr, 256 + side * 36, 190, 40, 17);
-                paint(cr, radial(256 + side * 36, 185, 40, hex(0xffffff), side < 0 ? hex(0x8ad8ff) : hex(0xffa8d8)), kLine, 4);
+                paint(cr, radial(256 + side * 36, 185, 40, hex(0xffffff), side < 0 ? hex(0x8ad8ff) : hex(0xffa8d8)),
+                      kLine, 4);
             }
             break;
         default:  // Good night

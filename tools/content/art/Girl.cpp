@@ -184,9 +184,7 @@ void drawFace(cairo_t* cr, const Look& look, Face face) {
             openEye(cr, look, 238, ey, 0.85);
             openEye(cr, look, 362, ey, 0.85);
             break;
-        default:
-            openEye(cr, look, 238, ey, 1);
-            openEye(cr, look, 362, ey, 1);
+        default: openEye(cr, look, 238, ey, 1); openEye(cr, look, 362, ey, 1);
     }
     if (face == Face::Sad) brows(cr, -8);
     else if (face == Face::Determined) brows(cr, 9);

@@ -8,9 +8,38 @@
 namespace content::art {
 
 enum class HairStyle { TwinTails, Ponytail, Long, Bob, Bun };
-enum class Headwear { None, Ribbon, FlowerCrown, KinderHat, Beret, PoliceCap, CatEars, NurseCap, ChefHat, BaseballCap, Tiara, Kerchief };
+enum class Headwear {
+    None,
+    Ribbon,
+    FlowerCrown,
+    KinderHat,
+    Beret,
+    PoliceCap,
+    CatEars,
+    NurseCap,
+    ChefHat,
+    BaseballCap,
+    Tiara,
+    Kerchief
+};
 enum class Garment { Dress, LabCoat, Apron, Smock, Uniform, Nurse, ChefJacket, Jersey, SalonApron, Tee, Gown };
-enum class Prop { None, Microphone, Flask, Bouquet, Balloon, Bread, Baton, Puppy, Scissors, Syringe, Pan, Bat, Coin, Umbrella, Fan };
+enum class Prop {
+    None,
+    Microphone,
+    Flask,
+    Bouquet,
+    Balloon,
+    Bread,
+    Baton,
+    Puppy,
+    Scissors,
+    Syringe,
+    Pan,
+    Bat,
+    Coin,
+    Umbrella,
+    Fan
+};
 enum class Face { Smile, Grin, Surprised, Sad, Wink, Sleepy, Determined };
 
 struct Look {
@@ -18,9 +47,9 @@ struct Look {
     Rgb hair;
     Rgb eyes;
     Garment garment = Garment::Dress;
-    Rgb main;     // top and skirt
-    Rgb accent;   // trims, ties, buttons
-    Rgb under;    // shirt under a coat, or the apron's dress
+    Rgb main;    // top and skirt
+    Rgb accent;  // trims, ties, buttons
+    Rgb under;   // shirt under a coat, or the apron's dress
     Rgb shoes;
     Headwear headwear = Headwear::None;
     Rgb headwearColor;

@@ -22,7 +22,8 @@ void flower(cairo_t* cr, double cx, double cy, double r, Rgb petals) {
 void bow(cairo_t* cr, double cx, double cy, double s, Rgb c) {
     for (int side : {-1, 1}) {
         cairo_move_to(cr, cx, cy);
-        cairo_curve_to(cr, cx + side * s * 0.6, cy - s * 0.7, cx + side * s * 1.2, cy - s * 0.4, cx + side * s, cy + s * 0.1);
+        cairo_curve_to(cr, cx + side * s * 0.6, cy - s * 0.7, cx + side * s * 1.2, cy - s * 0.4, cx + side * s,
+                       cy + s * 0.1);
         cairo_curve_to(cr, cx + side * s * 1.1, cy + s * 0.6, cx + side * s * 0.5, cy + s * 0.6, cx, cy);
         cairo_close_path(cr);
         paint(cr, vertical(cy - s * 0.6, cy + s * 0.6, lighter(c, 0.3), darker(c, 0.1)), kInk, 4);
@@ -131,11 +132,19 @@ void drawHeadwear(cairo_t* cr, const Look& look) {
             paint(cr, solid(c));
             break;
         case Headwear::ChefHat:
-            for (auto [x, y, r] : {std::array{205.0, 70.0, 62.0}, {300.0, 50.0, 72.0}, {395.0, 70.0, 62.0}, {250.0, 100.0, 60.0}, {350.0, 100.0, 60.0}}) {
+            for (auto [x, y, r] : {std::array{205.0, 70.0, 62.0},
+                                   {300.0, 50.0, 72.0},
+                                   {395.0, 70.0, 62.0},
+                                   {250.0, 100.0, 60.0},
+                                   {350.0, 100.0, 60.0}}) {
                 circle(cr, x, y, r);
             }
             paintShaded(cr, kWhite, -20, 160, kInk, 5);
-            for (auto [x, y, r] : {std::array{205.0, 70.0, 57.0}, {300.0, 50.0, 67.0}, {395.0, 70.0, 57.0}, {250.0, 100.0, 55.0}, {350.0, 100.0, 55.0}}) {
+            for (auto [x, y, r] : {std::array{205.0, 70.0, 57.0},
+                                   {300.0, 50.0, 67.0},
+                                   {395.0, 70.0, 57.0},
+                                   {250.0, 100.0, 55.0},
+                                   {350.0, 100.0, 55.0}}) {
                 circle(cr, x, y, r);
             }
             paint(cr, vertical(-20, 160, kWhite, hex(0xeeeef4)));

@@ -194,9 +194,15 @@ void retro(cairo_t* cr, int level) {
     ground(cr, W, H, kGround, hex(0x8ad870), hex(0x4aa84a));
     path(cr, 120, hex(0xd8c8a8));
     if (level == 2) fence(cr, 1130, hex(0xc8925a));
-    HouseShape shape{level == 0 ? 290.0 : 230.0, level == 0 ? 900.0 : 760.0, level == 0 ? 500.0 : 620.0,
-                     level == 0 ? 350.0 : 490.0, level == 1 ? hex(0xf0dcb0) : hex(0xc8925a),
-                     level == 1 ? hex(0xa0523a) : hex(0x5a6a80), hex(0x7a4a2a), 210, level == 0 ? 1 : 2,
+    HouseShape shape{level == 0 ? 290.0 : 230.0,
+                     level == 0 ? 900.0 : 760.0,
+                     level == 0 ? 500.0 : 620.0,
+                     level == 0 ? 350.0 : 490.0,
+                     level == 1 ? hex(0xf0dcb0) : hex(0xc8925a),
+                     level == 1 ? hex(0xa0523a) : hex(0x5a6a80),
+                     hex(0x7a4a2a),
+                     210,
+                     level == 0 ? 1 : 2,
                      level == 2 ? 3 : 3};
     if (level == 2) {
         shape.x = 140;
@@ -223,7 +229,8 @@ void retro(cairo_t* cr, int level) {
     }
     bush(cr, 300, 1280, 60, hex(0x4ab04a));
     bush(cr, 780, 1290, 70, hex(0x4ab04a));
-    for (int i = 0; i < 8; ++i) flowerSpot(cr, 80 + i * 130, 1420 + (i % 2) * 60, 18, i % 2 ? hex(0xffffff) : hex(0xff8fb8));
+    for (int i = 0; i < 8; ++i)
+        flowerSpot(cr, 80 + i * 130, 1420 + (i % 2) * 60, 18, i % 2 ? hex(0xffffff) : hex(0xff8fb8));
 }
 
 void palatial(cairo_t* cr, int level) {

@@ -220,7 +220,8 @@ void rock(cairo_t* cr) {
 
 void volumeStep(cairo_t* cr, int step, bool on) {
     roundedRect(cr, 6, 6, 138, 98, 22);
-    paint(cr, on ? vertical(6, 104, hex(0xffb0d0), hex(0xff6fa8)) : solid(hex(0xf0eef4)), on ? kWhite : hex(0xc8c4d4), 6);
+    paint(cr, on ? vertical(6, 104, hex(0xffb0d0), hex(0xff6fa8)) : solid(hex(0xf0eef4)), on ? kWhite : hex(0xc8c4d4),
+          6);
     for (int i = 0; i < 3; ++i) {
         double bh = 20 + i * 18;
         roundedRect(cr, 38 + i * 28, 84 - bh, 18, bh, 5);
@@ -238,7 +239,8 @@ void volumeStep(cairo_t* cr, int step, bool on) {
 
 void languageButton(cairo_t* cr, int language, bool on) {
     roundedRect(cr, 6, 6, 288, 98, 26);
-    paint(cr, on ? vertical(6, 104, hex(0x8fd0ff), hex(0x3aa0ff)) : solid(hex(0xf0eef4)), on ? kWhite : hex(0xc8c4d4), 6);
+    paint(cr, on ? vertical(6, 104, hex(0x8fd0ff), hex(0x3aa0ff)) : solid(hex(0xf0eef4)), on ? kWhite : hex(0xc8c4d4),
+          6);
     const char* names[] = {"日本語", "English", "简体中文", "繁體中文"};
     TextStyle t;
     t.size = 42;
@@ -253,10 +255,12 @@ void addInterfaceJobs(Jobs& jobs) {
     jobs.push_back({paths::kStarLight, 96, 96, [](cairo_t* cr) { starPicture(cr, true); }});
     jobs.push_back({paths::kStarBlack, 96, 96, [](cairo_t* cr) { starPicture(cr, false); }});
     jobs.push_back({paths::kClearMark, 220, 130, clearMark});
-    for (auto d : paths::kDifficulties) jobs.push_back({paths::difficultyTab(d), 300, 120, [d](cairo_t* cr) { tab(cr, d); }});
+    for (auto d : paths::kDifficulties)
+        jobs.push_back({paths::difficultyTab(d), 300, 120, [d](cairo_t* cr) { tab(cr, d); }});
     for (auto c : paths::kButtonColors)
         jobs.push_back({paths::button(c), 420, 140, [c](cairo_t* cr) { pillButton(cr, 420, 140, buttonColor(c)); }});
-    for (auto name : paths::kIcons) jobs.push_back({paths::icon(name), 128, 136, [name](cairo_t* cr) { iconButton(cr, name); }});
+    for (auto name : paths::kIcons)
+        jobs.push_back({paths::icon(name), 128, 136, [name](cairo_t* cr) { iconButton(cr, name); }});
     jobs.push_back({paths::kPopupPanel, 920, 1240, [](cairo_t* cr) { panel(cr, 920, 1240, hex(0xff8fc0), 60); }});
     jobs.push_back({paths::kSmallPanel, 800, 520, [](cairo_t* cr) { panel(cr, 800, 520, hex(0xff8fc0), 50); }});
     jobs.push_back({paths::kRowPanel, 960, 190, [](cairo_t* cr) { panel(cr, 960, 190, hex(0x8fc0ff), 40); }});
@@ -277,7 +281,8 @@ void addInterfaceJobs(Jobs& jobs) {
                     }});
     for (int step = 0; step < paths::kVolumeSteps; ++step)
         for (bool on : {false, true})
-            jobs.push_back({paths::volumeStep(step, on), 150, 110, [step, on](cairo_t* cr) { volumeStep(cr, step, on); }});
+            jobs.push_back(
+                {paths::volumeStep(step, on), 150, 110, [step, on](cairo_t* cr) { volumeStep(cr, step, on); }});
     for (int language = 0; language < 4; ++language)
         for (bool on : {false, true})
             jobs.push_back({paths::languageButton(language, on), 300, 110,

@@ -16,16 +16,16 @@ inline constexpr int kComicPanels = 4;
 inline constexpr int kVolumeSteps = 4;
 
 // Month folder names of the comics; July is written in lower case.
-inline constexpr std::array<std::string_view, 12> kComicMonths{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+inline constexpr std::array<std::string_view, 12> kComicMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                               "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 inline constexpr std::array<std::string_view, 5> kButtonColors{"pink", "blue", "green", "yellow", "gray"};
 inline constexpr std::array<std::string_view, 3> kDifficulties{"easy", "normal", "hard"};
-inline constexpr std::array<std::string_view, 14> kIcons{
-    "close", "back", "next", "prev", "pause", "play", "settings", "ranking",
-    "comic", "home", "tutorial", "music", "volumeDown", "volumeUp"};
-inline constexpr std::array<std::string_view, 7> kParticles{
-    "sparkle", "glow", "smoke", "heart", "note", "star", "coinSpark"};
+inline constexpr std::array<std::string_view, 14> kIcons{"close",    "back",     "next",       "prev",    "pause",
+                                                         "play",     "settings", "ranking",    "comic",   "home",
+                                                         "tutorial", "music",    "volumeDown", "volumeUp"};
+inline constexpr std::array<std::string_view, 7> kParticles{"sparkle", "glow", "smoke",    "heart",
+                                                            "note",    "star", "coinSpark"};
 
 inline std::string str(std::string_view v) { return std::string(v); }
 

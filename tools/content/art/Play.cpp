@@ -85,7 +85,10 @@ void roundButton(cairo_t* cr, double size, Rgb color, bool pressed) {
 void ojamaButton(cairo_t* cr, int outfit, bool pressed) {
     const Look& girl = outfitLook(outfit);
     const double size = 260;
-    roundButton(cr, size, girl.garment == Garment::LabCoat || girl.main.r + girl.main.g + girl.main.b > 2.7 ? girl.accent : girl.main, pressed);
+    roundButton(
+        cr, size,
+        girl.garment == Garment::LabCoat || girl.main.r + girl.main.g + girl.main.b > 2.7 ? girl.accent : girl.main,
+        pressed);
     drawProp(cr, girl.prop, size / 2, size / 2 + (pressed ? 6 : -2), pressed ? 120 : 130);
 }
 

@@ -81,7 +81,8 @@ void animalIcon(cairo_t* cr, int i) {
 
 void costumeThumb(cairo_t* cr, int outfit) {
     roundedRect(cr, 4, 4, 152, 152, 30);
-    paint(cr, vertical(4, 156, lighter(outfitLook(outfit).main, 0.6), lighter(outfitLook(outfit).main, 0.2)), hex(0xffffff), 6);
+    paint(cr, vertical(4, 156, lighter(outfitLook(outfit).main, 0.6), lighter(outfitLook(outfit).main, 0.2)),
+          hex(0xffffff), 6);
     roundedRect(cr, 10, 10, 140, 140, 26);
     cairo_clip(cr);
     drawGirlBust(cr, outfitLook(outfit), Face::Smile, -20, 8, 0.33);

@@ -87,7 +87,8 @@ void box3d(cairo_t* cr, double x, double y, double w, double h, double depth, Rg
 
 void window(cairo_t* cr, double x, double y, double w, double h, Rgb frame, bool lit) {
     roundedRect(cr, x, y, w, h, 6);
-    paint(cr, lit ? vertical(y, y + h, hex(0xfff4b0), hex(0xffc860)) : vertical(y, y + h, hex(0xd8f0ff), hex(0x8cc8f0)), frame, 6);
+    paint(cr, lit ? vertical(y, y + h, hex(0xfff4b0), hex(0xffc860)) : vertical(y, y + h, hex(0xd8f0ff), hex(0x8cc8f0)),
+          frame, 6);
     cairo_move_to(cr, x + w / 2, y);
     cairo_line_to(cr, x + w / 2, y + h);
     cairo_move_to(cr, x, y + h / 2);

@@ -18,7 +18,7 @@ void flowerSpot(cairo_t* cr, double x, double y, double r, Rgb petals);
 void box3d(cairo_t* cr, double x, double y, double w, double h, double depth, Rgb color);
 
 struct HouseShape {
-    double x, y, w, h;      // the walls
+    double x, y, w, h;  // the walls
     Rgb wall, roof, trim;
     double roofHeight;
     int floors = 1, windowsPerFloor = 2;

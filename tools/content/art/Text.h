@@ -13,14 +13,14 @@ namespace content::art {
 enum class Lang { Japanese = 0, English = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
 
 struct TextStyle {
-    double size = 48;           // pixels
+    double size = 48;  // pixels
     bool bold = true;
     Rgb color = {1, 1, 1};
     Rgb outline = {0, 0, 0, 0};
-    double outlineWidth = 0;    // pixels of outline around the glyphs
+    double outlineWidth = 0;  // pixels of outline around the glyphs
     Lang lang = Lang::Japanese;
-    double maxWidth = 0;        // wrap width in pixels; 0 = one line
-    double lineSpacing = 1.0;   // factor on the font's line height
+    double maxWidth = 0;       // wrap width in pixels; 0 = one line
+    double lineSpacing = 1.0;  // factor on the font's line height
 };
 
 struct TextSize {

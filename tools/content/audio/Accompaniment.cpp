@@ -12,14 +12,15 @@ void play(Score& score, const Bar& bar, double step, double lengthSteps, int cha
 
 // Plays a rhythm of sixteenths; each hit lasts until the next one.
 template <class KeyOf>
-void pattern(Score& score, const Bar& bar, std::string_view rhythm, double gate, int channel, int velocity,
-             Random& rng, KeyOf keyOf) {
+void pattern(Score& score, const Bar& bar, std::string_view rhythm, double gate, int channel, int velocity, Random& rng,
+             KeyOf keyOf) {
     for (int step = 0; step < 16; ++step) {
         if (rhythm[step] != 'x') continue;
         int next = step + 1;
         while (next < 16 && rhythm[next] != 'x') ++next;
         int accent = step % 4 == 0 ? 6 : 0;
-        for (int key : keyOf(step)) play(score, bar, step, (next - step) * gate, channel, key, velocity + accent + rng.range(-4, 4));
+        for (int key : keyOf(step))
+            play(score, bar, step, (next - step) * gate, channel, key, velocity + accent + rng.range(-4, 4));
     }
 }
 
@@ -50,10 +51,12 @@ void writeChords(const SongPlan& plan, const Bar& bar, Random& rng, Score& score
         case ChordStyle::Pad: pattern(score, bar, "x...............", 0.97, kChords, velocity, rng, all); break;
         case ChordStyle::Strum: pattern(score, bar, "x...x.x.x...x.x.", 0.9, kChords, velocity - 4, rng, all); break;
         case ChordStyle::Stabs:
-            pattern(score, bar, energy >= 2 ? "x.x...x...x...x." : "..x...x...x...x.", 0.4, kChords, velocity, rng, all);
+            pattern(score, bar, energy >= 2 ? "x.x...x...x...x." : "..x...x...x...x.", 0.4, kChords, velocity, rng,
+                    all);
             break;
         case ChordStyle::Oompah:
-            pattern(score, bar, energy >= 3 ? "..x.x.x...x.x.x." : "....x.......x...", 0.5, kChords, velocity, rng, all);
+            pattern(score, bar, energy >= 3 ? "..x.x.x...x.x.x." : "....x.......x...", 0.5, kChords, velocity, rng,
+                    all);
             break;
         case ChordStyle::Power: {
             std::vector<int> power{keys[0], keys[0] + 7, keys[0] + 12};
@@ -76,15 +79,20 @@ void writeBass(const SongPlan& plan, const Bar& bar, Random& rng, Score& score) 
         return;
     }
     auto on = [&](std::string_view rhythm, double gate, auto keyOf) {
-        pattern(score, bar, rhythm, gate, kBass, velocity, rng, [&](int step) { return std::vector<int>{keyOf(step)}; });
+        pattern(score, bar, rhythm, gate, kBass, velocity, rng,
+                [&](int step) { return std::vector<int>{keyOf(step)}; });
     };
     switch (plan.bass) {
         case BassStyle::Roots: on("x.......x.......", 0.95, [&](int) { return root; }); break;
         case BassStyle::Pulse: on("x.x.x.x.x.x.x.x.", 0.6, [&](int) { return root; }); break;
-        case BassStyle::Octaves: on("x.x.x.x.x.x.x.x.", 0.5, [&](int s) { return s % 4 == 2 ? root + 12 : root; }); break;
+        case BassStyle::Octaves:
+            on("x.x.x.x.x.x.x.x.", 0.5, [&](int s) { return s % 4 == 2 ? root + 12 : root; });
+            break;
         case BassStyle::Oompah: on("x.......x.......", 0.4, [&](int s) { return s == 0 ? root : fifth - 12; }); break;
         case BassStyle::Walking:
-            on("x...x...x...x...", 0.8, [&](int s) { return s == 0 ? root : s == 4 ? third : s == 8 ? fifth : fifth + 2; });
+            on("x...x...x...x...", 0.8, [&](int s) {
+                return s == 0 ? root : s == 4 ? third : s == 8 ? fifth : fifth + 2;
+            });
             break;
         case BassStyle::Syncopated:
             on("x..x..x...x.x...", 0.7, [&](int s) { return s == 6 ? fifth : s == 12 ? root + 12 : root; });
@@ -102,7 +110,8 @@ void writeArpeggio(const SongPlan& plan, const Bar& bar, Random& rng, Score& sco
     int velocity = 58 + bar.section.energy * 6;
     for (int step = 0; step < steps; step += stride) {
         int key = order[(step / stride) % order.size()];
-        play(score, bar, step, bar.last ? 16 : stride * 0.9, kArp, key, velocity + (step % 4 == 0 ? 8 : 0) + rng.range(-4, 4));
+        play(score, bar, step, bar.last ? 16 : stride * 0.9, kArp, key,
+             velocity + (step % 4 == 0 ? 8 : 0) + rng.range(-4, 4));
         score.cues.push_back({bar.startBeat() + step / 4.0, CueSource::Arp, gridOf(step)});
     }
 }

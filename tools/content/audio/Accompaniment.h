@@ -9,4 +9,4 @@ namespace content {
 void writeChords(const SongPlan& plan, const Bar& bar, Random& rng, Score& score);
 void writeBass(const SongPlan& plan, const Bar& bar, Random& rng, Score& score);
 void writeArpeggio(const SongPlan& plan, const Bar& bar, Random& rng, Score& score);
-}
+}  // namespace content

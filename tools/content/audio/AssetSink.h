@@ -16,7 +16,9 @@ public:
         std::lock_guard lock(lock_);
         files_[std::move(path)] = std::move(bytes);
     }
-    void add(std::string path, const std::string& text) { add(std::move(path), std::vector<std::uint8_t>(text.begin(), text.end())); }
+    void add(std::string path, const std::string& text) {
+        add(std::move(path), std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
 
     void writeTo(const Output& out) const {
         for (const auto& [path, bytes] : files_) out.write(path, bytes);

@@ -4,4 +4,4 @@
 namespace content {
 // Music, charts, the song list, effects and voices.
 void writeAudio(Output& out, unsigned threads);
-}
+}  // namespace content

@@ -4,4 +4,4 @@
 namespace content {
 // "data/audio.json": the clips the scenes hand to their players.
 void writeAudioData(AssetSink& sink);
-}
+}  // namespace content

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "audio/Bar.h"
 #include "audio/Random.h"
@@ -78,7 +78,8 @@ std::vector<ChartNote> pickChartNotes(const Score& score, Level level, std::uint
     std::vector<std::pair<int, long>> order;
     for (const auto& [sixteenth, spot] : spots) {
         double t = score.seconds(sixteenth / 4.0);
-        if (spot.usable && t >= kFirstNoteSeconds && t <= lastAllowed) order.push_back({gridOf(sixteenth % 16), sixteenth});
+        if (spot.usable && t >= kFirstNoteSeconds && t <= lastAllowed)
+            order.push_back({gridOf(sixteenth % 16), sixteenth});
     }
     std::sort(order.begin(), order.end());
     std::set<long> placed;

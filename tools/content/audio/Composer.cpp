@@ -43,8 +43,13 @@ Score compose(const SongPlan& plan) {
         bool louderNext = s + 1 < sections.size() && sections[s + 1].energy > section.energy;
         for (int i = 0; i < section.bars; ++i) {
             bool last = plan.form == Form::Song && s + 1 == sections.size() && i + 1 == section.bars;
-            Bar bar{section.firstBar + i, section, i, chordDegree(plan, section, i, last),
-                    Key{plan.tonic + section.transpose, plan.minor}, louderNext && i + 1 == section.bars, last};
+            Bar bar{section.firstBar + i,
+                    section,
+                    i,
+                    chordDegree(plan, section, i, last),
+                    Key{plan.tonic + section.transpose, plan.minor},
+                    louderNext && i + 1 == section.bars,
+                    last};
             writeDrums(plan, bar, rng, score);
             writeChords(plan, bar, rng, score);
             writeBass(plan, bar, rng, score);

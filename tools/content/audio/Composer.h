@@ -5,4 +5,4 @@
 namespace content {
 // Writes a whole piece from its plan. The same plan always gives the same score.
 Score compose(const SongPlan& plan);
-}
+}  // namespace content

@@ -6,8 +6,8 @@ namespace content {
 
 namespace {
 
-constexpr int Kick = 36, SideStick = 37, Snare = 38, Clap = 39, ClosedHat = 42, LowTom = 45, OpenHat = 46,
-              MidTom = 47, Crash = 49, HighTom = 50, Ride = 51, Tambourine = 54, Shaker = 70, MuteTriangle = 80;
+constexpr int Kick = 36, SideStick = 37, Snare = 38, Clap = 39, ClosedHat = 42, LowTom = 45, OpenHat = 46, MidTom = 47,
+              Crash = 49, HighTom = 50, Ride = 51, Tambourine = 54, Shaker = 70, MuteTriangle = 80;
 
 struct Kit {
     std::string_view kick, snare, hat;
@@ -26,8 +26,7 @@ Kit kitFor(DrumStyle style) {
         case DrumStyle::Rock:
             return {"x.......x.x.....", "....x.......x...", "x.x.x.x.x.x.x.x.", Snare, ClosedHat, Ride, 112};
         case DrumStyle::Polka:
-            return {"x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x.", Snare, Tambourine, Tambourine,
-                    102};
+            return {"x.......x.......", "....x.......x...", "x.x.x.x.x.x.x.x.", Snare, Tambourine, Tambourine, 102};
         case DrumStyle::Halftime:
             return {"x.........x.....", "........x.......", "x.x.x.x.x.x.x.x.", Snare, ClosedHat, Ride, 104};
         case DrumStyle::Bouncy:

@@ -7,4 +7,4 @@
 namespace content {
 // Drum hits of one bar, with their cues.
 void writeDrums(const SongPlan& plan, const Bar& bar, Random& rng, Score& score);
-}
+}  // namespace content

@@ -11,10 +11,10 @@ std::vector<Section> layOutSections(const SongPlan& plan) {
         int weight;
         int energy;
     };
-    static const std::vector<Part> song{
-        {SectionKind::Intro, 1, 0},  {SectionKind::Verse, 2, 1},  {SectionKind::Pre, 1, 1},
-        {SectionKind::Chorus, 2, 2}, {SectionKind::Verse, 2, 1},  {SectionKind::Break, 1, 1},
-        {SectionKind::Climax, 3, 3}, {SectionKind::Outro, 1, 0}};
+    static const std::vector<Part> song{{SectionKind::Intro, 1, 0},  {SectionKind::Verse, 2, 1},
+                                        {SectionKind::Pre, 1, 1},    {SectionKind::Chorus, 2, 2},
+                                        {SectionKind::Verse, 2, 1},  {SectionKind::Break, 1, 1},
+                                        {SectionKind::Climax, 3, 3}, {SectionKind::Outro, 1, 0}};
     static const std::vector<Part> loop{{SectionKind::Verse, 2, 1}, {SectionKind::Chorus, 2, 2}};
     const auto& parts = plan.form == Form::Song ? song : loop;
 

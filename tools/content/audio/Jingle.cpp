@@ -46,9 +46,12 @@ Score bonusFinishJingle() {
 
 Score resultFanfare() {
     Score s = fanfareBase(140);
-    struct Step { double beat, length; int key; };
-    const Step tune[] = {{0, 0.5, 67}, {0.5, 0.5, 72}, {1, 0.5, 76}, {1.5, 0.5, 79}, {2, 0.75, 76}, {2.75, 0.25, 79},
-                         {3, 3, 84}};
+    struct Step {
+        double beat, length;
+        int key;
+    };
+    const Step tune[] = {{0, 0.5, 67},  {0.5, 0.5, 72},   {1, 0.5, 76}, {1.5, 0.5, 79},
+                         {2, 0.75, 76}, {2.75, 0.25, 79}, {3, 3, 84}};
     for (const auto& t : tune) s.notes.push_back({t.beat, t.length, kLead, t.key, 108});
     chord(s, 0, 2, {55, 60, 64}, 84);
     chord(s, 2, 1, {57, 60, 65}, 88);

@@ -20,9 +20,9 @@ public:
 
 private:
     struct Tone {
-        int step;         // sixteenth within the bar
-        int length;       // in sixteenths
-        int scaleStep;    // pitch as a scale step from the tonic
+        int step;       // sixteenth within the bar
+        int length;     // in sixteenths
+        int scaleStep;  // pitch as a scale step from the tonic
     };
     std::vector<Tone> compose(const Bar& bar, int density, int low, int high);
 

@@ -84,12 +84,13 @@ void writeMusicList(AssetSink& sink) {
     for (std::size_t i = 0; i < kSongs.size(); ++i) {
         const SongPlan& plan = songPlans()[i];
         Score score = compose(plan);
-        list.push_back({{"name", std::string(kSongs[i].name)},
-                        {"coverImageName", std::string(kSongs[i].coverName)},
-                        {"difficultyStar", {{"easy", plan.stars[0]}, {"normal", plan.stars[1]}, {"hard", plan.stars[2]}}},
-                        {"mp3Name", std::string(kSongs[i].clipName)},
-                        {"startClimaxTime", seconds(score.seconds(score.climaxStartBeat))},
-                        {"endClimaxTime", seconds(score.seconds(score.climaxEndBeat))}});
+        list.push_back(
+            {{"name", std::string(kSongs[i].name)},
+             {"coverImageName", std::string(kSongs[i].coverName)},
+             {"difficultyStar", {{"easy", plan.stars[0]}, {"normal", plan.stars[1]}, {"hard", plan.stars[2]}}},
+             {"mp3Name", std::string(kSongs[i].clipName)},
+             {"startClimaxTime", seconds(score.seconds(score.climaxStartBeat))},
+             {"endClimaxTime", seconds(score.seconds(score.climaxEndBeat))}});
     }
     sink.add("Music/MusicList.json", nlohmann::ordered_json{{"musicList", list}}.dump(1, ' ', false) + "\n");
 }

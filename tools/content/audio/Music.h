@@ -10,4 +10,4 @@ namespace content {
 std::vector<std::function<void()>> musicJobs(AssetSink& sink);
 // The song list, from the same plans and scores the jobs use.
 void writeMusicList(AssetSink& sink);
-}
+}  // namespace content

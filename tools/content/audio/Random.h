@@ -21,7 +21,9 @@ public:
     double unit() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
     bool chance(double p) { return unit() < p; }
     template <class T>
-    const T& pick(const std::vector<T>& items) { return items[next() % items.size()]; }
+    const T& pick(const std::vector<T>& items) {
+        return items[next() % items.size()];
+    }
 
 private:
     std::uint64_t state_;

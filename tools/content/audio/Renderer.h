@@ -5,4 +5,4 @@
 namespace content {
 // Plays a score through the General MIDI sound font into 44.1 kHz stereo.
 Pcm render(const Score& score);
-}
+}  // namespace content

@@ -25,7 +25,7 @@ struct SongPlan {
     DrumStyle drums;
     ChordStyle chords;
     BassStyle bass;
-    int melodyDensity;  // 0 sparse, 1 medium, 2 busy
+    int melodyDensity;                    // 0 sparse, 1 medium, 2 busy
     std::array<int, 4> verseProgression;  // scale degrees, 0-based
     std::array<int, 4> chorusProgression;
     bool liftClimax;  // the climax goes up a whole step

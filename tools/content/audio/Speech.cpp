@@ -94,7 +94,8 @@ void trim(Pcm& pcm) {
 }  // namespace
 
 Pcm speak(std::string_view text) {
-    Pcm pcm = parseWav(runForOutput({"espeak-ng", "-v", "ja+f4", "-p", "78", "-s", "150", "--stdout", std::string(text)}));
+    Pcm pcm =
+        parseWav(runForOutput({"espeak-ng", "-v", "ja+f4", "-p", "78", "-s", "150", "--stdout", std::string(text)}));
     trim(pcm);
     return pcm;
 }

@@ -6,4 +6,4 @@
 namespace content {
 // Speaks Japanese text with espeak-ng in a raised female voice; mono PCM.
 Pcm speak(std::string_view text);
-}
+}  // namespace content

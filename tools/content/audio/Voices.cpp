@@ -18,7 +18,8 @@ std::vector<std::function<void()>> voiceJobs(AssetSink& sink) {
     auto lines = voiceLines();
     std::vector<std::function<void()>> jobs;
     for (std::size_t start = 0; start < lines.size(); start += kLinesPerJob) {
-        std::vector<VoiceLine> batch(lines.begin() + start, lines.begin() + std::min(lines.size(), start + kLinesPerJob));
+        std::vector<VoiceLine> batch(lines.begin() + start,
+                                     lines.begin() + std::min(lines.size(), start + kLinesPerJob));
         jobs.push_back([&sink, batch] {
             for (const auto& line : batch) {
                 Pcm pcm = speak(line.text);

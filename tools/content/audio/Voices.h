@@ -7,4 +7,4 @@
 namespace content {
 // Jobs that speak every voice line and store it as mono Ogg Vorbis.
 std::vector<std::function<void()>> voiceJobs(AssetSink& sink);
-}
+}  // namespace content

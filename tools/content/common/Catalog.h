@@ -27,18 +27,17 @@ inline constexpr std::array<SongEntry, 10> kSongs{{
 }};
 
 inline constexpr std::array<std::string_view, 11> kOutfits{
-    "idol", "science", "flower", "kindergarten", "bakery", "police",
-    "pet", "salon", "hospital", "chef", "baseball"};
+    "idol", "science", "flower", "kindergarten", "bakery", "police", "pet", "salon", "hospital", "chef", "baseball"};
 
 inline constexpr std::array<std::string_view, 10> kHouses{
-    "corrugatedboardA", "corrugatedboardB", "corrugatedboardC", "retroA", "retroB",
-    "retroC", "palatialresidenceA", "palatialresidenceB", "palatialresidenceC", "goldhouse"};
+    "corrugatedboardA",   "corrugatedboardB",   "corrugatedboardC",   "retroA",   "retroB", "retroC",
+    "palatialresidenceA", "palatialresidenceB", "palatialresidenceC", "goldhouse"};
 
-inline constexpr std::array<std::string_view, 4> kLanguageFolders{
-    "Japan", "English", "SimpleChinese", "TraditionalChinese"};
+inline constexpr std::array<std::string_view, 4> kLanguageFolders{"Japan", "English", "SimpleChinese",
+                                                                  "TraditionalChinese"};
 
 // Month folder names of the comics, as the resource paths spell them ("jul").
-inline constexpr std::array<std::string_view, 12> kMonths{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+inline constexpr std::array<std::string_view, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 }  // namespace content

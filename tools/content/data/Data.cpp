@@ -9,8 +9,10 @@ namespace content {
 
 void writeData(Output& out) {
     using nlohmann::json;
-    out.write("data/rates.json", json{{"clothRate", economy::kClothRate}, {"backgroundRate", economy::kBackgroundRate}}.dump(2) + "\n");
-    out.write("data/prices.json", json{{"clothPrice", economy::kClothPrice}, {"housePrice", economy::kHousePrice}}.dump(2) + "\n");
+    out.write("data/rates.json",
+              json{{"clothRate", economy::kClothRate}, {"backgroundRate", economy::kBackgroundRate}}.dump(2) + "\n");
+    out.write("data/prices.json",
+              json{{"clothPrice", economy::kClothPrice}, {"housePrice", economy::kHousePrice}}.dump(2) + "\n");
     out.write("data/sprites.json", spriteIndex().dump(2) + "\n");
 }
 
