@@ -47,6 +47,7 @@ TEST(GameBinary, AutoplayPlaysAHardSongAndStoresItsResult) {
     }
 }
 
+#ifdef BEATPURSE_SERVER_BIN
 // The value of a key in the output of `beatpurse settings`.
 std::string StoredValue(const std::string& settings, const std::string& key) {
     const auto at = settings.find("\n" + key + "\t");
@@ -83,5 +84,7 @@ TEST(GameBinary, TheServerJudgesTheRecordsAgainAndRanksWhatTheGamePaid) {
         EXPECT_EQ(rows[0]["total_score"], std::to_string(paid)) << how;
     }
 }
+
+#endif
 
 }  // namespace
