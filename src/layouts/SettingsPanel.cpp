@@ -91,6 +91,7 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
                                data.number({"calibration", "offset", "fontSize"}), data);
     offset.color = bp::Color::fromBytes(90, 50, 70);
     calibration.offsetText = &offset;
+    calibration.guide = &AddImage("Guide", sheet, data.box({"calibration", "guide"}), data.caption("tapAlongHint"));
 
     bp::Image& scale =
         AddImage("Scale", sheet, data.box({"calibration", "scale"}), data.sprite({"ui", "panels", "row"}));
@@ -128,7 +129,8 @@ void AddCalibration(bp::Object& sheet, const LayoutData& data) {
     });
 }
 
-void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, bool obstacle) {
+void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const char* caption, bool obstacle,
+               bp::Image& notice) {
     AddImage(caption, sheet, Box(data.pair({"keys", key, "caption"}), data.pair({"keys", "captionSize"})),
              data.caption(caption));
     bp::Button& button = AddButton(obstacle ? "ObstacleKey" : "NoteKey", sheet,
@@ -136,6 +138,7 @@ void AddKeyRow(bp::Object& sheet, const LayoutData& data, const char* key, const
                                    data.sprite({"ui", "buttons", "blue"}), nullptr);
     auto& rebind = button.object().add<KeyRebind>();
     rebind.obstacleButton = obstacle;
+    rebind.notice = &notice;
     const bp::Vec2 size = button.object().get<bp::RectTransform>()->sizeDelta;
     rebind.keyText = &AddText("Key", button.object(), Box({size.x / 2, size.y / 2}, {size.x, size.y}),
                               data.number({"keys", "fontSize"}), data);
@@ -163,8 +166,10 @@ PopUpButton& BuildSettingsPanel(bp::Object& canvas) {
         AddRow(sheet, data, "language", "language", static_cast<int>(Row::Language), settings.langugeset, "language"),
     };
     AddCalibration(sheet, data);
-    AddKeyRow(sheet, data, "note", "noteKey", false);
-    AddKeyRow(sheet, data, "obstacle", "obstacleKey", true);
+    // Says why a key was refused; the refusing row shows it.
+    bp::Image& keyNotice = AddImage("KeyNotice", sheet, data.box({"keys", "notice"}), data.caption("keyTakenByTap"));
+    AddKeyRow(sheet, data, "note", "noteKey", false, keyNotice);
+    AddKeyRow(sheet, data, "obstacle", "obstacleKey", true, keyNotice);
     AddCloseButton(popup, data, data.box({"close"}));
     return popup.toggle;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/settings/LanguageManager.h"
 #include "game/settings/PlayKeyBinding.h"
 #include "game/state/RequiredReference.h"
 
@@ -17,20 +18,32 @@ void KeyRebind::onDestroy() { bp::Input::removeListener(listener_); }
 
 void KeyRebind::onStart() {
     RequiredReference::Check(static_cast<bool>(keyText), "KeyRebind", "keyText");
+    RequiredReference::Check(static_cast<bool>(notice), "KeyRebind", "notice");
+    if (notice) notice->object().setActive(false);
     Show();
+}
+
+void KeyRebind::onDisable() {
+    waiting = false;
+    Show();
+    if (notice) notice->object().setActive(false);
 }
 
 void KeyRebind::Listen() {
     waiting = true;
     if (keyText) keyText->setText("…");
+    if (notice) notice->object().setActive(false);
 }
 
 void KeyRebind::Take(bp::Key key) {
+    waiting = false;
     if (key != bp::Key::Escape) {
         PlayKeyBinding keys = PlayKeyBinding::Stored();
-        if (!keys.Rebind(obstacleButton, key)) return;  // keeps waiting for a key it can take
+        const bp::Key otherKey = obstacleButton ? keys.note : keys.obstacle;
+        // The row goes back to its key, so it always shows the key that plays.
+        if (!keys.Rebind(obstacleButton, key))
+            Notify(key != otherKey ? "keyCannotBeChosen" : obstacleButton ? "keyTakenByTap" : "keyTakenByDodge");
     }
-    waiting = false;
     Show();
 }
 
@@ -39,4 +52,10 @@ void KeyRebind::Show() {
     const PlayKeyBinding keys = PlayKeyBinding::Stored();
     const auto name = PlayKeyBinding::KeyName(obstacleButton ? keys.obstacle : keys.note);
     keyText->setText(std::string(name) + (obstacleButton ? " / →" : " / ←"));
+}
+
+void KeyRebind::Notify(const char* caption) {
+    if (!notice) return;
+    notice->sprite = LanguageManager::Caption(caption);
+    notice->object().setActive(true);
 }

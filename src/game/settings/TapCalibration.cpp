@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "game/audio/SoundManager.h"
 #include "game/settings/InputOffset.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/CommonManager.h"
 #include "game/state/RequiredReference.h"
 #include "platform/core/Clock.h"
@@ -18,6 +20,8 @@ constexpr float kClickSeconds = 0.03f;
 constexpr float kClickHz = 1760;
 // Time after the last beat for its tap to come in.
 constexpr float kTailSeconds = 0.6f;
+constexpr const char* kHowToCaption = "tapAlongHint";
+constexpr const char* kTooFewCaption = "tooFewTaps";
 
 }  // namespace
 
@@ -36,6 +40,7 @@ void TapCalibration::onStart() {
     using RequiredReference::Check;
     Check(static_cast<bool>(track), "TapCalibration", "track");
     Check(static_cast<bool>(offsetText), "TapCalibration", "offsetText");
+    Check(static_cast<bool>(guide), "TapCalibration", "guide");
     Check(scale && marks.size() == BEATS, "TapCalibration", "scale, marks");
     Check(static_cast<bool>(beatLight), "TapCalibration", "beatLight");
     sound_ = SoundManager::Instance();
@@ -44,6 +49,7 @@ void TapCalibration::onStart() {
     for (const auto& mark : marks)
         if (mark) mark->object().setActive(false);
     ShowOffset(InputOffset::Current());
+    ShowGuide(kHowToCaption);
 }
 
 void TapCalibration::StartCalibration() {
@@ -59,7 +65,8 @@ void TapCalibration::StartCalibration() {
     track->setLoop(false);
     track->play();
     running = true;
-    if (offsetText) offsetText->setText("…");
+    ShowGuide(kHowToCaption);
+    ShowCount();
 }
 
 void TapCalibration::Tap() {
@@ -68,6 +75,7 @@ void TapCalibration::Tap() {
     const float error = ErrorOf(tapMs);
     PlaceMark(errors.size(), error);
     errors.push_back(error);
+    ShowCount();
 }
 
 void TapCalibration::onUpdate() {
@@ -98,6 +106,7 @@ void TapCalibration::Finish() {
     if (static_cast<int>(errors.size()) < MIN_TAPS) {
         bp::Log::info("calibration: too few taps, the offset stays");
         ShowOffset(InputOffset::Current());
+        ShowGuide(kTooFewCaption);
         return;
     }
     const float offset = Median(errors);
@@ -109,6 +118,7 @@ void TapCalibration::ResetOffset() {
     if (running) return;
     InputOffset::Store(0);
     ShowOffset(0);
+    ShowGuide(kHowToCaption);
     for (const auto& mark : marks)
         if (mark) mark->object().setActive(false);
 }
@@ -149,6 +159,15 @@ void TapCalibration::ShowOffset(float ms) {
     char text[32];
     std::snprintf(text, sizeof text, "%+.0f ms", ms);
     offsetText->setText(text);
+}
+
+void TapCalibration::ShowCount() {
+    if (!offsetText) return;
+    offsetText->setText(std::to_string(errors.size()) + " / " + std::to_string(BEATS));
+}
+
+void TapCalibration::ShowGuide(const char* caption) {
+    if (guide) guide->sprite = LanguageManager::Caption(caption);
 }
 
 void TapCalibration::PlaceMark(std::size_t index, float errorMs) {

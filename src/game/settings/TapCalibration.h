@@ -2,7 +2,9 @@
 // Tap-timing calibration: the player taps along to a steady click track of
 // sixteen beats, heard and shown; each tap's distance from its beat appears
 // as a mark on a ±150 ms scale, and the median of those distances (which one
-// stray tap cannot move) becomes the stored input offset.
+// stray tap cannot move) becomes the stored input offset. A line of the
+// panel says what to do, the taps are counted while the track plays, and a
+// run with too few taps says so.
 #include <memory>
 #include <vector>
 
@@ -28,7 +30,10 @@ public:
     float leadInSeconds = 1.0f;
     float scaleMs = 150;
     bp::Ref<bp::AudioSource> track;
+    // The stored offset; the count of taps while the track plays.
     bp::Ref<bp::Text> offsetText;
+    // What to do, or why the last run changed nothing: a caption picture.
+    bp::Ref<bp::Image> guide;
     bp::Ref<bp::Object> beatLight;
     bp::Ref<bp::RectTransform> scale;
     std::vector<bp::Ref<bp::Image>> marks;
@@ -61,6 +66,8 @@ private:
     void Finish();
     void StopTrack();
     void ShowOffset(float ms);
+    void ShowCount();
+    void ShowGuide(const char* caption);
     void PlaceMark(std::size_t index, float errorMs);
 
     bp::Ref<SoundManager> sound_;

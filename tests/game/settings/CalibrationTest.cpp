@@ -1,7 +1,8 @@
 // Tap-timing calibration and the play keys of the settings panel: the
 // median tap error over a click track becomes the stored offset, one stray
-// tap cannot move it, and the play keys are rebound only to keys that can
-// be taken, stored only when changed.
+// tap cannot move it, the taps are counted and a run with too few says so;
+// the play keys are rebound only to keys that can be taken, stored only when
+// changed, and a refused key says why.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/play/PlayKeys.h"
 #include "game/settings/InputOffset.h"
 #include "game/settings/KeyRebind.h"
+#include "game/settings/LanguageManager.h"
 #include "game/settings/PlayKeyBinding.h"
 #include "game/settings/TapCalibration.h"
 #include "game/support/HeadlessGame.h"
@@ -18,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/res/Resources.h"
 
 namespace {
@@ -28,6 +31,7 @@ public:
     CalibrationWorld() : previousRoot(bp::Resources::root()) {
         bp::Resources::setRoot(std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets");
         bp::Resources::clearCache();
+        bp::registerPictureDecoders();
         bp::Screen::setSize(1080, 1920);
         bp::Log::startCapture();
         game.engine.scenes().registerScene(
@@ -36,6 +40,7 @@ public:
                                 calibration = &panel.add<TapCalibration>();
                                 calibration->track = &panel.add<bp::AudioSource>();
                                 calibration->offsetText = &bp::Object::create("Offset", &panel).add<bp::Text>();
+                                calibration->guide = &bp::Object::create("Guide", &panel).add<bp::Image>();
                                 bp::Object& scale = bp::Object::create("Scale", &panel);
                                 auto& rect = scale.add<bp::RectTransform>();
                                 rect.sizeDelta = {300, 20};
@@ -46,11 +51,14 @@ public:
                                     calibration->marks.push_back(&mark.add<bp::Image>());
                                 }
                                 calibration->beatLight = bp::Object::create("Beat", &panel).ref();
+                                notice = &bp::Object::create("KeyNotice", &panel).add<bp::Image>();
                                 rebindNote = &bp::Object::create("NoteKey", &panel).add<KeyRebind>();
                                 rebindNote->keyText = &rebindNote->object().add<bp::Text>();
+                                rebindNote->notice = notice;
                                 rebindObstacle = &bp::Object::create("ObstacleKey", &panel).add<KeyRebind>();
                                 rebindObstacle->obstacleButton = true;
                                 rebindObstacle->keyText = &rebindObstacle->object().add<bp::Text>();
+                                rebindObstacle->notice = notice;
                             }});
         game.launch({"Title"});
         game.engine.scenes().load("Calibration");
@@ -85,6 +93,11 @@ public:
     void RunOut() {
         for (int i = 0; i < 600 && calibration->running; ++i) Step();
     }
+    std::string Guide() const { return CaptionName(*calibration->guide); }
+    // The caption a picture shows, by its name in any language folder ("" for none).
+    static std::string CaptionName(const bp::Image& image) {
+        return image.sprite ? LanguageManager::CaptionName(*image.sprite) : "";
+    }
 
     std::filesystem::path previousRoot;
     NoMissingReferences references;
@@ -92,31 +105,45 @@ public:
     TapCalibration* calibration = nullptr;
     KeyRebind* rebindNote = nullptr;
     KeyRebind* rebindObstacle = nullptr;
+    bp::Image* notice = nullptr;
 };
 
 TEST(Calibration, TheMedianOfTapsThirtyMsLateIsTheOffsetDespiteOneStrayTap) {
     CalibrationWorld w;
     const float errors[TapCalibration::BEATS] = {22, 38, 30, 26, 34, 200, 29, 31, 27, 33, 30, 25, 35, 28, 32, 30};
+    EXPECT_EQ(w.Guide(), "tapAlongHint") << "the panel says what to do before the first run";
     w.calibration->StartCalibration();
     ASSERT_TRUE(w.calibration->running);
-    for (int beat = 0; beat < TapCalibration::BEATS; ++beat) w.TapAt(w.BeatMs(beat) + errors[beat]);
+    EXPECT_EQ(w.calibration->offsetText->text(), "0 / 16");
+    for (int beat = 0; beat < TapCalibration::BEATS; ++beat) {
+        w.TapAt(w.BeatMs(beat) + errors[beat]);
+        EXPECT_EQ(w.calibration->offsetText->text(), std::to_string(beat + 1) + " / 16") << "the taps are counted";
+    }
     EXPECT_EQ(w.MarksShown(), TapCalibration::BEATS) << "every tap shows on the scale";
     w.RunOut();
     EXPECT_FALSE(w.calibration->running);
     ASSERT_TRUE(w.game.store.hasKey(InputOffset::InputOffsetKey));
     EXPECT_NEAR(w.game.store.getFloat(InputOffset::InputOffsetKey), 30, 1);
     EXPECT_EQ(w.calibration->offsetText->text(), "+30 ms");
+    EXPECT_EQ(w.Guide(), "tapAlongHint");
     // The stray tap sits at the late end of the ±150 ms scale.
     EXPECT_FLOAT_EQ(w.calibration->marks[5]->object().get<bp::RectTransform>()->anchoredPosition().x, 300);
 }
 
-TEST(Calibration, TooFewTapsLeaveTheOffsetAsItWas) {
+TEST(Calibration, TooFewTapsLeaveTheOffsetAsItWasAndSaySoUntilTheNextRun) {
     CalibrationWorld w;
     w.calibration->StartCalibration();
     for (int beat = 0; beat < TapCalibration::MIN_TAPS - 1; ++beat) w.TapAt(w.BeatMs(beat) - 40);
     w.RunOut();
     EXPECT_FALSE(w.game.store.hasKey(InputOffset::InputOffsetKey));
     EXPECT_EQ(w.calibration->offsetText->text(), "+0 ms");
+    EXPECT_EQ(w.Guide(), "tooFewTaps");
+    w.calibration->StartCalibration();
+    EXPECT_EQ(w.Guide(), "tapAlongHint");
+    for (int beat = 0; beat < TapCalibration::MIN_TAPS; ++beat) w.TapAt(w.BeatMs(beat) - 40);
+    w.RunOut();
+    EXPECT_NEAR(InputOffset::Current(), -40, 1) << "half the beats are enough";
+    EXPECT_EQ(w.Guide(), "tapAlongHint");
 }
 
 TEST(Calibration, EarlyTapsGiveANegativeOffsetAndResetGoesBackToNone) {
@@ -160,31 +187,51 @@ TEST(CalibrationMaths, ErrorsAreMeasuredFromTheNearestBeatAndTheMedianIgnoresOut
     EXPECT_EQ(TapCalibration::Median({10, 20, 30, 900}), 25.0f);
 }
 
-TEST(Calibration, APlayKeyIsReboundOnlyToAKeyItCanTakeAndStoredOnlyWhenChanged) {
+// A refused key leaves the row on the key it had, so the button always shows
+// the key that plays, and the notice says why; the next press of the row
+// takes the notice away.
+TEST(Calibration, APlayKeyIsReboundOnlyToAKeyItCanTakeAndARefusedKeySaysWhy) {
     struct Case {
         const char* name;
         bool obstacleRow;
-        std::vector<bp::Key> presses;
+        bp::Key press;
         const char* note;      // stored "KeyNote", "" for absent
         const char* obstacle;  // stored "KeyObstacle"
-        bool stillWaiting;
+        const char* keyText;   // the row's button afterwards
+        const char* notice;    // the notice's caption, "" for hidden
     };
     const Case cases[] = {
-        {"a letter", false, {bp::Key::G}, "G", "", false},
-        {"escape gives up", false, {bp::Key::Escape}, "", "", false},
-        {"fullscreen and arrows cannot be taken", true, {bp::Key::F11, bp::Key::Left, bp::Key::Right}, "", "", true},
-        {"the other button's key is refused", true, {bp::Key::F, bp::Key::Space}, "", "Space", false},
-        {"the same key writes nothing", false, {bp::Key::F}, "", "", false},
+        {"a letter", false, bp::Key::G, "G", "", "G / ←", ""},
+        {"escape gives up", false, bp::Key::Escape, "", "", "F / ←", ""},
+        {"the same key writes nothing", false, bp::Key::F, "", "", "F / ←", ""},
+        {"the dodge key is taken", false, bp::Key::J, "", "", "F / ←", "keyTakenByDodge"},
+        {"the tap key is taken", true, bp::Key::F, "", "", "J / →", "keyTakenByTap"},
+        {"an arrow is the game's own", true, bp::Key::Left, "", "", "J / →", "keyCannotBeChosen"},
+        {"fullscreen is the game's own", false, bp::Key::F11, "", "", "F / ←", "keyCannotBeChosen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CalibrationWorld fresh;
         KeyRebind* row = c.obstacleRow ? fresh.rebindObstacle : fresh.rebindNote;
+        EXPECT_FALSE(fresh.notice->object().activeSelf());
         row->Listen();
-        for (bp::Key key : c.presses) fresh.Press(key);
+        EXPECT_EQ(row->keyText->text(), "…");
+        fresh.Press(c.press);
         EXPECT_EQ(fresh.game.store.getString(PlayKeyBinding::KeyNote), c.note);
         EXPECT_EQ(fresh.game.store.getString(PlayKeyBinding::KeyObstacle), c.obstacle);
-        EXPECT_EQ(row->waiting, c.stillWaiting);
+        EXPECT_FALSE(row->waiting);
+        EXPECT_EQ(row->keyText->text(), c.keyText);
+        const bool refused = *c.notice != 0;
+        EXPECT_EQ(fresh.notice->object().activeSelf(), refused);
+        if (refused) {
+            EXPECT_EQ(CalibrationWorld::CaptionName(*fresh.notice), c.notice);
+        }
+        row->Listen();
+        EXPECT_FALSE(fresh.notice->object().activeSelf()) << "trying again takes the notice away";
+        fresh.Press(bp::Key::Space);
+        EXPECT_EQ(fresh.game.store.getString(c.obstacleRow ? PlayKeyBinding::KeyObstacle : PlayKeyBinding::KeyNote),
+                  "Space")
+            << "a refused key does not stop the row taking the next one";
     }
 }
 

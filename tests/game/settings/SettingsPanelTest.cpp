@@ -1,21 +1,29 @@
 // The settings popup as the player meets it: the stored volumes and language
 // are shown as one chosen button per row, a choice takes effect at once and
-// is stored, and the arrows move one step within the four.
+// is stored, and the arrows move one step within the four; Tap Along and the
+// key rows say on screen, in the player's language, what to do and why a run
+// or a key changed nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/audio/SoundManager.h"
+#include "game/settings/KeyRebind.h"
 #include "game/settings/LanguageManager.h"
 #include "game/settings/SettingButton.h"
 #include "game/settings/Settings.h"
+#include "game/settings/TapCalibration.h"
 #include "game/state/StoreKeys.h"
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
 #include "layouts/SceneData.h"
 #include "layouts/SettingsPanel.h"
+#include "platform/app/OffscreenTarget.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
@@ -84,6 +92,54 @@ public:
     NoMissingReferences references;
     HeadlessGame game;
     PopUpButton* toggle = nullptr;
+};
+
+// The panel drawn off-screen, in one language after another.
+class SettingsPanelPicture : public SettingsPanelTest {
+public:
+    SettingsPanelPicture() { game.engine.addSystem(&target.renderer()); }
+    ~SettingsPanelPicture() override { game.engine.removeSystem(&target.renderer()); }
+
+    Settings& OpenIn(Language::LanguageConst::LanguageEnum language) {
+        game.cm().Language = language;
+        Settings& panel = Open();
+        for (int i = 0; i < 30; ++i) Step();  // the popup has grown to its size
+        return panel;
+    }
+    bp::Image& Named(Settings& panel, std::string_view name) {
+        for (bp::Image* image : panel.object().getInChildren<bp::Image>(true))
+            if (image->object().name == name) return *image;
+        throw std::runtime_error("no picture named " + std::string(name));
+    }
+    static std::string CaptionName(const bp::Image& image) {
+        return image.sprite ? LanguageManager::CaptionName(*image.sprite) : "";
+    }
+    // The drawn pixels inside a picture's box, one per 3 x 3.
+    std::vector<bp::Color32> Pixels(const bp::Image& image) {
+        const bp::RectF box = image.object().get<bp::RectTransform>()->screenRect();
+        std::vector<bp::Color32> pixels;
+        for (float y = box.y; y < box.y + box.height; y += 3)
+            for (float x = box.x; x < box.x + box.width; x += 3) pixels.push_back(target.pixelAtScreen({x, y}));
+        return pixels;
+    }
+    static int Differing(const std::vector<bp::Color32>& a, const std::vector<bp::Color32>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            count += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60;
+        return count;
+    }
+    void Press(bp::Key key) {
+        bp::Input::injectKey(key, true, bp::MonotonicClock::now());
+        bp::Input::injectKey(key, false, bp::MonotonicClock::now());
+        Step();
+        Step();
+    }
+    // Keeps the picture in the folder BEATPURSE_SHOTS names, when set.
+    void Save(const std::string& name) {
+        if (const char* folder = std::getenv("BEATPURSE_SHOTS")) target.savePng(std::filesystem::path(folder) / name);
+    }
+
+    bp::OffscreenTarget target{1080, 1920};
 };
 
 struct VolumeCase {
@@ -200,6 +256,54 @@ TEST_F(SettingsPanelTest, TheHomeSettingsButtonOpensAndClosesThePanel) {
     button->get<bp::Button>()->onClick.invoke();
     for (int i = 0; i < 120 && game.engine.find("SettingPanel"); ++i) Step();
     EXPECT_EQ(game.engine.find("SettingPanel"), nullptr);
+}
+
+// What Tap Along asks for, its refusal of a run with too few taps, and a
+// refused key's notice: each a caption of the player's language on screen.
+TEST_F(SettingsPanelPicture, TapAlongAndTheKeyRowsSayWhyInThePlayersLanguage) {
+    using Language::LanguageConst;
+    struct Shown {
+        std::vector<bp::Color32> howTo, tooFew, keyTaken, panel;
+    };
+    std::map<int, Shown> shown;
+    for (const auto language : {LanguageConst::JAPAN, LanguageConst::ENGLISH}) {
+        SCOPED_TRACE(language);
+        const std::string folder(LanguageConst::GetLanguagePath(language));
+        Settings& panel = OpenIn(language);
+        bp::Image& guide = Named(panel, "Guide");
+        bp::Image& notice = Named(panel, "KeyNotice");
+        EXPECT_EQ(guide.sprite->resourcePath(), folder + "tapAlongHint");
+        EXPECT_FALSE(notice.object().activeInHierarchy());
+        Shown& seen = shown[language];
+        seen.howTo = Pixels(guide);
+        seen.panel = Pixels(notice);
+        Save("settings-" + std::to_string(language) + ".png");
+
+        auto& calibration = *panel.object().get<TapCalibration>();
+        calibration.StartCalibration();
+        for (int i = 0; i < 600 && calibration.running; ++i) Step();
+        ASSERT_FALSE(calibration.running);
+        EXPECT_EQ(guide.sprite->resourcePath(), folder + "tooFewTaps");
+        Step();
+        seen.tooFew = Pixels(guide);
+
+        panel.object().getInChildren<KeyRebind>().front()->Listen();
+        Press(bp::Key::J);
+        ASSERT_TRUE(notice.object().activeInHierarchy());
+        EXPECT_EQ(notice.sprite->resourcePath(), folder + "keyTakenByDodge");
+        Step();
+        seen.keyTaken = Pixels(notice);
+        Save("settings-refused-" + std::to_string(language) + ".png");
+    }
+    const Shown& japanese = shown[LanguageConst::JAPAN];
+    const Shown& english = shown[LanguageConst::ENGLISH];
+    // A few hundred samples of a caption's letters differ between two texts.
+    constexpr int kTextDiffers = 200;
+    EXPECT_GT(Differing(japanese.howTo, japanese.tooFew), kTextDiffers) << "the refusal replaces what to do";
+    EXPECT_GT(Differing(japanese.keyTaken, japanese.panel), kTextDiffers) << "the notice is drawn";
+    for (auto part : {&Shown::howTo, &Shown::tooFew, &Shown::keyTaken})
+        EXPECT_GT(Differing(japanese.*part, english.*part), kTextDiffers) << "English is not Japanese";
+    EXPECT_LT(Differing(japanese.panel, english.panel), kTextDiffers / 4) << "the same place, the same panel";
 }
 
 }  // namespace
