@@ -122,6 +122,9 @@ void BuildIconPage(DialogRanking& dialog, bp::Object& panel, const LayoutData& d
     bp::Object& grid = bp::Object::create("Icons", &page);
     grid.add<bp::RectTransform>().stretch();
     ranking::SetUpIconPage(icons, grid, data);
+    Bind(AddCaptionedButton("Back", page, data.box({"iconBack"}), data.sprite({"ui", "buttons", "blue"}),
+                            data.caption("back"), data.pair({"changeIconCaptionSize"})),
+         dialog, &DialogRanking::BackToRanking);
     page.setActive(false);
     dialog.iconListDialog = &icons;
 }

@@ -218,6 +218,10 @@ void DialogRanking::ShowIconList() {
 void DialogRanking::UpdateUserIcon() {
     myselfRannkingObj->face->sprite =
         rankingIconList->At(bp::Engine::current().settings().getInt(SystemConst::ICON_ID_KEY));
+    BackToRanking();
+}
+
+void DialogRanking::BackToRanking() {
     iconListDialog->object().setActive(false);
     scrollRanking->setActive(true);
     titleImage->sprite = titleSpriteRanking;

@@ -63,7 +63,10 @@ public:
     void OnTapAllBottun();
     void OnTapCloseButton();
     void ShowIconList();
+    // Shows the stored icon on the own row and goes back to the list.
     void UpdateUserIcon();
+    // Leaves the icon page for the list with the icon as it was.
+    void BackToRanking();
 
 private:
     bool HasReferences() const;

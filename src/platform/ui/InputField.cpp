@@ -71,6 +71,10 @@ void InputField::processEvent(const InputEvent& event) {
                 dropLastCodePoint(shorter);
                 setText(std::move(shorter));
             } else if (event.key == Key::Enter || event.key == Key::Escape) {
+                if (event.key == Key::Escape) {
+                    composition_.clear();
+                    setText(textBeforeEdit_);
+                }
                 if (EventSystem* events = EventSystem::current(); events && isSelected()) events->setSelected(nullptr);
                 else endEdit();
             }
@@ -83,6 +87,7 @@ void InputField::onSelect() {
     if (!interactable() || !isRunning() || focused_) return;
     focused_ = true;
     composition_.clear();
+    textBeforeEdit_ = text_;
     Input::startTextInput(screenRectOf(object()));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A one-line text the player edits while it is selected: committed text
 // and the IME's composition come from text input, Backspace deletes the
-// last character, Enter or Escape (or selecting anything else) ends the
-// edit. Lengths count characters (UTF-8 code points), not bytes.
+// last character, Enter (or selecting anything else) ends the edit, and
+// Escape ends it with the text put back as it was when the edit began.
+// Lengths count characters (UTF-8 code points), not bytes.
 #include <string>
 
 #include "platform/core/Ref.h"
@@ -41,6 +42,7 @@ private:
 
     std::string text_;
     std::string composition_;
+    std::string textBeforeEdit_;
     bool focused_ = false;
 };
 

@@ -103,21 +103,28 @@ TEST_F(InputFieldTest, ControlCharactersAreNotTyped) {
     EXPECT_EQ(field->text(), "abc");
 }
 
-TEST_F(InputFieldTest, EditingEndsOnEnterOrATapElsewhereWithTheText) {
+// Escape gives the edit up: the text goes back to what it was when the edit began.
+TEST_F(InputFieldTest, EditingEndsOnEnterOrATapElsewhereWithTheTextAndOnEscapeWithTheTextBefore) {
     enum class Finish { Enter, Escape, TapElsewhere, Hidden };
-    const std::pair<const char*, Finish> cases[] = {
-        {"enter", Finish::Enter},
-        {"escape", Finish::Escape},
-        {"tap elsewhere", Finish::TapElsewhere},
-        {"hidden", Finish::Hidden},
+    struct Case {
+        const char* name;
+        Finish finish;
+        const char* kept;
     };
-    for (const auto& [name, finish] : cases) {
+    const Case cases[] = {
+        {"enter", Finish::Enter, "mio rin"},
+        {"escape", Finish::Escape, "mio"},
+        {"tap elsewhere", Finish::TapElsewhere, "mio rin"},
+        {"hidden", Finish::Hidden, "mio rin"},
+    };
+    for (const auto& [name, finish, kept] : cases) {
         SCOPED_TRACE(name);
         field->object().setActive(true);
-        field->setText("");
+        field->setText("mio");
         ends.clear();
         tap(onField);
-        type("rin");
+        type(" rin");
+        ASSERT_EQ(field->text(), "mio rin");
         switch (finish) {
             case Finish::Enter: key(bp::Key::Enter, true, clock); break;
             case Finish::Escape: key(bp::Key::Escape, true, clock); break;
@@ -126,9 +133,10 @@ TEST_F(InputFieldTest, EditingEndsOnEnterOrATapElsewhereWithTheText) {
         }
         EXPECT_FALSE(field->isFocused());
         EXPECT_FALSE(bp::Input::textInputActive());
-        EXPECT_EQ(ends, (std::vector<std::string>{"rin"}));
+        EXPECT_EQ(ends, (std::vector<std::string>{kept}));
+        EXPECT_EQ(shown->text(), kept);
         type("more");
-        EXPECT_EQ(field->text(), "rin");
+        EXPECT_EQ(field->text(), kept);
     }
 }
 

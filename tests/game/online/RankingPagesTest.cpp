@@ -1,5 +1,6 @@
-// The ranking dialog's list while scrolling, its name input and icon page,
-// and what of them travels with the next play record.
+// The ranking dialog's list while scrolling, its name input and icon page
+// (left by an icon or by its back button), and what of them travels with the
+// next play record.
 #include <gtest/gtest.h>
 
 #include "game/online/Database.h"
@@ -106,6 +107,23 @@ TEST_F(RankingDialogTest, ANameTypedAndAnIconPickedAreStoredAtOnceAndTravelWithT
         EXPECT_EQ(buttons[i]->iconImage->sprite, dialog.rankingIconList->iconList[i]);
     }
 
+    // Back leaves the page with the icon as it was.
+    const int iconBefore = store->getInt(SystemConst::ICON_ID_KEY);
+    const auto faceBefore = dialog.myselfRannkingObj->face->sprite;
+    bp::Button* back = nullptr;
+    for (auto* button : dialog.iconListDialog->object().getInChildren<bp::Button>())
+        if (button->object().name == "Back") back = button;
+    ASSERT_NE(back, nullptr);
+    back->onClick.invoke();
+    step();
+    EXPECT_FALSE(dialog.iconListDialog->object().activeSelf());
+    EXPECT_TRUE(dialog.scrollRanking->activeSelf());
+    EXPECT_EQ(dialog.titleImage->sprite, dialog.titleSpriteRanking);
+    EXPECT_EQ(store->getInt(SystemConst::ICON_ID_KEY), iconBefore);
+    EXPECT_EQ(dialog.myselfRannkingObj->face->sprite, faceBefore);
+
+    dialog.ShowIconList();
+    step();
     buttons[7]->OnTapIcon();
     EXPECT_EQ(store->getInt(SystemConst::ICON_ID_KEY), 7);
     EXPECT_EQ(RecordField("icon"), "7");
