@@ -60,6 +60,7 @@ std::string optionsHelp() {
            "  --assets DIR                the game's assets folder: rates, charts, song list (default: once\n"
            "                              installed, ../share/beatpurse/assets from the program's folder; in a\n"
            "                              build tree, the source tree's assets)\n"
+           "  --web DIR                   serve the game's browser build from DIR under /play/ (default: none)\n"
            "  --timezone ZONE             IANA zone whose calendar days are the ranking periods (default: the\n"
            "                              zone the database was made with; for a new one, this machine's)\n"
            "  --threads N                 threads that read and write the sockets (default 4); the database\n"
@@ -125,6 +126,11 @@ std::variant<ServerOptions, ShowHelp, OptionError> parseOptions(int argc, const 
         {"--assets",
          [&](const std::string& value) -> std::optional<OptionError> {
              options.assets = value;
+             return std::nullopt;
+         }},
+        {"--web",
+         [&](const std::string& value) -> std::optional<OptionError> {
+             options.web = value;
              return std::nullopt;
          }},
         {"--timezone", text(options.timeZone)},

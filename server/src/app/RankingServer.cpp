@@ -27,6 +27,7 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     limits.rankingsPerMinute = options.rankingsPerMinute;
     limits.trustedProxies = TrustedProxies(options.trustedProxies);
     service_ = std::make_unique<Service>(gameData_, *store_, database_, clock, calendar_, limits, log_);
+    if (!options.web.empty()) web_ = std::make_unique<WebFiles>(options.web);
 
     HttpSettings settings;
     settings.host = options.host;
@@ -38,14 +39,17 @@ RankingServer::RankingServer(const ServerOptions& options, const Clock& clock, L
     settings.clientAddressHeader = options.clientAddressHeader;
     http_ = std::make_unique<HttpServer>(
         settings,
-        [this](HttpRequest request, Respond respond) { service_->handle(std::move(request), std::move(respond)); },
+        [this](HttpRequest request, Respond respond) {
+            if (web_ && WebFiles::serves(request.path)) return respond(web_->reply(request));
+            service_->handle(std::move(request), std::move(respond));
+        },
         [this](const std::string& peer, std::string_view forwarded) {
             return service_->clientAddress(peer, forwarded);
         },
         log_);
     log_.info("beatpurse-server: " + std::to_string(gameData_.songCount()) + " songs, " +
               std::to_string(gameData_.chartCount()) + " charts from " + options.assets.string() + ", days of " +
-              calendar_.zoneName());
+              calendar_.zoneName() + (web_ ? ", the browser build from " + options.web.string() : std::string()));
 }
 
 RankingServer::~RankingServer() {

@@ -12,6 +12,7 @@
 #include "http/HttpServer.h"
 #include "http/Log.h"
 #include "http/Service.h"
+#include "http/WebFiles.h"
 #include "store/DatabaseThreads.h"
 #include "store/Store.h"
 
@@ -41,6 +42,7 @@ private:
     LocalCalendar calendar_;
     DatabaseThreads database_;
     std::unique_ptr<Service> service_;
+    std::unique_ptr<WebFiles> web_;  // when --web names a folder
     std::unique_ptr<HttpServer> http_;
 };
 

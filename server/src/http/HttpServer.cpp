@@ -319,8 +319,12 @@ private:
         auto& request = parser_->get();
         keepAlive_ = request.keep_alive();
         version_ = request.version();
-        HttpRequest handed{method_, path_, std::string(request[http::field::content_type]), std::move(request.body()),
-                           client_};
+        HttpRequest handed{method_,
+                           path_,
+                           std::string(request[http::field::content_type]),
+                           std::move(request.body()),
+                           client_,
+                           std::string(request[http::field::accept_encoding])};
         parser_.reset();
         // The loop keeps running until the reply is sent, however long the database takes.
         auto work =

@@ -14,11 +14,12 @@ struct HttpRequest {
     std::string contentType;
     std::string body;
     std::string clientAddress;
+    std::string acceptEncoding;  // the codings the client takes, as it sent them
 };
 
 struct HttpResponse {
     int status = 200;
-    std::string body;  // JSON
+    std::string body;  // JSON, unless a Content-Type header says otherwise
     std::vector<std::pair<std::string, std::string>> headers;
     // When set, the body, shared with other replies and sent in place of `body`.
     std::shared_ptr<const std::string> sharedBody;

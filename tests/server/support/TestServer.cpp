@@ -36,6 +36,7 @@ TestServer::TestServer(const Config& config) {
     options.database = database_;
     options.assets = dir_.path() / "assets";
     options.timeZone = config.timeZone;
+    options.web = config.web;
     options.paceRecords = config.paceRecords;
     options.rankUnjudged = config.rankUnjudged;
     options.recordsPerMinutePerAddress = config.recordsPerMinutePerAddress;

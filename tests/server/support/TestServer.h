@@ -61,6 +61,8 @@ public:
         std::vector<std::string> trustedProxies;
         // A database from newDatabase() to share between servers; empty: a new one of this server.
         std::string database;
+        // The folder served under /play/ (--web); empty: none.
+        std::filesystem::path web;
     };
 
     explicit TestServer(const Config& config);
