@@ -80,7 +80,7 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     bp::Button& pause = AddButton("PauseButton", canvasObject, data.box({"hud", "pauseButton"}),
                                   data.sprite({"ui", "icons", "pause"}), nullptr);
     pause.onClick.add([manager = bp::Ref<PlayManager>(&play)] {
-        if (manager && manager->isPlaying && manager->enabled()) manager->PausePlay();
+        if (manager) manager->PausePlay();
     });
     return canvasObject;
 }

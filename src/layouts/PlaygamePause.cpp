@@ -1,8 +1,9 @@
-// The pause pop-up over a dimmed screen: resume, or give up and go home once
-// confirmed. It also opens by itself when the game goes out of sight.
+// The pause pop-up over a dimmed screen: resume after a count-down, or give
+// up and go home once confirmed. It also opens by itself when the game goes out of sight.
 #include "game/play/FocusPause.h"
 #include "game/play/PausePopup.h"
 #include "game/play/PlayManager.h"
+#include "game/play/ResumeCountdown.h"
 #include "game/play/SceneChange.h"
 #include "game/scenes/SceneNames.h"
 #include "layouts/PlaygameParts.h"
@@ -22,7 +23,28 @@ DimmedPanel BuildDimmedPanel(const char* name, const Data& data, bp::Object& can
     return {popup, panel.object()};
 }
 
+namespace {
+
+// The count-down before the song runs on, over the play field.
+void BuildResumeCountdown(const Data& data, PlayManager& play, bp::Object& canvas) {
+    bp::Object& counter = bp::Object::create("ResumeCountdown", &canvas);
+    counter.add<bp::RectTransform>().stretch();
+    auto& countdown = counter.add<ResumeCountdown>();
+    countdown.stepSeconds = data.number({"resumeCountdown", "stepSeconds"});
+    bp::Image& back =
+        AddImage("Back", counter, data.box({"resumeCountdown", "back"}), data.sprite({"ui", "panels", "small"}));
+    countdown.digit = &AddText("Digit", back.object(), data.box({"resumeCountdown", "digit"}),
+                               data.number({"resumeCountdown", "digit", "fontSize"}), data);
+    countdown.digit->color = data.color({"resumeCountdown", "digit", "color"});
+    back.object().setActive(false);
+    countdown.sign = back.object().ref();
+    play.Countdown = &countdown;
+}
+
+}  // namespace
+
 void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
+    BuildResumeCountdown(data, play, canvas);
     const auto [popup, sheet] = BuildDimmedPanel("PausePopup", data, canvas, "pause");
 
     const Json& captionSize = data.pair({"pausePopup", "buttonCaption", "size"});
@@ -30,7 +52,7 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
         AddButton("Resume", sheet, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(resume, captionSize, data.caption("resume"));
     resume.onClick.add([manager = bp::Ref<PlayManager>(&play)] {
-        if (manager && !manager->enabled()) manager->StartPlay();
+        if (manager) manager->ResumePlay();
     });
     bp::Button& giveUp =
         AddButton("GiveUp", sheet, data.box({"pausePopup", "giveUp"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
@@ -56,7 +78,7 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
 
     popup.setActive(false);
     auto& follower = canvas.add<PausePopup>();
-    follower.pause = play.Pause;
+    follower.play = &play;
     follower.popup = popup.ref();
     follower.confirm = confirm.ref();
     canvas.add<FocusPause>().play = &play;

@@ -2,7 +2,8 @@
 # The real game in a window, during a performance: when another window takes
 # the keyboard focus the performance pauses with its dimmed pop-up and the
 # save's log is folded into its file; the picture stands still while the
-# game is away and still when it is back, until the player resumes.
+# game is away and still when it is back, until the player resumes and the
+# resume count-down ends.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 e2e_in_display "$0" "$@"
@@ -42,7 +43,10 @@ undimmed() {
 }
 e2e_click_ref 540 970
 e2e_wait_for 20 undimmed || e2e_fail "the resume control did not take the pop-up's dim away"
-e2e_wait_changed 20 "$E2E_TMP/back.png" || e2e_fail "the resume control did not resume the performance"
+e2e_wait_log 10 "resume countdown: 3" || e2e_fail "resuming did not count down"
+e2e_wait_log 10 "the song runs on" || e2e_fail "the resume count-down never ended"
+e2e_screenshot "$E2E_TMP/counted.png"
+e2e_wait_changed 20 "$E2E_TMP/counted.png" || e2e_fail "the resume control did not resume the performance"
 
 e2e_quit || e2e_fail "the game exited with status $?"
 echo "focus test passed"

@@ -28,7 +28,7 @@ void FocusPause::onUpdate() { PauseIfAway(); }
 void FocusPause::onDestroy() { bp::Input::removeListener(listener_); }
 
 void FocusPause::PauseIfAway() {
-    if (bp::Input::appFocused() || !play || !play->isPlaying || !play->enabled()) return;
+    if (bp::Input::appFocused() || !play || !play->CanPause()) return;
     bp::Log::info("the game is out of sight: the performance pauses");
     play->PausePlay();
     if (music_) music_->KeepStopped();

@@ -23,7 +23,7 @@ void PlayKeys::onCreate() {
             case Button::Ojama:
                 if (manager->enabled()) manager->OjamaClickButton();
                 break;
-            case Button::Pause: manager->enabled() ? manager->PausePlay() : manager->StartPlay(); break;
+            case Button::Pause: manager->CanPause() ? manager->PausePlay() : manager->ResumePlay(); break;
             case Button::None: break;
         }
     });

@@ -14,6 +14,7 @@
 #include "game/play/PauseManager.h"
 #include "game/play/PendingPerformance.h"
 #include "game/play/Resultdisplay.h"
+#include "game/play/ResumeCountdown.h"
 #include "game/play/SceneChange.h"
 #include "game/scenes/SceneNames.h"
 #include "game/settings/InputOffset.h"
@@ -70,6 +71,7 @@ void PlayManager::CheckAuthoredReferences() const {
     Check(static_cast<bool>(BeatPoint), "PlayManager", "BeatPoint");
     Check(static_cast<bool>(notesBox), "PlayManager", "notesBox");
     Check(static_cast<bool>(Pause), "PlayManager", "Pause");
+    Check(static_cast<bool>(Countdown), "PlayManager", "Countdown");
     Check(static_cast<bool>(ContentNotice), "PlayManager", "ContentNotice");
     Check(Success && Failure && Avoid && maxCombo && Coin, "PlayManager", "Success, Failure, Avoid, maxCombo, Coin");
 }
@@ -335,13 +337,31 @@ void PlayManager::SeNonStop(std::string_view name) {
     if (SM) SM->StartSeNonStop(name);
 }
 
+bool PlayManager::CanPause() const { return isPlaying && (enabled() || (Countdown && Countdown->Counting())); }
+
+bool PlayManager::AwaitsResume() const { return isPlaying && !enabled() && !(Countdown && Countdown->Counting()); }
+
 void PlayManager::PausePlay() {
+    if (!CanPause()) return;
+    if (!enabled()) {
+        // Counting down: the song has not moved since the pause.
+        Countdown->Stop();
+        return;
+    }
     if (Music) {
         time = static_cast<float>(Music->time());
         Music->stop();
     }
     if (Pause) Pause->Pause();
     setEnabled(false);
+}
+
+void PlayManager::ResumePlay() {
+    if (!AwaitsResume()) return;
+    if (Countdown)
+        Countdown->Begin([self = bp::Ref<PlayManager>(this)] {
+            if (self) self->StartPlay();
+        });
 }
 
 void PlayManager::StartPlay() {

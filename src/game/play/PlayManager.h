@@ -30,6 +30,7 @@ class MoneyScript;
 class Database;
 class PauseManager;
 class Resultdisplay;
+class ResumeCountdown;
 
 class PlayManager : public bp::Behaviour {
 public:
@@ -122,6 +123,7 @@ public:
     bp::Ref<Resultdisplay> RD;
     bp::Ref<MoneyScript> ms;
     bp::Ref<PauseManager> Pause;
+    bp::Ref<ResumeCountdown> Countdown;
     // Shown when the chart or its music cannot be used; the caption it shows.
     bp::Ref<bp::Object> ContentNotice;
     static constexpr const char* ContentNoticeCaption = "songCannotPlay";
@@ -156,9 +158,15 @@ public:
     void SetMusicClearFlag();
     void setResultNum();
 
-    // Pause.
+    // Pause. The pause controls pause the song while it runs or counts down
+    // to running again; resuming counts down first, then StartPlay runs it on
+    // where it stopped. Taps are judged only while the song runs.
     void PausePlay();
+    void ResumePlay();
     void StartPlay();
+    bool CanPause() const;
+    // Paused, with the pop-up waiting for the player.
+    bool AwaitsResume() const;
 
     // The song clock in ms: now, and at the instant of the input event being
     // delivered (so a tap is judged when it happened, not when its frame runs)

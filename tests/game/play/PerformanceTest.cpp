@@ -345,6 +345,7 @@ TEST(PerformanceFlow, PauseAndResumeContinueFromTheSavedPosition) {
     EXPECT_FALSE(play->Music->isPlaying());
     EXPECT_NEAR(play->time * 1000, pausedAt, 20);
     world.tapAt(play->SongClock(), bp::Key::Escape);
+    world.finishCountdown();
     EXPECT_TRUE(play->enabled());
     EXPECT_NEAR(play->SongClock(), pausedAt, 40);
     world.runToSongMs(63500 - 30);

@@ -1,11 +1,14 @@
 // The play screen drawn off-screen with the game's own pictures: the beat
 // point and the two play buttons stand where the layout puts them, in the
-// outfit worn.
+// outfit worn; the resume count-down's digits over the still field.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "game/play/PlayManager.h"
+#include "game/play/ResumeCountdown.h"
 #include "game/support/HeadlessGame.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/render/Camera.h"
@@ -60,6 +63,11 @@ protected:
         return {rect.x + rect.width / 2, rect.y + rect.height / 2};
     }
 
+    // Keeps the picture in the folder BEATPURSE_SHOTS names, when set.
+    void save(const std::string& name) const {
+        if (const char* folder = std::getenv("BEATPURSE_SHOTS")) target.savePng(std::filesystem::path(folder) / name);
+    }
+
     bp::OffscreenTarget target{540, 960};
 };
 
@@ -88,6 +96,43 @@ TEST_F(PlayPicture, TheBeatPointAndBothButtonsAreDrawnWhereTheyStand) {
         EXPECT_GT(ojamaAt.x, beatOnScreen.x);
         EXPECT_LT(noteAt.y, beatOnScreen.y);
     }
+}
+
+// Resuming shows "3", "2", "1" on the combo's backing over the field that
+// stands still: each digit draws its own pixels, the picture behind the
+// digit is the same at every step.
+TEST_F(PlayPicture, TheResumeCountdownShowsEachDigitOverTheStillField) {
+    PlayManager& manager = play(0);
+    for (int i = 0; i < 60; ++i) engine.frame(kFrame);
+    manager.PausePlay();
+    engine.frame(kFrame);
+    manager.ResumePlay();
+    const ResumeCountdown& countdown = *manager.Countdown;
+    const bp::RectF sign =
+        bp::Canvas::rootOf(*countdown.sign)->canvasToScreen(countdown.sign->get<bp::Image>()->canvasRect());
+    // The sign's pixels, and those of a strip of the field beside it.
+    auto pixels = [&](bp::RectF area) {
+        std::vector<bp::Color32> drawn;
+        for (float y = area.y + 2; y < area.y + area.height - 2; y += 3)
+            for (float x = area.x + 2; x < area.x + area.width - 2; x += 3)
+                drawn.push_back(target.pixelAtScreen({x, y}));
+        return drawn;
+    };
+    const bp::RectF field{sign.x, sign.y - sign.height * 1.5f, sign.width, sign.height};
+    std::vector<std::vector<bp::Color32>> signs;
+    std::vector<bp::Color32> fieldAtFirst;
+    for (const char* digit : {"3", "2", "1"}) {
+        while (countdown.Counting() && countdown.digit->text() != digit) engine.frame(kFrame);
+        engine.frame(kFrame);
+        ASSERT_EQ(countdown.digit->text(), digit);
+        save(std::string("resume-countdown-") + digit + ".png");
+        signs.push_back(pixels(sign));
+        if (fieldAtFirst.empty()) fieldAtFirst = pixels(field);
+        else EXPECT_EQ(pixels(field), fieldAtFirst) << "the field beside the sign moved at " << digit;
+    }
+    EXPECT_NE(signs[0], signs[1]);
+    EXPECT_NE(signs[1], signs[2]);
+    EXPECT_NE(signs[0], signs[2]);
 }
 
 }  // namespace

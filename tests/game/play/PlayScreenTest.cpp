@@ -69,13 +69,15 @@ TEST(PlayScreenPause, ThePopupShowsWhilePausedByTheControlOrTheKey) {
     world.touchAt(play->SongClock(), kNoteButton);  // the dim screen takes the touch
     EXPECT_EQ(play->failureNum, 0);
     world.touchAt(play->SongClock(), kResume);
-    EXPECT_TRUE(play->enabled());
     EXPECT_FALSE(Shown(world, "PausePopup"));
+    world.finishCountdown();
+    EXPECT_TRUE(play->enabled());
 
     world.tapAt(play->SongClock(), bp::Key::Escape);
     EXPECT_TRUE(Shown(world, "PausePopup"));
     world.tapAt(play->SongClock(), bp::Key::Escape);
     EXPECT_FALSE(Shown(world, "PausePopup"));
+    world.finishCountdown();
     world.runToSongMs(9000 - 30);
     world.touchAt(9000, kNoteButton);
     EXPECT_EQ(play->successNum, 1);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/play/PlayManager.h"
+#include "game/play/ResumeCountdown.h"
 #include "game/scenes/FadeManager.h"
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
@@ -82,6 +83,10 @@ public:
     }
     void runWhile(const std::function<bool()>& condition, int limit = 100000) {
         for (int i = 0; i < limit && condition(); ++i) engine.frame(kFrame);
+    }
+    // Runs through the count-down that resuming starts.
+    void finishCountdown() {
+        runWhile([&] { return play->Countdown->Counting(); }, 600);
     }
     void runToSongMs(float ms) {
         runWhile([&] { return !play->isPlaying || play->SongClock() < ms; });

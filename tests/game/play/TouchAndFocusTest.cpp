@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "game/play/PlayWorld.h"
+#include "game/play/ResumeCountdown.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 
@@ -102,12 +103,35 @@ TEST(PlayScreenFocus, LosingTheFocusPausesWithThePopupUntilThePlayerResumes) {
     EXPECT_EQ(play->SongClock(), pausedAt);
 
     world.touchAt(play->SongClock(), kResume);
+    world.finishCountdown();
     EXPECT_TRUE(play->enabled());
     EXPECT_TRUE(play->Music->isPlaying());
     EXPECT_NEAR(play->SongClock(), pausedAt, 50);
     world.runToSongMs(9000 - 30);
     world.touchAt(9000, kNoteButton);
     EXPECT_EQ(play->successNum, 1);
+}
+
+TEST(PlayScreenFocus, LosingTheFocusDuringTheResumeCountPausesAgain) {
+    PlayWorld world;
+    world.writeChart(0, "easy", {{"note", 9000}}, 12);
+    PlayManager* play = world.startPlay();
+    ASSERT_NE(play, nullptr);
+    world.runToSongMs(4000);
+    world.tapAt(play->SongClock(), bp::Key::Escape);
+    const float pausedAt = play->SongClock();
+    world.touchAt(pausedAt, kResume);
+    ASSERT_TRUE(play->Countdown->Counting());
+
+    Focus(world, false);
+    EXPECT_FALSE(play->Countdown->Counting());
+    EXPECT_TRUE(Shown(world, "PausePopup"));
+    world.frames(240);
+    Focus(world, true);
+    world.frames(30);
+    EXPECT_TRUE(Shown(world, "PausePopup"));
+    EXPECT_FALSE(play->Music->isPlaying());
+    EXPECT_EQ(play->SongClock(), pausedAt);
 }
 
 TEST(PlayScreenFocus, APerformanceThatBeginsWhileAwayPausesAtOnce) {
@@ -128,6 +152,7 @@ TEST(PlayScreenFocus, APerformanceThatBeginsWhileAwayPausesAtOnce) {
 
     Focus(world, true);
     world.touchAt(play->SongClock(), kResume);
+    world.finishCountdown();
     EXPECT_TRUE(play->Music->isPlaying());
 }
 
