@@ -3,11 +3,12 @@
 # against a real ranking server on 127.0.0.1: the first launch leads through
 # the tutorial to the home screen; a song is cleared (autoplayed) with its bonus
 # stage; the second house and an outfit are bought; after a restart a song is
-# failed (no taps) and another given up from the pause popup; the ranking
-# dialog shows the player's row as the server has it, with the earnings the
-# game paid; English is chosen in the settings; a comic is opened and a voice
-# is played. After a restart the money, purchases, clear mark, language and
-# ranking are as they were, and the server holds each record once.
+# failed (no taps) and another resumed through its count-down, then given up
+# from the pause popup; the ranking dialog shows the player's row as the
+# server has it, with the earnings the game paid; English is chosen in the
+# settings; a comic is opened and a voice is played. After a restart the
+# money, purchases, clear mark, language and ranking are as they were, and
+# the server holds each record once.
 # Every step checks the scene in the game's log and a caption or button of the
 # screen against its picture in assets/, and keeps a capture in $E2E_KEEP.
 # usage: first_hour_test.sh GAME SERVER
@@ -86,8 +87,9 @@ NOTE_CAPTION=$(center playgame .hud.noteCaption); NOTE_CAPTION_SIZE=$(size playg
 PAUSE_CAPTION=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.caption))
 PAUSE_CAPTION_SIZE=$(size playgame .pausePopup.caption.size)
 GIVE_UP=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.giveUp))
+RESUME=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.resume))
 # The give-up question puts "yes" where Resume was.
-GIVE_UP_YES=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.resume))
+GIVE_UP_YES=$RESUME
 PAUSE_BUTTON_CAPTION_SIZE=$(size playgame .pausePopup.buttonCaption.size)
 RESULT_CAPTION=$(in_box playgame .result.panel $(center playgame .result.caption))
 RESULT_CAPTION_SIZE=$(size playgame .result.caption.size)
@@ -294,6 +296,14 @@ click $PAUSE
 shot paused Playgame 3
 caption pause Japan $PAUSE_CAPTION $PAUSE_CAPTION_SIZE "the pause popup"
 caption giveUp Japan $GIVE_UP $PAUSE_BUTTON_CAPTION_SIZE "the pause popup's give-up button"
+# Resuming counts down over the still field before the song runs on.
+counts=$(e2e_log_count "the song runs on")
+click $RESUME
+e2e_wait_log 10 "resume countdown: 2" || e2e_fail "resuming did not count down"
+keep resume-countdown
+e2e_wait_log_count 10 $((counts + 1)) "the song runs on" || e2e_fail "the resume count-down never ended"
+click $PAUSE
+shot paused-again Playgame 3
 click $GIVE_UP
 shot give-up-asked Playgame 3
 caption yes Japan $GIVE_UP_YES $PAUSE_BUTTON_CAPTION_SIZE "the give-up question's yes"
