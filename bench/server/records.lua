@@ -1,12 +1,17 @@
--- Posts distinct valid play records as games do: one record of a player in flight at a time. Each
--- record is a player of its own, as in a large player base where a player posts once a song (which
--- also keeps every record within a per-player limit). Against a server started with
--- --records-per-minute-per-address 0 (every request comes from one address):
+-- Posts distinct play records as games do: one record of a player in flight at a time, each with
+-- a real performance the server judges again. Each record is a player of its own, as in a large
+-- player base where a player posts once a song, so the server's pacing (one record per player per
+-- song's length) never refuses one and runs as it does in service. The play's fields come from a
+-- file written once by bench-server-record_form (a cleared performance of the longest hard chart):
 --
---   wrk -t4 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
+--   build/bench/server/bench-server-record_form assets/Charts/Chart_2007.json > record.form
+--   RECORD_FORM=record.form wrk -t4 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
 --
--- Every run draws an id prefix of its own, so that no run posts another's records (they would be
--- taken as resent copies). At the end it prints the records that were not answered 200.
+-- Against a server started with --records-per-minute-per-address 0 (every request comes from one
+-- address). Every run draws an id prefix of its own, so that no run posts another's records (they
+-- would be taken as resent copies). At the end it prints the records answered 200 and the others;
+-- if any record was refused (400: the judge or a check disagreed) it names the first reason and
+-- wrk exits 1.
 
 local function runPrefix()
    local random = io.open("/dev/urandom", "rb")
@@ -15,48 +20,75 @@ local function runPrefix()
    return (bytes:gsub(".", function(c) return string.format("%02x", string.byte(c)) end))
 end
 
+local function playFields()
+   local path = os.getenv("RECORD_FORM") or "record.form"
+   local file = io.open(path, "r")
+   if not file then
+      io.stderr:write("records.lua: no " .. path .. " (RECORD_FORM): write it with bench-server-record_form\n")
+      os.exit(2)
+   end
+   local fields = file:read("*l")
+   file:close()
+   if not fields or not fields:find("&performance=", 1, true) then
+      io.stderr:write("records.lua: " .. path .. " holds no performance field\n")
+      os.exit(2)
+   end
+   return fields
+end
+
 -- Drawn in the main script state, handed to each thread by setup().
 local runOfMain = runPrefix()
+local playOfMain = playFields()
 local threads = {}
 local counter = 1
 
 function setup(thread)
    thread:set("id", counter)
    thread:set("run", runOfMain)
+   thread:set("play", playOfMain)
    table.insert(threads, thread)
    counter = counter + 1
 end
 
 sent = 0
 refused = 0
-local fixed = "&playmusic=Shooting+Star&difficulty=easy&score=1200&numberofsuccesses=18&numberoffailures=2"
-   .. "&numberofavoidances=3&costumesused=1&bonusstageresult=500&firstlogin=2026-03-01+09%3A15%3A00"
+badInput = 0
+firstRefusal = ""
+local player = "&costumesused=1&firstlogin=2026-03-01+09%3A15%3A00"
    .. "&costumeinformation=3&backgroundinformation=1&money=54321&langeuagesetting=0&backgroundsetting=0"
    .. "&lastlogin=2026-03-10+20%3A00%3A00&totalplaytime=25%3A00%3A05&terminalmodel=Pixel+8&terminalOS=Android"
-   .. "&userName=wrk&icon=2"
+   .. "&userName=wrk&icon=2&"
 local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
 
 function request()
    sent = sent + 1
    local user = "w" .. run .. "t" .. id .. "x" .. sent
-   local body = "userid=" .. user .. "&totalplaystage=" .. sent .. fixed
+   local body = "userid=" .. user .. "&totalplaystage=" .. sent .. player .. play
    return wrk.format("POST", "/rhythm/rhythmRecord.php", headers, body)
 end
 
 function response(status, headers, body)
    if status ~= 200 then
       refused = refused + 1
+      if status == 400 then badInput = badInput + 1 end
+      if firstRefusal == "" then firstRefusal = status .. " " .. body end
    end
 end
 
 function done(summary, latency, requests)
-   local notStored = 0
+   local notStored, judgedWrong, reason = 0, 0, ""
    for _, thread in ipairs(threads) do
       notStored = notStored + thread:get("refused")
+      judgedWrong = judgedWrong + thread:get("badInput")
+      if reason == "" then reason = thread:get("firstRefusal") end
    end
-   io.write(string.format("run %s: records answered 200: %d, not: %d, %.0f a second\n", runOfMain,
-                          summary.requests - notStored, notStored,
+   io.write(string.format("run %s: records answered 200: %d, not: %d (400: %d), %.0f a second\n", runOfMain,
+                          summary.requests - notStored, notStored, judgedWrong,
                           (summary.requests - notStored) / (summary.duration / 1e6)))
    io.write(string.format("latency p50 %.2f ms, p99 %.2f ms\n", latency:percentile(50) / 1000,
                           latency:percentile(99) / 1000))
+   if notStored > 0 then
+      io.write("RECORDS REFUSED, first: " .. reason .. "\n")
+      os.exit(1)
+   end
 end

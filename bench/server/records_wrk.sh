@@ -2,7 +2,10 @@
 # Records a second from outside the program, with wrk and bench/server/records.lua, side by side in
 # one run: SQLite, then PostgreSQL with one process and with three (a durable cluster of its own in a
 # temporary folder, run as the postgres user when this is root). Each program process and wrk are pinned
-# to cores of their own, printed with the figures; PostgreSQL runs on any core.
+# to cores of their own, printed with the figures and the load average before each; PostgreSQL runs on
+# any core. Every record carries a cleared performance of the longest hard chart (Chart_2007, 519
+# notes), judged again by the server, which runs with its defaults (judging and pacing on); the run
+# fails if any record is refused.
 #
 #   bench/server/records_wrk.sh [BUILD_DIR]     (default build; run from the repository's top)
 #
@@ -17,7 +20,8 @@ wrk_cores=${WRK_CORES:-12-14}
 seconds=${SECONDS_EACH:-10}
 connections=${CONNECTIONS:-32}
 script=bench/server/records.lua
-[ -x "$server" ] || { echo "no $server: build it first" >&2; exit 1; }
+form_tool=$build/bench/server/bench-server-record_form
+[ -x "$server" ] && [ -x "$form_tool" ] || { echo "no $server or $form_tool: build them first" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "wrk is missing (scripts/setup installs it)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -32,6 +36,10 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT INT TERM
+
+RECORD_FORM=$work/record.form
+export RECORD_FORM
+"$form_tool" assets/Charts/Chart_2007.json >"$RECORD_FORM"
 
 # CPU seconds a process has used so far.
 cpu_seconds() {
@@ -54,11 +62,15 @@ start_server() {
     exit 1
 }
 
-# wrk against the port, then the CPU the program (the pid given second) used meanwhile.
+# wrk against the port, then the CPU the program (the pid given second) used meanwhile. Fails when
+# wrk does (records.lua exits 1 when a record was refused).
 run_wrk() {
     before=$(cpu_seconds "$2")
+    status=0
     taskset -c "$wrk_cores" wrk -t4 -c"$connections" -d"${seconds}s" --latency -s "$script" \
-        "http://127.0.0.1:$1" | grep -E "^run |^latency |Requests/sec"
+        "http://127.0.0.1:$1" >"$work/raw-$1.txt" || status=$?
+    grep -E "^run |^latency |Requests/sec|REFUSED" "$work/raw-$1.txt"
+    [ "$status" = 0 ] || { echo "wrk failed ($status) against port $1" >&2; return 1; }
     echo "program CPU: $(echo "$before $(cpu_seconds "$2")" | awk -v s="$seconds" '{ printf "%.2f", ($2 - $1) / s }')" \
         "cores busy on average"
 }
@@ -67,7 +79,9 @@ first_cores=${server_cores%% *}
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); program on cores $first_cores" \
     "(three processes: $server_cores), wrk on cores $wrk_cores; $connections connections, ${seconds} s each"
 
-echo "== SQLite (synchronous = FULL), one process"
+load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
+
+echo "== SQLite (synchronous = FULL), one process; $(load)"
 start_server "sqlite:$work/bench.db" "$first_cores"
 run_wrk "$port" "$pid"
 
@@ -80,11 +94,11 @@ for database in one three; do
     $as_postgres "$pgbin/psql" -h 127.0.0.1 -p "$pgport" -U postgres -qc "CREATE DATABASE $database" postgres
 done
 
-echo "== PostgreSQL (fsync, synchronous commit), one process"
+echo "== PostgreSQL (fsync, synchronous commit), one process; $(load)"
 start_server "postgresql://postgres@127.0.0.1:$pgport/one" "$first_cores"
 run_wrk "$port" "$pid"
 
-echo "== PostgreSQL, three processes, $connections connections each, at once"
+echo "== PostgreSQL, three processes, $connections connections each, at once; $(load)"
 servers=""
 for cores in $server_cores; do
     start_server "postgresql://postgres@127.0.0.1:$pgport/three" "$cores"
@@ -95,7 +109,9 @@ for server in $servers; do
     run_wrk "${server%%:*}" "${server##*:}" >"$work/wrk-${server%%:*}.txt" &
     wrks="$wrks $!"
 done
-for pid in $wrks; do wait "$pid"; done
+failed=0
+for pid in $wrks; do wait "$pid" || failed=1; done
 for server in $servers; do cat "$work/wrk-${server%%:*}.txt"; done
+[ "$failed" = 0 ] || { echo "a wrk run failed" >&2; exit 1; }
 awk '/^Requests\/sec/ { sum += $2 } END { printf "three processes together: %.0f requests a second\n", sum }' \
     "$work"/wrk-*.txt
