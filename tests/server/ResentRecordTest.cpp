@@ -82,6 +82,45 @@ TEST_P(ResentRecord, ThirtyTwoCopiesAtOnceStoreOneRecord) {
     expectTotals(server, "racing0001", "7650", "3");
 }
 
+// Records of many players arriving at once share the store's batches: each is told apart by its own
+// player, whatever the others in its batch are.
+TEST_P(ResentRecord, CopiesPacedPlaysAndNewPlayersAtOnceEachGetTheirOwnAnswer) {
+    TestServer::Config settings = config();
+    settings.paceRecords = true;
+    settings.rankingsPerMinute = 0;
+    TestServer server(settings);
+    constexpr int kPlayers = 16;
+    auto user = [](int i) { return "mixed" + std::to_string(1000 + i); };
+    std::vector<RecordForm> stored;
+    for (int i = 0; i < kPlayers; ++i) {
+        stored.push_back(RecordForm::game(user(i)));
+        ASSERT_EQ(server.postRecord(stored.back()).status, 200) << i;
+    }
+    // A copy of each stored play, another play of each of those players (paced), and a new player each.
+    std::vector<std::string> bodies;
+    std::vector<int> expected;
+    for (int i = 0; i < kPlayers; ++i) {
+        bodies.push_back(stored[i].encoded());
+        expected.push_back(200);
+        bodies.push_back(RecordForm::game(user(i)).encoded());
+        expected.push_back(429);
+        bodies.push_back(RecordForm::game(user(kPlayers + i)).encoded());
+        expected.push_back(200);
+    }
+    std::vector<int> statuses(bodies.size());
+    std::vector<std::thread> clients;
+    for (std::size_t c = 0; c < bodies.size(); ++c) {
+        clients.emplace_back([&, c] {
+            httplib::Client client = loopbackClient(server.port());
+            const auto result = client.Post("/rhythm/rhythmRecord.php", bodies[c], "application/x-www-form-urlencoded");
+            statuses[c] = result ? result->status : -1;
+        });
+    }
+    for (auto& client : clients) client.join();
+    EXPECT_EQ(statuses, expected);
+    for (int i = 0; i < 2 * kPlayers; ++i) expectTotals(server, user(i), "2550", "1");
+}
+
 // Runs statements on the database behind a server, outside of it.
 void execute(const std::string& database, const std::vector<std::string>& statements) {
     if (database.starts_with("sqlite:")) {

@@ -63,10 +63,14 @@ struct PostgresStore::Session {
         if (connection && connection->is_open()) return *connection;
         connection = std::make_unique<pqxx::connection>(uri);
         connection->prepare("check_record", sql::checkRecord);
+        connection->prepare("check_records", sql::checkRecords);
         connection->prepare("write_record", sql::writeRecordAtOnce);
         connection->prepare("insert_record", sql::insertRecord);
         connection->prepare("lock_user",
                             "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) + ", hashtext($1))");
+        connection->prepare("lock_users", "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) +
+                                              ", hashtext(u)) FROM unnest($1::text[]) WITH ORDINALITY AS t(u, i) "
+                                              "ORDER BY i");
         connection->prepare("top_day", sql::topOfDay);
         connection->prepare("top_all", sql::topOfAllTime);
         connection->prepare("fold_daily_bands", sql::foldDailyBands);
@@ -81,12 +85,10 @@ struct PostgresStore::Session {
 
 namespace {
 
-InsertResult writeRecord(pqxx::work& work, const StoredRecord& stored, const RecordLimit& limit) {
+// The record after its user's lock is held and `check` (checkRecord's row) was read under it.
+InsertResult writeChecked(pqxx::work& work, const StoredRecord& stored, const RecordLimit& limit,
+                          const pqxx::row& check) {
     const PlayRecord& r = stored.record;
-    // One user's records are checked and written one at a time, across every server process.
-    work.exec_prepared("lock_user", r.userId);
-    const pqxx::row check =
-        work.exec_prepared1("check_record", r.userId, r.totalPlayStage, std::max<std::int64_t>(0, limit.count - 1));
     if (check[0].as<bool>()) return {InsertResult::Outcome::AlreadyStored, 0, {}};
     if (limit.count > 0 && !check[1].is_null() && check[1].as<std::int64_t>() > stored.receivedAt - limit.window) {
         return {InsertResult::Outcome::Limited, check[1].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
@@ -107,11 +109,60 @@ InsertResult writeRecord(pqxx::work& work, const StoredRecord& stored, const Rec
     return {InsertResult::Outcome::Stored, 0, {}};
 }
 
-// Throws pqxx errors; nothing of the batch is stored then.
+std::int64_t checkOffset(const RecordLimit& limit) { return std::max<std::int64_t>(0, limit.count - 1); }
+
+// Array literals of the batch's values, for text[] and bigint[] parameters.
+std::string textArray(std::span<PendingInsert> batch, std::string PlayRecord::*field) {
+    std::string text = "{";
+    for (const auto& pending : batch) {
+        if (text.size() > 1) text += ',';
+        text += '"';
+        for (const char c : pending.record.record.*field) {
+            if (c == '"' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += '"';
+    }
+    return text + "}";
+}
+
+template <typename Number>
+std::string numberArray(std::span<PendingInsert> batch, Number number) {
+    std::string text = "{";
+    for (const auto& pending : batch) {
+        if (text.size() > 1) text += ',';
+        text += std::to_string(number(pending));
+    }
+    return text + "}";
+}
+
+// Throws pqxx errors; nothing of the batch is stored then. The batch is sorted by user. One user's records
+// are checked and written one at a time, across every server process: each user's lock is held before the
+// check. Records of distinct users are locked and checked in one statement each, then written one by one.
 std::vector<InsertResult> writeBatch(pqxx::connection& connection, std::span<PendingInsert> batch) {
     std::vector<InsertResult> results;
     pqxx::work work(connection);
-    for (const auto& pending : batch) results.push_back(writeRecord(work, pending.record, pending.limit));
+    const auto sameUser = [](const PendingInsert& a, const PendingInsert& b) {
+        return a.record.record.userId == b.record.record.userId;
+    };
+    if (std::adjacent_find(batch.begin(), batch.end(), sameUser) != batch.end()) {
+        // A user twice: each record must see the one before it.
+        for (const auto& pending : batch) {
+            const PlayRecord& r = pending.record.record;
+            work.exec_prepared("lock_user", r.userId);
+            const pqxx::row check =
+                work.exec_prepared1("check_record", r.userId, r.totalPlayStage, checkOffset(pending.limit));
+            results.push_back(writeChecked(work, pending.record, pending.limit, check));
+        }
+    } else {
+        const std::string users = textArray(batch, &PlayRecord::userId);
+        work.exec_prepared("lock_users", users);
+        const pqxx::result checks = work.exec_prepared(
+            "check_records", users, numberArray(batch, [](const auto& p) { return p.record.record.totalPlayStage; }),
+            numberArray(batch, [](const auto& p) { return checkOffset(p.limit); }));
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            results.push_back(writeChecked(work, batch[i].record, batch[i].limit, checks[static_cast<int>(i)]));
+    }
     work.commit();
     return results;
 }

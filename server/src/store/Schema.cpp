@@ -195,12 +195,14 @@ const std::string upsertAllTime = upsertTotals("alltime_totals", "user_id", "$1"
 
 const std::string findRecord = "SELECT 1 FROM records WHERE user_id = $1 AND total_play_stage = $2";
 
-const std::string recentRecord =
-    "SELECT received_at FROM records WHERE user_id = $1 ORDER BY received_at DESC LIMIT 1 OFFSET $2";
-
 const std::string checkRecord = "SELECT EXISTS (" + findRecord +
                                 "), (SELECT received_at FROM records WHERE user_id = $1 "
                                 "ORDER BY received_at DESC LIMIT 1 OFFSET $3)";
+
+const std::string checkRecords =
+    "SELECT EXISTS (SELECT 1 FROM records r WHERE r.user_id = t.u AND r.total_play_stage = t.s), "
+    "(SELECT received_at FROM records r WHERE r.user_id = t.u ORDER BY received_at DESC LIMIT 1 OFFSET t.o) "
+    "FROM unnest($1::text[], $2::bigint[], $3::bigint[]) WITH ORDINALITY AS t(u, s, o, i) ORDER BY t.i";
 
 namespace {
 

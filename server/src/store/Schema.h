@@ -33,12 +33,12 @@ extern const std::string insertRecord;
 extern const std::string upsertDaily;
 // $1 user_id, $2 earnings, $3 received_at, $4 user_name, $5 icon, $6 costume, $7 background
 extern const std::string upsertAllTime;
-// $1 user_id, $2 total_play_stage: a row when that play is stored already
-extern const std::string findRecord;
-// $1 user_id, $2 offset: the time of the user's (offset+1)-th newest record
-extern const std::string recentRecord;
-// $1 user_id, $2 total_play_stage, $3 offset: whether that play is stored, and recentRecord's time
+// $1 user_id, $2 total_play_stage, $3 offset: whether that play is stored, and the time of the user's
+// (offset+1)-th newest record (NULL when there is none)
 extern const std::string checkRecord;
+// checkRecord for a batch of records of distinct users (PostgreSQL): $1 user_id[], $2 total_play_stage[],
+// $3 offset[], one row per record in the arrays' order
+extern const std::string checkRecords;
 // The record, both totals and their bands in one statement (PostgreSQL): $1 .. $25 as insertRecord,
 // then $26 earnings, $27 received_at, $28 user_name, $29 icon, $30 costume, $31 background
 extern const std::string writeRecordAtOnce;

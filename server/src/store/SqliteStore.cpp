@@ -28,6 +28,9 @@ public:
             if (role == Role::Writer) {
                 if (exec("PRAGMA journal_mode = WAL") != "wal") throw StoreError("cannot use WAL mode for " + path);
                 exec("PRAGMA synchronous = FULL");
+                // Each record's savepoint keeps the pages it changes in memory: on disk, that sub-journal cost
+                // a write per page and record. The commit's flush of the log is what makes a record durable.
+                exec("PRAGMA temp_store = MEMORY");
             } else {
                 exec("PRAGMA query_only = 1");
             }
@@ -92,6 +95,7 @@ public:
         return false;
     }
     std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    bool null(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
     std::string text(int column) const {
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
         return data ? std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
@@ -165,23 +169,19 @@ struct SqliteStore::Writer {
         insertRecord = std::make_unique<Stmt>(db, sql::insertRecord);
         upsertDaily = std::make_unique<Stmt>(db, sql::upsertDaily);
         upsertAllTime = std::make_unique<Stmt>(db, sql::upsertAllTime);
-        recentRecord = std::make_unique<Stmt>(db, sql::recentRecord);
-        findRecord = std::make_unique<Stmt>(db, sql::findRecord);
+        checkRecord = std::make_unique<Stmt>(db, sql::checkRecord);
         writeHealthRow = std::make_unique<Stmt>(db, sql::writeHealthRow);
     }
 
     InsertResult write(const StoredRecord& stored, const RecordLimit& limit) {
         const PlayRecord& r = stored.record;
         {
-            Use find(*findRecord);
-            find->bind(1, r.userId).bind(2, r.totalPlayStage);
-            if (find->step()) return {InsertResult::Outcome::AlreadyStored, 0, {}};
-        }
-        if (limit.count > 0) {
-            Use recent(*recentRecord);
-            recent->bind(1, r.userId).bind(2, limit.count - 1);
-            if (recent->step() && recent->integer(0) > stored.receivedAt - limit.window) {
-                return {InsertResult::Outcome::Limited, recent->integer(0) + limit.window - stored.receivedAt, {}};
+            Use check(*checkRecord);
+            check->bind(1, r.userId).bind(2, r.totalPlayStage).bind(3, std::max<std::int64_t>(0, limit.count - 1));
+            check->step();
+            if (check->integer(0) != 0) return {InsertResult::Outcome::AlreadyStored, 0, {}};
+            if (limit.count > 0 && !check->null(1) && check->integer(1) > stored.receivedAt - limit.window) {
+                return {InsertResult::Outcome::Limited, check->integer(1) + limit.window - stored.receivedAt, {}};
             }
         }
         {
@@ -256,7 +256,7 @@ struct SqliteStore::Writer {
 
     Db db;
     Stmt begin, commit, savepoint, release, rollbackToSavepoint;
-    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, recentRecord, findRecord, writeHealthRow;
+    std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, checkRecord, writeHealthRow;
 };
 
 struct SqliteStore::Reader {
