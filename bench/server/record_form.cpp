@@ -49,8 +49,8 @@ rules::PlayLog PlayedBy(const rules::ChartFile& chart, int number) {
         const unsigned roll = random() % 100;
         if (roll < 3) continue;                              // missed
         const double off = roll < 5 ? 400 : spread(random);  // tapped far too late, or near
-        log.taps.push_back({note.ojama ? rules::Button::Ojama : rules::Button::Note,
-                            rules::FromMs(note.timing + off + kOffsetMs)});
+        log.taps.push_back(
+            {note.ojama ? rules::Button::Ojama : rules::Button::Note, rules::FromMs(note.timing + off + kOffsetMs)});
     }
     std::stable_sort(log.taps.begin(), log.taps.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
     return log;
@@ -90,6 +90,6 @@ int main(int argc, char** argv) {
               << "&numberofavoidances=" << judged.tally.avoidances << "&bonusstageresult=" << log.pieces.points()
               << "&performance=" << rules::EncodePlayLog(log) << "\n";
     std::cerr << chart.title << " " << chart.level << ": " << chart.notes.size() << " notes, " << log.taps.size()
-              << " taps; " << judged.tally.successes << " successes, " << judged.tally.failures << " failures, max combo "
-              << judged.tally.maxCombo << ", score " << judged.finalScore << "\n";
+              << " taps; " << judged.tally.successes << " successes, " << judged.tally.failures
+              << " failures, max combo " << judged.tally.maxCombo << ", score " << judged.finalScore << "\n";
 }
