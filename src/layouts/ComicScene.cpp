@@ -8,11 +8,15 @@
 #include "game/comics/TransComic.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
+#include "game/settings/LanguageManager.h"
+#include "game/shop/HouseManager.h"
+#include "game/state/CommonManager.h"
 #include "layouts/LayoutWidgets.h"
 #include "layouts/PopupPanel.h"
 #include "layouts/SceneData.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -21,6 +25,14 @@ namespace layouts {
 namespace {
 
 Json Box(const Json& center, const Json& size) { return {{"center", center}, {"size", size}}; }
+
+// The house she lives in, as at home (the first house before the game state exists).
+SpritePtr HomeBackdrop() {
+    const auto* state = CommonManager::Instance();
+    const auto house = state ? state->HouseSelectedFlag : HouseFlag::HousePurchased::corrugatedboardA;
+    return bp::Resources::load<bp::Sprite>(std::string(HouseManager::HOME_PATH) +
+                                           HouseFlag::HousePurchased::ToString(house));
+}
 
 // A button that makes the press sound, then runs its action.
 template <class Action>
@@ -61,6 +73,11 @@ void BuildPanels(bp::Object& sheet, const LayoutData& data, ComicManager& comics
         bp::Image& panel =
             AddImage(("Koma" + std::to_string(k + 1)).c_str(), content, Box({panelX, y}, panelSize), nullptr);
         comics.ComicImages.push_back(&panel);
+        // The speech lies over the whole panel; it follows a change of language once shown.
+        const bp::Vec2 size = VecAt(panelSize);
+        bp::Image& speech = AddImage("Line", panel.object(), Box({size.x / 2, size.y / 2}, panelSize), nullptr);
+        SceneLanguage().images.push_back(&speech);
+        comics.LineImages.push_back(&speech);
         bp::Button& voice =
             AddButton("Voice", content, Box({voiceX, y}, voiceSize), data.sprite({"ui", "icons", "play"}), nullptr);
         AddImage("VoiceCaption", content,
@@ -79,6 +96,9 @@ PopUpButton& BuildComicPopup(bp::Object& canvas, const LayoutData& data, ComicMa
     PopupPanel popup =
         AddPopupPanel("ComicPopup", canvas, data, data.box({"popup", "sheet"}), data.animator({"popupAnimator"}));
     BuildPanels(popup.sheet, data, comics);
+    bp::Image& month = AddImage("Month", popup.sheet, data.box({"popup", "month"}), nullptr);
+    SceneLanguage().images.push_back(&month);
+    comics.MonthTitle = &month;
     auto& paging = popup.sheet.add<TransComic>();
     paging.ComicManager = &comics;
     const Json& captionSize = data.pair({"popup", "buttonCaption", "size"});
@@ -127,7 +147,7 @@ void BuildComic(bp::Scene&) {
     const auto data = LayoutData::Read("data/comics");
     bp::Object::create("Main Camera").add<bp::Camera>();
     bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}));
-    StretchedImage("Background", canvas, Picture(data.layout, {"background"}));
+    StretchedImage("Background", canvas, HomeBackdrop());
     AddImage("Title", canvas, data.box({"title"}), data.caption("comic"));
     bp::Button& home = AddButton("Home", canvas, data.box({"home"}), data.sprite({"ui", "icons", "home"}), nullptr);
     auto& toHome = home.object().add<LoadSceneScript>();

@@ -7,6 +7,7 @@
 #include "game/home/SwichView.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
+#include "game/settings/LanguageManager.h"
 #include "game/songs/JacketClick.h"
 #include "game/songs/JacketCover.h"
 #include "game/songs/LockedTab.h"
@@ -53,8 +54,8 @@ bp::Button& SoundingButton(const char* name, bp::Object& parent, const Json& box
     return button;
 }
 
-// One song button; its children by index are the cover, the name panel with
-// its text, the five stars, the clear mark and the frame hidden while chosen.
+// One song button; its children by index are the cover, the title plate, the
+// five stars, the clear mark and the frame hidden while chosen.
 bp::Template SongButtonTemplate(const LayoutData& data, float top, float step) {
     return bp::Template("MusicBtn", [data, top, step](bp::Object* parent) -> bp::Object& {
         const std::size_t index = parent ? parent->children().size() : 0;
@@ -71,12 +72,9 @@ bp::Template SongButtonTemplate(const LayoutData& data, float top, float step) {
         button.add<bp::Button>();
 
         AddImage("Cover", button, data.box({"songButton", "cover"}), nullptr);
-        bp::Image& namePanel = AddImage("NamePanel", button, data.box({"songButton", "namePanel"}),
-                                        data.sprite({"ui", "panels", "namePlate"}));
-        namePanel.preserveAspect = false;
-        bp::Text& name = AddText("Name", namePanel.object(), data.box({"songButton", "name"}),
-                                 data.number({"songButton", "name", "fontSize"}), data);
-        name.color = data.color({"songButton", "name", "color"});
+        // The song's title plate, which follows a change of language.
+        bp::Image& namePanel = AddImage("NamePanel", button, data.box({"songButton", "namePanel"}), nullptr);
+        SceneLanguage().images.push_back(&namePanel);
         bp::Object& stars = Place("Stars", button, data.box({"songButton", "stars"}));
         const bp::Vec2 first = data.vec({"songButton", "star", "first"});
         const float starStep = data.number({"songButton", "star", "step"});

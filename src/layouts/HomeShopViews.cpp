@@ -11,6 +11,7 @@
 #include "game/home/HomeViewManager.h"
 #include "game/home/SwichView.h"
 #include "game/scenes/FadeView.h"
+#include "game/settings/LanguageManager.h"
 #include "game/shop/ClothManager.h"
 #include "game/shop/ClothProduct.h"
 #include "game/shop/HouseManager.h"
@@ -155,6 +156,7 @@ bp::Object& ShopPanel(bp::Object& view, const LayoutData& data, const char* titl
 
 struct BuyPopup {
     bp::Image& picture;
+    bp::Image& name;
     bp::Text& price;
     bp::Button& buy;
     PopUpButton& toggle;
@@ -182,6 +184,8 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
 
     AddImage("Title", panel, data.box({"buyPopup", "caption"}), data.caption("buyConfirm"));
     bp::Image& picture = AddImage("Picture", panel, data.box({"buyPopup", "picture"}), nullptr);
+    bp::Image& name = AddImage("Name", panel, data.box({"buyPopup", "name"}), nullptr);
+    SceneLanguage().images.push_back(&name);
     AddImage("PriceCaption", panel, data.box({"buyPopup", "priceCaption"}), data.caption("price"));
     bp::Text& price =
         AddText("Price", panel, data.box({"buyPopup", "price"}), data.number({"buyPopup", "priceFontSize"}), data);
@@ -214,12 +218,13 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
         if (toggle) toggle->PopUpActive();
     });
     panel.setActive(false);
-    return {picture, price, buy, toggle, noMoney, outOfOrder};
+    return {picture, name, price, buy, toggle, noMoney, outOfOrder};
 }
 
 template <class Shop>
 void WireShop(Shop& shop, const BuyPopup& popup, ButtonSE& sound, HomeViewManager& views) {
     shop.PopupImage = &popup.picture;
+    shop.PopupName = &popup.name;
     shop.PopupPrice = &popup.price;
     shop.BuyBtn = &popup.buy;
     shop.popUpButton = &popup.toggle;

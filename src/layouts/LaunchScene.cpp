@@ -12,6 +12,7 @@
 #include "layouts/SceneData.h"
 #include "layouts/Scenes.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Random.h"
 #include "platform/render/Camera.h"
 
 namespace layouts {
@@ -29,6 +30,12 @@ void BuildFadeManager(const bp::Document& data) {
     manager.loading = &CentredImage("Loading", object, Picture(data, {"launch", "fade", "loading", "sprite"}),
                                     data.vec({"launch", "fade", "loading", "position"}),
                                     data.vec({"launch", "fade", "loading", "size"}));
+    manager.tipCaptions = data.texts({"launch", "fade", "tips", "captions"});
+    if (manager.tipCaptions.empty()) data.fail({"launch", "fade", "tips", "captions"}, "is empty");
+    // A new run starts anywhere in the list.
+    manager.nextTip = static_cast<std::size_t>(bp::Random::range(0, static_cast<int>(manager.tipCaptions.size())));
+    manager.tip = &CentredImage("Tip", object, nullptr, data.vec({"launch", "fade", "tips", "position"}),
+                                data.vec({"launch", "fade", "tips", "size"}));
 }
 
 void BuildLaunch(bp::Scene&) {

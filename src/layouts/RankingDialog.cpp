@@ -64,8 +64,16 @@ void BuildOwnRow(DialogRanking& dialog, bp::Object& page, const LayoutData& data
     input.targetGraphic = &field;
     input.characterLimit = static_cast<int>(data.number({"ownNameCharacterLimit"}));
     const bp::Vec2 size = data.vec({"ownName", "size"});
-    input.textComponent = &ranking::AddRowText(
+    bp::Text& text = ranking::AddRowText(
         "Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
+    input.textComponent = &text;
+    const bp::Vec2 caretSize = data.vec({"ownNameCaret", "size"});
+    bp::Image& caret =
+        AddImage("Caret", text.object(), {{"center", {0, size.y / 2}}, {"size", {caretSize.x, caretSize.y}}}, nullptr);
+    caret.color = text.color;
+    caret.setEnabled(false);
+    input.caret = &caret;
+    input.caretBlinkSeconds = data.number({"ownNameCaret", "blinkSeconds"});
     own.myName = &input;
     input.onValueChanged.add([own = bp::Ref<RankingItem>(&own)](const std::string&) {
         if (own) own->ChangeUserName();

@@ -4,6 +4,7 @@
 
 #include "game/settings/LanguageManager.h"
 #include "game/state/RequiredReference.h"
+#include "game/state/ResourcePaths.h"
 #include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
@@ -41,7 +42,7 @@ void HomeBgmManager::StartHomeBgm() {
     if (k != 0) {
         const auto& clip = homeBgmName[static_cast<std::size_t>(k - 1)];
         SoundManager->StartBgm(clip);
-        ShowChoice("song" + WithoutInst(clip ? clip->name() : ""));
+        ShowChoice(std::string(SystemConst::SONG_TITLE_CAPTION) + WithoutInst(clip ? clip->name() : ""));
     } else {
         SoundManager->StartBgm(homeBgmName[static_cast<std::size_t>(bp::Random::range(0, count))]);
         ShowChoice("homeMusicRandom");

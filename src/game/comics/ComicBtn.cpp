@@ -9,8 +9,6 @@ void ComicBtn::onStart() {
 
 void ComicBtn::OnClick() {
     if (!ComicManager || !PopUpButton) return;
-    ComicManager->SetCartoon(ComicManager->LoadCartoon(month));
-    ComicManager->monthIndex = month;
-    ComicManager->SetVoice(month);
+    ComicManager->SetPopUp(month);
     PopUpButton->PopUpActive();
 }

@@ -5,6 +5,7 @@
 
 #include "game/audio/ButtonSE.h"
 #include "game/audio/SoundManager.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/RequiredReference.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
@@ -12,27 +13,41 @@
 void ComicManager::onStart() {
     using RequiredReference::Check;
     Check(ComicImages.size() == KOMA_NUM, "ComicManager", "ComicImages");
+    Check(LineImages.size() == KOMA_NUM, "ComicManager", "LineImages");
     Check(buttonSEs.size() == KOMA_NUM, "ComicManager", "buttonSEs");
+    Check(static_cast<bool>(MonthTitle), "ComicManager", "MonthTitle");
     Check(static_cast<bool>(ComicScroller), "ComicManager", "ComicScroller");
     SoundManager = ::SoundManager::Instance();
     if (Check(static_cast<bool>(SoundManager), "ComicManager", "SoundManager")) SoundManager->StopBgm();
 }
 
-std::vector<ComicManager::SpritePtr> ComicManager::LoadCartoon(MonthName month) const {
+ComicManager::Cartoon ComicManager::LoadCartoon(MonthName month) const {
     const std::string folder = std::string(COMIC_IMAGE_PATH) + std::string(Name(month)) + "/";
-    std::vector<SpritePtr> sprites;
-    for (int k = 1; k <= KOMA_NUM; ++k) sprites.push_back(bp::Resources::load<bp::Sprite>(folder + std::to_string(k)));
-    return sprites;
+    Cartoon cartoon;
+    for (int k = 1; k <= KOMA_NUM; ++k) {
+        const std::string panel = folder + std::to_string(k);
+        cartoon.panels.push_back(bp::Resources::load<bp::Sprite>(panel));
+        cartoon.lines.push_back(LanguageManager::Caption(panel));
+    }
+    return cartoon;
 }
 
-void ComicManager::SetCartoon(const std::vector<SpritePtr>& sprites) {
+namespace {
+
+void Show(bp::Image* image, ComicManager::SpritePtr sprite) {
+    if (!image) return;
+    image->sprite = std::move(sprite);
+    image->setEnabled(image->sprite != nullptr);
+}
+
+}  // namespace
+
+void ComicManager::SetCartoon(const Cartoon& cartoon) {
     if (ComicScroller) ComicScroller->setVerticalNormalizedPosition(TOP_POSITION);
-    for (std::size_t i = 0; i < ComicImages.size(); ++i) {
-        bp::Image* panel = ComicImages[i].get();
-        if (!panel) continue;
-        panel->sprite = i < sprites.size() ? sprites[i] : nullptr;
-        panel->setEnabled(panel->sprite != nullptr);
-    }
+    for (std::size_t i = 0; i < ComicImages.size(); ++i)
+        Show(ComicImages[i].get(), i < cartoon.panels.size() ? cartoon.panels[i] : nullptr);
+    for (std::size_t i = 0; i < LineImages.size(); ++i)
+        Show(LineImages[i].get(), i < cartoon.lines.size() ? cartoon.lines[i] : nullptr);
 }
 
 void ComicManager::SetVoice(MonthName month) {
@@ -48,21 +63,15 @@ void ComicManager::SetVoice(MonthName month) {
     }
 }
 
-void ComicManager::GoNext() {
-    monthIndex = monthIndex == Dec ? Jan : ConvertToEnum(monthIndex + 1);
-    SetVoice(monthIndex);
-    SetCartoon(LoadCartoon(monthIndex));
-}
+void ComicManager::GoNext() { SetPopUp(monthIndex == Dec ? Jan : ConvertToEnum(monthIndex + 1)); }
 
-void ComicManager::GoBack() {
-    monthIndex = monthIndex == Jan ? Dec : ConvertToEnum(monthIndex - 1);
-    SetVoice(monthIndex);
-    SetCartoon(LoadCartoon(monthIndex));
-}
+void ComicManager::GoBack() { SetPopUp(monthIndex == Jan ? Dec : ConvertToEnum(monthIndex - 1)); }
 
 void ComicManager::SetPopUp(MonthName month) {
-    SetCartoon(LoadCartoon(month));
     monthIndex = month;
+    SetVoice(month);
+    SetCartoon(LoadCartoon(month));
+    if (MonthTitle) MonthTitle->sprite = LanguageManager::Caption("month" + std::to_string(month));
 }
 
 ComicManager::MonthName ComicManager::ConvertToEnum(int month) { return static_cast<MonthName>(month); }

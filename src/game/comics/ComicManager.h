@@ -1,7 +1,9 @@
 #pragma once
 // The comic screen: one four-panel comic per calendar month in a popup, a
 // voice button beside each panel, paging between months with wrap-around.
-// The background music is stopped while the screen is up.
+// Each panel's speech is a caption of the player's language laid over the
+// panel, and the popup names the month shown. The background music is
+// stopped while the screen is up.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,22 +31,31 @@ public:
 
     bp::Ref<::SoundManager> SoundManager;
     std::vector<bp::Ref<bp::Image>> ComicImages;
+    // The speech over each panel, and the popup's month title.
+    std::vector<bp::Ref<bp::Image>> LineImages;
+    bp::Ref<bp::Image> MonthTitle;
     bp::Ref<bp::ScrollRect> ComicScroller;
     MonthName monthIndex = Jan;
     std::vector<bp::Ref<ButtonSE>> buttonSEs;
 
     void onStart() override;
 
-    // The month's panels; an entry is empty where its picture is missing.
-    std::vector<SpritePtr> LoadCartoon(MonthName month) const;
-    // Back to the top of the scroll view, one picture per panel; a panel
-    // without a picture shows nothing.
-    void SetCartoon(const std::vector<SpritePtr>& sprites);
+    struct Cartoon {
+        std::vector<SpritePtr> panels;
+        std::vector<SpritePtr> lines;  // in the language in use
+    };
+    // The month's panels and their speech; an entry is empty where its
+    // picture is missing.
+    Cartoon LoadCartoon(MonthName month) const;
+    // Back to the top of the scroll view, one picture per panel with its
+    // speech over it; a panel or a line without a picture shows nothing.
+    void SetCartoon(const Cartoon& cartoon);
     // The month's own voice line on each panel's button; a panel without a
     // line of its own has a silent button shown as off.
     void SetVoice(MonthName month);
     void GoNext();
     void GoBack();
+    // The month's panels, lines, voices and title.
     void SetPopUp(MonthName month);
     static MonthName ConvertToEnum(int month);
     // The month's name in resource paths ("jul" for July).

@@ -211,8 +211,16 @@ void DialogRanking::OnTapCloseButton() { bp::Object::destroy(object()); }
 
 void DialogRanking::ShowIconList() {
     iconListDialog->object().setActive(true);
-    scrollRanking->setActive(false);
+    ShowRankingPage(false);
     titleImage->sprite = titleSpriteIcon;
+}
+
+// The icon page stands alone: the period tabs and subtitle go with the list.
+void DialogRanking::ShowRankingPage(bool shown) {
+    scrollRanking->setActive(shown);
+    titleText->object().setActive(shown);
+    for (bp::Button* tab : {todayButton.get(), yesterdayButton.get(), alldayButton.get()})
+        if (tab) tab->object().setActive(shown);
 }
 
 void DialogRanking::UpdateUserIcon() {
@@ -223,6 +231,6 @@ void DialogRanking::UpdateUserIcon() {
 
 void DialogRanking::BackToRanking() {
     iconListDialog->object().setActive(false);
-    scrollRanking->setActive(true);
+    ShowRankingPage(true);
     titleImage->sprite = titleSpriteRanking;
 }

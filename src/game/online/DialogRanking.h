@@ -80,6 +80,8 @@ private:
     void OnFailure(int load, const bp::Ref<bp::Object>& loading);
     void ShowErrorAndClearList();
     void ShowSubtitle(std::string_view caption);
+    // The list with its tabs and subtitle, or none of them while the icons are chosen.
+    void ShowRankingPage(bool shown);
 
     int latestLoad_ = 0;
     std::vector<bp::Ref<bp::Object>> loadings_;

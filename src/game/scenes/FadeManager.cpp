@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/settings/LanguageManager.h"
 #include "game/state/CommonManager.h"
+#include "game/state/RequiredReference.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -30,8 +32,9 @@ bp::Image& StretchedImage(const char* name, bp::Object& parent) {
 void FadeManager::onCreate() { KeepFirstAndSurvive(); }
 
 void FadeManager::onStart() {
-    if (Instance() != this || fadeImg) return;
-    BuildOverlay();
+    if (Instance() != this) return;
+    RequiredReference::Check(static_cast<bool>(tip) && !tipCaptions.empty(), "FadeManager", "tip");
+    if (!fadeImg) BuildOverlay();
 }
 
 void FadeManager::BuildOverlay() {
@@ -64,7 +67,8 @@ void FadeManager::BuildOverlay() {
     bp::Image& front = StretchedImage("FadeImage", canvasObject);
     front.preserveAspect = true;
     fadeImg = &front;
-    if (loading) loading->object().setParent(&canvasObject);
+    for (bp::Image* part : {tip.get(), loading.get()})
+        if (part) part->object().setParent(&canvasObject);
 }
 
 void FadeManager::FadeStart(std::string name) {
@@ -76,6 +80,7 @@ void FadeManager::FadeStart(std::string name) {
         return;
     }
     if (CommonManager) SetProfileSprite(CommonManager->Language);
+    ShowNextTip();
     fadeImg->color = bp::Color::white();
     alphaValue = 0;
     SetAlpha(alphaValue);
@@ -160,8 +165,19 @@ void FadeManager::FadeOutStep() {
 }
 
 void FadeManager::SetAlpha(float alpha) {
-    // Values past the ends show as fully opaque or clear.
+    // Values past the ends show as fully opaque or clear. What lies on the
+    // backdrop shows only while the backdrop covers the screen, so neither
+    // screen ever shows through the girl or the loading mark.
     const float shown = std::clamp(alpha, 0.0f, 1.0f);
-    for (bp::Image* image : {fadeImg.get(), backGroundImage.get(), loading.get()})
-        if (image) image->color = image->color.withAlpha(shown);
+    if (backGroundImage) backGroundImage->color = backGroundImage->color.withAlpha(shown);
+    const float front = fadeState != FADE_OUT && shown >= 1.0f ? 1.0f : 0.0f;
+    for (bp::Image* image : {fadeImg.get(), tip.get(), loading.get()})
+        if (image) image->color = image->color.withAlpha(front);
+}
+
+void FadeManager::ShowNextTip() {
+    if (!tip || tipCaptions.empty()) return;
+    nextTip %= tipCaptions.size();
+    tip->sprite = LanguageManager::Caption(tipCaptions[nextTip]);
+    ++nextTip;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// Every change of scene: a loading picture fades in over the current screen,
-// the named scene loads in the background while the picture is fully shown,
-// becomes active, and the picture fades away over it. Survives every scene
-// change and builds its overlay "FadeCanvas" at run time.
+// Every change of scene: a plain loading backdrop fades in over the current
+// screen; once it covers the screen the language's illustration, the next tip
+// of the list and the loading mark are shown on it while the named scene
+// loads in the background; they go when the scene is active, and the
+// backdrop alone fades away over it. Survives every scene change and builds
+// its overlay "FadeCanvas" at run time.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/state/LanguageConst.h"
 #include "game/state/SingletonBehaviour.h"
@@ -42,6 +45,10 @@ public:
     bp::Ref<::CommonManager> CommonManager;
     SpritePtr fadeBackSprite;
     bp::Ref<bp::Image> loading;
+    // The tips' caption names, shown in turn from nextTip on, one per change of scene.
+    std::vector<std::string> tipCaptions;
+    std::size_t nextTip = 0;
+    bp::Ref<bp::Image> tip;
     // The overlay's scaler is authored for this size.
     bp::Vec2 referenceResolution = bp::Screen::kReferenceSize;
 
@@ -59,6 +66,7 @@ private:
     void BlackOutStep();
     void FadeOutStep();
     void SetAlpha(float alpha);
+    void ShowNextTip();
     bp::Task LoadTask();
     bp::Task WaitForSceneTask();
 };

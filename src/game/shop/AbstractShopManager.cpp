@@ -53,6 +53,10 @@ void AbstractShopManager::SetSelectFrame(IProduct& product) {
 
 void AbstractShopManager::ShowPopUpProduct(const IProduct& product) {
     PopupImage->sprite = SelectedImage;
+    if (PopupName) {
+        PopupName->sprite = ProductName(product);
+        PopupName->setEnabled(PopupName->sprite != nullptr);
+    }
     PopupPrice->setText(FormatN0(product.Price()));
 }
 

@@ -24,6 +24,8 @@ class AbstractShopManager : public bp::Behaviour, public IShopManager {
 public:
     // Set up with the scene.
     bp::Ref<bp::Image> PopupImage;
+    // The product's name on the popup, for a shop whose products have one.
+    bp::Ref<bp::Image> PopupName;
     bp::Ref<bp::Text> PopupPrice;
     bp::Ref<bp::Button> BuyBtn;
     bp::Ref<PopUpButton> popUpButton;
@@ -60,13 +62,15 @@ protected:
     virtual void UpdateCommonPurchased() = 0;
     virtual void UpdateCommonSelected() = 0;
     virtual void SetPopUp(IProduct& product);
+    // The caption naming the product in the player's language; none by default.
+    virtual std::shared_ptr<const bp::Sprite> ProductName(const IProduct&) const { return nullptr; }
     // The references of the concrete shop; false (and logged) when one is missing.
     virtual bool CheckOwnFields() = 0;
 
     bool IsUnRock(const IProduct& product) const;
     void UpdatePurchased(IProduct& product);
     void SetSelectFrame(IProduct& product);
-    // Fills the popup's picture and price.
+    // Fills the popup's picture, name and price.
     void ShowPopUpProduct(const IProduct& product);
     // The buy button calls Buy(product) alone.
     void OfferBuy(IProduct& product);

@@ -3,6 +3,7 @@
 #include "game/audio/ButtonSE.h"
 #include "game/home/HomeClothScript.h"
 #include "game/home/HomeViewManager.h"
+#include "game/settings/LanguageManager.h"
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
@@ -38,9 +39,10 @@ void HouseManager::GetInitParam() {
     ViewImage->sprite = SelectedImage;
 }
 
-void HouseManager::SetHouseName(const std::string& name) {
-    houseName->sprite = bp::Resources::load<bp::Sprite>(
-        std::string(Language::LanguageConst::GetLanguagePath(CommonManager->Language)) + name);
+void HouseManager::SetHouseName(const std::string& name) { houseName->sprite = LanguageManager::Caption(name); }
+
+std::shared_ptr<const bp::Sprite> HouseManager::ProductName(const IProduct& product) const {
+    return LanguageManager::Caption(HouseNameOf(product.IntFlag()));
 }
 
 void HouseManager::SelectProduct(IProduct& product) {

@@ -1,7 +1,8 @@
 #pragma once
 // The house shop: ten houses, bought strictly in order. The chosen house is
 // the home backdrop with its name plate, sets the girl's look by its grade,
-// and is stored at once; tapping it again moves on to the outfit view.
+// and is stored at once; tapping it again moves on to the outfit view. The
+// buy popup names the house.
 #include <string>
 
 #include "game/shop/AbstractShopManager.h"
@@ -23,6 +24,7 @@ public:
 protected:
     void GetInitParam() override;
     void SetPopUp(IProduct& product) override;
+    std::shared_ptr<const bp::Sprite> ProductName(const IProduct& product) const override;
     void UpdateCommonPurchased() override;
     void UpdateCommonSelected() override;
     bool CheckOwnFields() override;

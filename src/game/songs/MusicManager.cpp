@@ -8,6 +8,7 @@
 #include "game/audio/ButtonSE.h"
 #include "game/audio/HomeBgmManager.h"
 #include "game/scenes/LoadSceneScript.h"
+#include "game/settings/LanguageManager.h"
 #include "game/songs/MusicData.h"
 #include "game/state/CommonManager.h"
 #include "game/state/ResourcePaths.h"
@@ -17,7 +18,6 @@
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 
 using MusicNum::MusicNumber;
 
@@ -109,8 +109,8 @@ void MusicManager::SetMusicBtn(bp::Object& obj, const MusicListJsonConvert::Musi
             image->sprite = bp::Resources::load<bp::Sprite>(std::string(Common::SystemConst::MUSIC_COVER_PATH) +
                                                             music.coverImageName);
     if (bp::Object* panel = Child(obj, MUSIC_NAME_NUM))
-        if (bp::Object* label = Child(*panel, 0))
-            if (auto* text = label->get<bp::Text>()) text->setText(music.name);
+        if (auto* plate = panel->get<bp::Image>())
+            plate->sprite = LanguageManager::Caption(std::string(Common::SystemConst::SONG_TITLE_CAPTION) + music.mp3Name);
     if (bp::Object* stars = Child(obj, DIFFICULTY_IMAGE_NUM))
         SetDifficultyStar(*stars, music.difficultyStar.GetDifficultyStar(difficulty));
     if (bp::Object* clear = Child(obj, CLEAR_IMAGE_NUM)) SetClearMusic(*clear, difficulty, music.name);

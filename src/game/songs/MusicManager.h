@@ -1,6 +1,6 @@
 #pragma once
-// The song list screen: one button per song with its cover, name, stars and
-// clear mark at the shown difficulty; difficulty tabs that open once every
+// The song list screen: one button per song with its cover, title plate (a
+// caption of the player's language), stars and clear mark at the shown difficulty; difficulty tabs that open once every
 // song is cleared below them; a first tap chooses a song and loops its
 // climax, a second tap (or the decision button) starts its performance.
 #include <map>

@@ -15,6 +15,8 @@ inline constexpr std::string_view CHART_PATH = "Charts/Chart_";
 inline constexpr std::string_view BGM_PATH = "BGM/";
 inline constexpr std::string_view MUSIC_LIST_JSON_PATH = "Music/MusicList";
 inline constexpr std::string_view MUSIC_COVER_PATH = "Music/Cover/";
+// A song's title caption is this followed by its clip's name ("songBeside").
+inline constexpr std::string_view SONG_TITLE_CAPTION = "song";
 inline constexpr std::string_view DEFAULT_USER_NAME = "こけし";
 
 }  // namespace Common::SystemConst

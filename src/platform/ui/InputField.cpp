@@ -1,8 +1,13 @@
 #include "platform/ui/InputField.h"
 
+#include <cmath>
+
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Fonts.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectFrame.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bp {
 namespace {
@@ -86,9 +91,11 @@ void InputField::processEvent(const InputEvent& event) {
 void InputField::onSelect() {
     if (!interactable() || !isRunning() || focused_) return;
     focused_ = true;
+    focusedAt_ = Time::unscaledTime();
     composition_.clear();
     textBeforeEdit_ = text_;
     Input::startTextInput(screenRectOf(object()));
+    showCaret();
 }
 
 void InputField::onDeselect() { endEdit(); }
@@ -98,17 +105,44 @@ void InputField::onDisable() {
     Selectable::onDisable();
 }
 
+void InputField::onUpdate() {
+    Selectable::onUpdate();
+    showCaret();
+}
+
 void InputField::endEdit() {
     if (!focused_) return;
     focused_ = false;
     composition_.clear();
     show();
+    showCaret();
     Input::stopTextInput();
     onEndEdit.invoke(text_);
 }
 
 void InputField::show() {
     if (Text* shown = textComponent.get()) shown->setText(text_ + composition_);
+}
+
+// On for the first half of each blink period from the moment of focus, just
+// right of the text as its alignment sets it.
+void InputField::showCaret() {
+    Graphic* shownCaret = caret.get();
+    if (!shownCaret) return;
+    const double blink = caretBlinkSeconds > 0 ? caretBlinkSeconds : 0.5;
+    const bool on = focused_ && std::fmod(Time::unscaledTime() - focusedAt_, 2 * blink) < blink;
+    shownCaret->setEnabled(on);
+    const Text* shown = textComponent.get();
+    auto* place = shownCaret->object().get<RectTransform>();
+    const auto* box = shown ? shown->object().get<RectTransform>() : nullptr;
+    if (!on || !place || !box) return;
+    const float width = Fonts::measure(shown->text(), shown->style).x;
+    const float boxWidth = box->sizeDelta.x;
+    float end = width;
+    if (shown->style.horizontal == HorizontalAlign::Center) end = (boxWidth + width) / 2;
+    else if (shown->style.horizontal == HorizontalAlign::Right) end = boxWidth;
+    const Vec2 at = place->anchoredPosition();
+    place->setAnchoredPosition({end + place->sizeDelta.x, at.y});
 }
 
 }  // namespace bp

@@ -23,10 +23,11 @@ TEST_F(FadeManagerTest, BuildsAnInactiveOverlayWithTheLoadingImageOnTop) {
     EXPECT_EQ(overlay.name, "FadeCanvas");
     EXPECT_EQ(overlay.parent(), &fade.object());
     EXPECT_FALSE(overlay.activeSelf());
-    ASSERT_EQ(overlay.children().size(), 3u);
+    ASSERT_EQ(overlay.children().size(), 4u);
     EXPECT_EQ(overlay.children()[0]->name, "FadeBackImage");
     EXPECT_EQ(overlay.children()[1]->name, "FadeImage");
-    EXPECT_EQ(overlay.children()[2].get(), &fade.loading->object());
+    EXPECT_EQ(overlay.children()[2].get(), &fade.tip->object());
+    EXPECT_EQ(overlay.children()[3].get(), &fade.loading->object());
     EXPECT_EQ(fade.backGroundImage->sprite, back);
     EXPECT_TRUE(fade.fadeImg->preserveAspect);
     EXPECT_EQ(fade.mainCanvas.get(), bp::Engine::current().find("Canvas"));
@@ -63,8 +64,9 @@ TEST_F(FadeManagerTest, FadesInFrameByFrameLoadsTheSceneAndFadesOut) {
         ++frame;
         const float shown = Shown(fade);
         EXPECT_NEAR(shown - previous, kStep, 1e-4) << "frame " << frame;
-        EXPECT_NEAR(fade.backGroundImage->color.a, shown, 1e-6);
-        EXPECT_NEAR(fade.loading->color.a, shown, 1e-6);
+        // The illustration, the tip and the loading mark wait for the backdrop to cover the screen.
+        for (const bp::Image* front : {fade.fadeImg.get(), fade.tip.get(), fade.loading.get()})
+            EXPECT_FLOAT_EQ(front->color.a, shown >= 1.0f ? 1.0f : 0.0f) << "frame " << frame;
         // BLACK_OUT follows exactly the frame that showed the picture fully.
         EXPECT_EQ(fade.fadeState == FadeManager::BLACK_OUT, shown >= 1.0f) << "frame " << frame;
         previous = shown;
@@ -93,6 +95,9 @@ TEST_F(FadeManagerTest, FadesInFrameByFrameLoadsTheSceneAndFadesOut) {
         ++frame;
         EXPECT_NEAR(previous - fade.alphaValue, kStep, 1e-4);
         previous = fade.alphaValue;
+        // The backdrop alone uncovers the new screen.
+        for (const bp::Image* front : {fade.fadeImg.get(), fade.tip.get(), fade.loading.get()})
+            EXPECT_FLOAT_EQ(front->color.a, 0) << "frame " << frame;
     }
     EXPECT_LE(fade.alphaValue, 0);
     EXPECT_FLOAT_EQ(Shown(fade), 0);

@@ -72,6 +72,10 @@ protected:
         bp::Object& loadingObject = bp::Object::create("Loading", &fadeObject);
         loadingObject.add<bp::RectTransform>();
         fade.loading = &loadingObject.add<bp::Image>();
+        bp::Object& tipObject = bp::Object::create("Tip", &fadeObject);
+        tipObject.add<bp::RectTransform>();
+        fade.tip = &tipObject.add<bp::Image>();
+        fade.tipCaptions = {"tipA", "tipB", "tipC"};
     }
 
     // Loads the launch scene and runs its first frame.
@@ -86,7 +90,7 @@ protected:
         return fade;
     }
 
-    static float Shown(const FadeManager& fade) { return fade.fadeImg->color.a; }
+    static float Shown(const FadeManager& fade) { return fade.backGroundImage->color.a; }
     std::string ActiveScene() const { return engine->scenes().active().name(); }
 
     void Tap(bp::Vec2 at) {

@@ -43,10 +43,12 @@ protected:
         return *holder->get<LanguageManager>();
     }
 
-    // The folders the registered captions come from now.
+    // The folders the registered captions come from now (an image that shows
+    // nothing yet, such as a comic line before a month opens, has none).
     static std::vector<std::string> Folders(const LanguageManager& manager) {
         std::vector<std::string> folders;
         for (const auto& image : manager.images) {
+            if (!image->sprite) continue;
             const std::string& path = image->sprite->resourcePath();
             folders.push_back(path.substr(0, path.size() - LanguageManager::CaptionName(*image->sprite).size()));
         }

@@ -119,7 +119,8 @@ public:
     std::vector<std::string> ButtonNames() const {
         std::vector<std::string> names;
         for (const auto& child : manager->ScrollContent->children())
-            names.push_back(child->children()[MusicManager::MUSIC_NAME_NUM]->children()[0]->get<bp::Text>()->text());
+            for (const auto& [name, button] : manager->MusicBtnObjs)
+                if (button.get() == child.get()) names.push_back(name);
         return names;
     }
     int LitStars(const std::string& song) const {
@@ -225,6 +226,10 @@ private:
             bp::Object& loading = bp::Object::create("Loading", &fadeObject);
             loading.add<bp::RectTransform>();
             fade->loading = &loading.add<bp::Image>();
+            bp::Object& tip = bp::Object::create("Tip", &fadeObject);
+            tip.add<bp::RectTransform>();
+            fade->tip = &tip.add<bp::Image>();
+            fade->tipCaptions = {"loadingTip1"};
         });
         sound = &CreateSoundManagerObject();
         step();

@@ -6,7 +6,7 @@
 
 namespace content::art {
 
-enum class CaptionKind { Label, Title, Subtitle, Message, Body, Plate };
+enum class CaptionKind { Label, Title, Subtitle, Message, Body, Plate, Tip };
 
 struct Caption {
     std::string_view name;  // file name, the same in every language folder

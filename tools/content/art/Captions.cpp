@@ -1,4 +1,5 @@
-// Caption images in the four language folders, and the loading illustration of each language.
+// Caption images in the four language folders, and the loading illustration of each language
+// (its tips are captions of their own, shown under it).
 #include <string>
 
 #include "art/CaptionTexts.h"
@@ -25,6 +26,7 @@ Box boxOf(CaptionKind kind) {
         case CaptionKind::Message: return {900, 150};
         case CaptionKind::Body: return {900, 560};
         case CaptionKind::Plate: return {600, 120};
+        case CaptionKind::Tip: return {840, 130};
     }
     return {400, 110};
 }
@@ -71,6 +73,11 @@ void drawCaption(cairo_t* cr, const Caption& caption, Lang lang) {
             style.size = 56;
             style.color = hex(0x6a3a1a);
             break;
+        case CaptionKind::Tip:
+            style.size = 48;
+            style.color = hex(0xb02a62);
+            style.maxWidth = box.width;
+            break;
     }
     const double margin = caption.kind == CaptionKind::Plate ? 40 : 10;
     style = fitText(cr, text, style, box.width - 2 * margin, box.height - 12);
@@ -86,15 +93,6 @@ void loadingIllustration(cairo_t* cr, Lang lang) {
     }
     const int outfits[] = {0, 9, 6, 2};
     drawGirl(cr, outfitLook(outfits[int(lang)]), Face::Grin, 250, 150, 0.62);
-    const char* tips[] = {"お金をためて、ゴールドハウスをめざそう！", "Save up and aim for the Gold House!",
-                          "存钱吧，目标是黄金之家！", "存錢吧，目標是黃金之家！"};
-    TextStyle t;
-    t.lang = lang;
-    t.size = 48;
-    t.color = hex(0xb02a62);
-    t.maxWidth = 780;
-    t = fitText(cr, tips[int(lang)], t, 780, 130);
-    drawText(cr, tips[int(lang)], 450, 790, t);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve monthly four-panel stories: setting, the girl's outfit and face, and her line.
+// The twelve monthly four-panel stories: setting, the girl's outfit and face, and her line in each language.
 #include <array>
 #include <string_view>
 
@@ -32,8 +32,8 @@ struct ComicPanel {
     Face face;
     bool girlOnLeft;
     Extra extra;
-    std::string_view line;   // Japanese speech
-    Prop held = Prop::None;  // replaces the outfit's own prop when set
+    std::array<std::string_view, 4> line;  // her speech in Japanese, English, Simplified and Traditional Chinese
+    Prop held = Prop::None;                // replaces the outfit's own prop when set
 };
 
 using ComicStory = std::array<ComicPanel, 4>;

@@ -1,4 +1,5 @@
-// Twelve monthly comics of four panels: a setting, the girl and her speech bubble.
+// Twelve monthly comics of four panels: a setting, the girl and her speech bubble, and the
+// bubble's line in every language as a clear picture laid over the panel.
 #include <cmath>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "art/Paths.h"
 #include "art/Scenery.h"
 #include "art/Text.h"
+#include "common/Catalog.h"
 
 namespace content::art {
 
@@ -329,8 +331,12 @@ void extra(cairo_t* cr, Extra e, double x, double y, unsigned seed) {
     }
 }
 
-void bubble(cairo_t* cr, std::string_view line, double cx, double cy, double tailX) {
-    const double w = 390, h = 220;
+// The bubble's centre, in the half of the panel the girl leaves free.
+constexpr double kBubbleY = 160, kBubbleW = 390, kBubbleH = 220;
+double bubbleX(const ComicPanel& panel) { return panel.girlOnLeft ? 660 : 240; }
+
+void bubble(cairo_t* cr, double cx, double cy, double tailX) {
+    const double w = kBubbleW, h = kBubbleH;
     cairo_move_to(cr, tailX, cy + 150);
     cairo_line_to(cr, cx + (tailX < cx ? -60 : 60), cy + 60);
     cairo_line_to(cr, cx + (tailX < cx ? -10 : 10), cy + 90);
@@ -340,13 +346,18 @@ void bubble(cairo_t* cr, std::string_view line, double cx, double cy, double tai
     paint(cr, solid(hex(0xffffff)), kLine, 5);
     ellipse(cr, cx, cy, w / 2 - 3, h / 2 - 3);
     paint(cr, solid(hex(0xffffff)));
+}
+
+// The line alone on a clear picture of the panel's size, placed inside the bubble.
+void drawLine(cairo_t* cr, const ComicPanel& panel, Lang lang) {
     TextStyle t;
+    t.lang = lang;
     t.size = 46;
     t.color = hex(0x2a1a2a);
-    t.maxWidth = w - 90;
-    const std::string text(line);
-    t = fitText(cr, text, t, w - 80, h - 50);
-    drawText(cr, text, cx, cy, t);
+    t.maxWidth = kBubbleW - 90;
+    const std::string text(panel.line[int(lang)]);
+    t = fitText(cr, text, t, kBubbleW - 80, kBubbleH - 50);
+    drawText(cr, text, bubbleX(panel), kBubbleY, t);
 }
 
 void drawPanel(cairo_t* cr, const ComicPanel& panel, unsigned seed) {
@@ -355,12 +366,11 @@ void drawPanel(cairo_t* cr, const ComicPanel& panel, unsigned seed) {
     cairo_clip(cr);
     setting(cr, panel.setting, seed);
     const double girlX = panel.girlOnLeft ? 10 : W - 10 - 510;
-    const double freeX = panel.girlOnLeft ? 660 : 240;
-    extra(cr, panel.extra, freeX, 400, seed);
+    extra(cr, panel.extra, bubbleX(panel), 400, seed);
     Look look = outfitLook(panel.outfit);
     if (panel.held != Prop::None) look.prop = panel.held;
     drawGirlBust(cr, look, panel.face, girlX, 80, 0.85);
-    bubble(cr, panel.line, freeX, 160, panel.girlOnLeft ? 430 : 470);
+    bubble(cr, bubbleX(panel), kBubbleY, panel.girlOnLeft ? 430 : 470);
     cairo_restore(cr);
     roundedRect(cr, 8, 8, W - 16, H - 16, 18);
     cairo_set_line_width(cr, 10);
@@ -375,6 +385,11 @@ void addComicJobs(Jobs& jobs) {
         for (int k = 1; k <= paths::kComicPanels; ++k)
             jobs.push_back({paths::comic(m, k), int(W), int(H),
                             [m, k](cairo_t* cr) { drawPanel(cr, comicStory(m)[k - 1], unsigned(m * 4 + k)); }});
+    for (int l = 0; l < int(kLanguageFolders.size()); ++l)
+        for (int m = 0; m < 12; ++m)
+            for (int k = 1; k <= paths::kComicPanels; ++k)
+                jobs.push_back({paths::comicLine(kLanguageFolders[l], m, k), int(W), int(H),
+                                [m, k, l](cairo_t* cr) { drawLine(cr, comicStory(m)[k - 1], Lang(l)); }});
 }
 
 }  // namespace content::art

@@ -39,6 +39,10 @@ inline std::string caption(std::string_view languageFolder, std::string_view nam
 inline std::string comic(int month, int panel) {
     return "comic/" + str(kComicMonths[month]) + "/" + std::to_string(panel);
 }
+// The panel's speech, drawn alone at the panel's size to lie over it.
+inline std::string comicLine(std::string_view languageFolder, int month, int panel) {
+    return caption(languageFolder, comic(month, panel));
+}
 
 inline std::string normalNote(int look) { return "Play/Note/note" + std::to_string(look); }
 inline std::string ojamaNote(std::string_view outfit, int look) {
