@@ -64,8 +64,8 @@ void BuildOwnRow(DialogRanking& dialog, bp::Object& page, const LayoutData& data
     input.targetGraphic = &field;
     input.characterLimit = static_cast<int>(data.number({"ownNameCharacterLimit"}));
     const bp::Vec2 size = data.vec({"ownName", "size"});
-    bp::Text& text = ranking::AddRowText(
-        "Text", field.object(), {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
+    bp::Text& text = ranking::AddRowText("Text", field.object(),
+                                         {{"center", {size.x / 2, size.y / 2}}, {"size", {size.x, size.y}}}, data);
     input.textComponent = &text;
     const bp::Vec2 caretSize = data.vec({"ownNameCaret", "size"});
     bp::Image& caret =

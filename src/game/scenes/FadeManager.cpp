@@ -134,7 +134,7 @@ bp::Task FadeManager::LoadTask() {
     async = bp::Engine::current().scenes().loadAsync(sceneName);
     if (!async) {
         // Nothing to activate: uncover the screen that is still running.
-        fadeState = FADE_OUT;
+        BeginFadeOut();
         co_return;
     }
     async->allowSceneActivation = false;
@@ -146,7 +146,12 @@ bp::Task FadeManager::LoadTask() {
 
 bp::Task FadeManager::WaitForSceneTask() {
     while (bp::Engine::current().scenes().active().name() != sceneName) co_await bp::nextFrame();
+    BeginFadeOut();
+}
+
+void FadeManager::BeginFadeOut() {
     fadeState = FADE_OUT;
+    SetAlpha(alphaValue);
 }
 
 void FadeManager::FadeOutStep() {

@@ -64,6 +64,8 @@ private:
     void BuildOverlay();
     void FadeInStep();
     void BlackOutStep();
+    // From the first frame of the fade out, the backdrop is shown alone.
+    void BeginFadeOut();
     void FadeOutStep();
     void SetAlpha(float alpha);
     void ShowNextTip();

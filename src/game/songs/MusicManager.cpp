@@ -110,7 +110,8 @@ void MusicManager::SetMusicBtn(bp::Object& obj, const MusicListJsonConvert::Musi
                                                             music.coverImageName);
     if (bp::Object* panel = Child(obj, MUSIC_NAME_NUM))
         if (auto* plate = panel->get<bp::Image>())
-            plate->sprite = LanguageManager::Caption(std::string(Common::SystemConst::SONG_TITLE_CAPTION) + music.mp3Name);
+            plate->sprite =
+                LanguageManager::Caption(std::string(Common::SystemConst::SONG_TITLE_CAPTION) + music.mp3Name);
     if (bp::Object* stars = Child(obj, DIFFICULTY_IMAGE_NUM))
         SetDifficultyStar(*stars, music.difficultyStar.GetDifficultyStar(difficulty));
     if (bp::Object* clear = Child(obj, CLEAR_IMAGE_NUM)) SetClearMusic(*clear, difficulty, music.name);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/render/Fonts.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -21,6 +22,15 @@ protected:
         shown = &label.add<bp::Text>();
         shown->raycastTarget = false;
         field->textComponent = shown;
+        label.add<bp::RectTransform>().sizeDelta = {600, 100};
+        bp::Object& caretObject = bp::Object::create("caret", &label);
+        auto& caretRect = caretObject.add<bp::RectTransform>();
+        caretRect.anchorMin = caretRect.anchorMax = {0, 0};
+        caretRect.sizeDelta = {4, 40};
+        caretRect.setAnchoredPosition({0, 50});
+        caret = &caretObject.add<bp::Image>();
+        field->caret = caret;
+        field->caretBlinkSeconds = 0.5f;
         field->onValueChanged.add([this](const std::string& t) { changes.push_back(t); });
         field->onEndEdit.add([this](const std::string& t) { ends.push_back(t); });
     }
@@ -35,6 +45,7 @@ protected:
 
     bp::InputField* field = nullptr;
     bp::Text* shown = nullptr;
+    bp::Image* caret = nullptr;
     std::vector<std::string> changes, ends;
     const bp::Vec2 onField{300, 150};
 };
@@ -56,6 +67,39 @@ TEST_F(InputFieldTest, ATapFocusesItAndTurnsTextInputOn) {
     const std::vector<std::pair<bool, bp::RectF>> expected = {{true, {100, 100, 600, 100}}, {false, {}}};
     EXPECT_EQ(hooked, expected);
     bp::Input::setTextInputHook({});
+}
+
+TEST_F(InputFieldTest, WhileEditingACaretBlinksJustAfterTheText) {
+    shown->style.horizontal = bp::HorizontalAlign::Center;
+    step();
+    EXPECT_FALSE(caret->enabled()) << "no caret before the field is focused";
+    tap(onField);
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_TRUE(caret->enabled()) << "shown at once on focus";
+    const float emptyAt = caret->object().get<bp::RectTransform>()->anchoredPosition().x;
+    type("Aya");
+    const float typedAt = caret->object().get<bp::RectTransform>()->anchoredPosition().x;
+    if (bp::Fonts::available()) {
+        const float width = bp::Fonts::measure("Aya", shown->style).x;
+        EXPECT_GT(width, 0);
+        EXPECT_NEAR(typedAt - emptyAt, width / 2, 1) << "a centred text grows both ways; the caret keeps to its end";
+        EXPECT_GT(typedAt, 300 + width / 2) << "right of the text's end";
+    }
+
+    // Half a second on, half a second off, and on again.
+    std::vector<bool> seen;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        seen.push_back(caret->enabled());
+    }
+    EXPECT_TRUE(seen[10]);
+    EXPECT_FALSE(seen[40]);
+    EXPECT_TRUE(seen[75]);
+
+    tap({900, 900});
+    EXPECT_FALSE(field->isFocused());
+    step(40);
+    EXPECT_FALSE(caret->enabled()) << "gone once the edit ends";
 }
 
 TEST_F(InputFieldTest, BackspaceDeletesWholeCharactersOfAnyLength) {

@@ -1,9 +1,11 @@
 // The comic screen: a month button opens that month's comic with its own
-// voice lines, paging wraps around the year, the music stops while the
-// screen is up, and a panel or a line the content lacks stays empty and
-// silent instead of showing another month's.
+// voice lines, its speech and its month's name in the player's language,
+// over the house she lives in; paging wraps around the year, the music stops
+// while the screen is up, and a panel or a line the content lacks stays
+// empty and silent instead of showing another month's.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,12 +16,16 @@
 #include "game/comics/ComicManager.h"
 #include "game/comics/TransComic.h"
 #include "game/scenes/FadeManager.h"
+#include "game/settings/LanguageManager.h"
+#include "game/state/CommonManager.h"
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
+#include "platform/app/OffscreenTarget.h"
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ContentRoot.h"
 
 namespace {
@@ -40,6 +46,12 @@ std::vector<std::string> Voices(const ComicManager& comics) {
         names.push_back(on && !voice->se.empty() && voice->se.front() ? voice->se.front()->name() : "");
     }
     return names;
+}
+std::vector<std::string> Lines(const ComicManager& comics) {
+    std::vector<std::string> paths;
+    for (const auto& image : comics.LineImages)
+        paths.push_back(image->sprite && image->enabled() ? image->sprite->resourcePath() : "");
+    return paths;
 }
 std::vector<std::string> Expected(const char* folder, const char* prefix) {
     std::vector<std::string> out;
@@ -134,6 +146,70 @@ TEST_F(ComicScreenTest, TheHomeComicButtonLeadsHereAndTheHomeButtonBack) {
     }
 }
 
+TEST_F(ComicScreenTest, InEnglishEachPanelCarriesItsEnglishLineAndThePopupNamesTheMonth) {
+    game.cm().Language = Language::LanguageConst::ENGLISH;
+    ComicManager& comics = Open();
+    Tap("Mar");
+    EXPECT_EQ(Lines(comics), Expected("TextImage/English/comic/Mar/", ""));
+    ASSERT_TRUE(comics.MonthTitle->sprite);
+    EXPECT_EQ(comics.MonthTitle->sprite->resourcePath(), "TextImage/English/month3");
+    Tap("Next");
+    EXPECT_EQ(Lines(comics), Expected("TextImage/English/comic/Apr/", ""));
+    EXPECT_EQ(comics.MonthTitle->sprite->resourcePath(), "TextImage/English/month4");
+    Tap("Back");
+    Tap("Back");
+    EXPECT_EQ(comics.MonthTitle->sprite->resourcePath(), "TextImage/English/month2");
+}
+
+// The drawn popup: the first panel's bubble shows other pixels once the
+// language changes, and the month's title with them.
+TEST_F(ComicScreenTest, TheDrawnSpeechAndMonthFollowASwitchOfLanguage) {
+    bp::OffscreenTarget target(540, 960);
+    game.engine.addSystem(&target.renderer());
+    game.cm().Language = Language::LanguageConst::ENGLISH;
+    ComicManager& comics = Open();
+    Tap("Jan");
+    Step(30);
+    const auto shot = [&](const bp::Image& image) {
+        const bp::RectF box = image.object().get<bp::RectTransform>()->screenRect();
+        std::vector<bp::Color32> pixels;
+        for (float x = box.x; x < box.xMax(); x += 2)
+            for (float y = box.y; y < box.yMax(); y += 2) pixels.push_back(target.pixelAtScreen({x, y}));
+        return pixels;
+    };
+    const auto differing = [](const std::vector<bp::Color32>& a, const std::vector<bp::Color32>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            n += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60;
+        return n;
+    };
+    const auto englishPanel = shot(*comics.ComicImages[0]);
+    const auto englishMonth = shot(*comics.MonthTitle);
+    if (const char* folder = std::getenv("BEATPURSE_SHOTS"))
+        target.savePng(std::filesystem::path(folder) / "comic-en.png");
+
+    game.engine.find("LanguageManager")->get<LanguageManager>()->ChangeLanguage(Language::LanguageConst::JAPAN);
+    Step();
+    EXPECT_EQ(Lines(comics), Expected("TextImage/Japan/comic/Jan/", ""));
+    EXPECT_GT(differing(englishPanel, shot(*comics.ComicImages[0])), 40) << "the bubble's words changed";
+    EXPECT_GT(differing(englishMonth, shot(*comics.MonthTitle)), 40) << "the month's name changed";
+    if (const char* folder = std::getenv("BEATPURSE_SHOTS"))
+        target.savePng(std::filesystem::path(folder) / "comic-ja.png");
+    game.engine.removeSystem(&target.renderer());
+}
+
+TEST_F(ComicScreenTest, TheBackgroundIsTheHouseSheLivesIn) {
+    using H = HouseFlag::HousePurchased;
+    for (const H::HousePurchasedBit house : {H::corrugatedboardA, H::retroB, H::goldhouse}) {
+        SCOPED_TRACE(H::ToString(house));
+        game.cm().HouseSelectedFlag = house;
+        Open();
+        const auto* background = game.engine.find("Background")->get<bp::Image>();
+        ASSERT_TRUE(background->sprite);
+        EXPECT_EQ(background->sprite->resourcePath(), "backdrop/home/" + H::ToString(house));
+    }
+}
+
 // A comic whose December lacks its third panel and three of its lines.
 class PartialComicTest : public ::testing::Test {
 protected:
@@ -148,6 +224,7 @@ protected:
         bp::AudioClip::registerDecoder();
         for (int k = 0; k < ComicManager::KOMA_NUM; ++k) {
             comics.ComicImages.push_back(&bp::Object::create("Koma").add<bp::Image>());
+            comics.LineImages.push_back(&bp::Object::create("Line").add<bp::Image>());
             bp::Object& voice = bp::Object::create("Voice");
             voice.add<bp::Button>();
             comics.buttonSEs.push_back(&voice.add<ButtonSE>());
@@ -173,6 +250,7 @@ TEST_F(PartialComicTest, AMissingPanelIsEmptyAndAMissingLineIsSilentNeverAnother
     paging.OnClickBack();
     EXPECT_EQ(comics.monthIndex, M::Dec);
     EXPECT_EQ(Panels(comics), (std::vector<std::string>{"comic/Dec/1", "comic/Dec/2", "", "comic/Dec/4"}));
+    EXPECT_EQ(Lines(comics), std::vector<std::string>(4)) << "no line of another language or month";
     EXPECT_EQ(comics.ComicImages[2]->sprite, nullptr);
     EXPECT_EQ(Voices(comics), (std::vector<std::string>{"Dec_1", "", "", ""}));
     for (std::size_t k = 1; k < 4; ++k) {

@@ -1,6 +1,6 @@
 // The home screen drawn off-screen with the game's own pictures: the girl in
 // her home look, the lock on a tile not yet bought, and the buy popup above
-// the screen.
+// the screen, naming a house in the player's language.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +60,50 @@ TEST_F(HomePicture, TheGirlTheLockAndTheBuyPopupAreDrawnWhereTheLayoutPutsThem) 
     world.Settle();
     save("houses.png");
     expectCentreShows(*world.houseTile(HouseFlag::HousePurchased::retroA).rock, "house lock");
+}
+
+TEST_F(HomePicture, TheHouseBuyPopupNamesTheHouseInThePlayersLanguage) {
+    world.cm().Language = Language::LanguageConst::ENGLISH;
+    world.OpenHome();
+    world.Settle();
+    // An outfit has no name on the popup.
+    world.Tap(world.clothTile(ClothPurchased::baseball).object());
+    world.Settle();
+    ASSERT_TRUE(world.cloth().PopupName);
+    const bp::Image& name = *world.house().PopupName;
+    EXPECT_FALSE(name.enabled());
+    const auto drawnOverName = [&] {
+        const bp::RectF box = bp::Canvas::rootOf(name.object())->canvasToScreen(name.canvasRect());
+        std::vector<bp::Color32> pixels;
+        for (float x = box.x + 1; x < box.xMax(); x += 3)
+            for (float y = box.y + 1; y < box.yMax(); y += 3) pixels.push_back(target.pixelAtScreen({x, y}));
+        return pixels;
+    };
+    const auto nameless = drawnOverName();
+    world.Tap(world.button(world.popupPanel(), "Close"));
+    world.Settle();
+    world.Tap(world.button(*world.views->clothView, "ToHouse"));
+    world.Settle();
+
+    for (const auto house : {HouseFlag::HousePurchased::corrugatedboardB, HouseFlag::HousePurchased::goldhouse}) {
+        const std::string houseName = HouseFlag::HousePurchased::ToString(house);
+        SCOPED_TRACE(houseName);
+        world.Tap(world.houseTile(house).object());
+        world.Settle();
+        ASSERT_TRUE(world.popupOpen());
+        EXPECT_TRUE(name.enabled());
+        EXPECT_EQ(HomeWorld::PathOf(name.sprite), "TextImage/English/" + houseName);
+        const auto named = drawnOverName();
+        int changed = 0;
+        for (std::size_t k = 0; k < named.size(); ++k)
+            changed += std::abs(named[k].r - nameless[k].r) + std::abs(named[k].g - nameless[k].g) +
+                           std::abs(named[k].b - nameless[k].b) >
+                       60;
+        EXPECT_GT(changed, 100) << "the name is drawn over the popup";
+        save(("house-popup-" + houseName + ".png").c_str());
+        world.Tap(world.button(world.popupPanel(), "Close"));
+        world.Settle();
+    }
 }
 
 }  // namespace

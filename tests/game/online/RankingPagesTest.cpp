@@ -1,7 +1,9 @@
-// The ranking dialog's list while scrolling, its name input and icon page
-// (left by an icon or by its back button), and what of them travels with the
-// next play record.
+// The ranking dialog's list while scrolling, its name input with its caret
+// and its icon page standing alone (left by an icon or by its back button),
+// and what of them travels with the next play record.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "game/online/Database.h"
 #include "game/online/IconChangeButton.h"
@@ -10,6 +12,8 @@
 #include "game/online/RankingStandIn.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/StoreKeys.h"
+#include "platform/app/OffscreenTarget.h"
+#include "platform/ui/RectTransform.h"
 
 namespace rankingtest {
 namespace {
@@ -139,6 +143,75 @@ TEST_F(RankingDialogTest, ANameTypedAndAnIconPickedAreStoredAtOnceAndTravelWithT
     EXPECT_EQ(again.myselfRannkingObj->face->sprite, again.rankingIconList->iconList[7]);
     EXPECT_EQ(Subtitle(again), DialogRanking::TodayTitle) << "every opening starts with today";
     Settle();
+}
+
+}  // namespace
+}  // namespace rankingtest
+
+namespace rankingtest {
+namespace {
+
+// The drawn dialog: the icon page with neither the period tabs nor the
+// subtitle behind it, both back with the list; the focused name field's caret.
+TEST_F(RankingDialogTest, TheIconPageStandsAloneAndTheFocusedNameShowsItsCaret) {
+    RankingStandIn server([](const RankingStandIn::Fields&) { return RankingStandIn::Reply{200, Rows(2)}; });
+    GameServer::SetBaseAddress(server.address());
+    bp::OffscreenTarget target(540, 960);
+    engine->addSystem(&target.renderer());
+    const auto save = [&](const char* name) {
+        if (const char* folder = std::getenv("BEATPURSE_SHOTS")) target.savePng(std::filesystem::path(folder) / name);
+    };
+    DialogRanking& dialog = Open();
+    Settle();
+    std::vector<bp::Object*> rankingParts{&dialog.titleText->object(), &dialog.todayButton->object(),
+                                          &dialog.yesterdayButton->object(), &dialog.alldayButton->object()};
+    // What is drawn over a part's rectangle, on a grid.
+    const auto drawnOver = [&](bp::Object& part) {
+        const bp::RectF box = part.get<bp::RectTransform>()->screenRect();
+        std::vector<bp::Color32> pixels;
+        for (float x = box.x + 1; x < box.xMax(); x += 2)
+            for (float y = box.y + 1; y < box.yMax(); y += 2) pixels.push_back(target.pixelAtScreen({x, y}));
+        return pixels;
+    };
+    std::vector<std::vector<bp::Color32>> withList;
+    for (bp::Object* part : rankingParts) withList.push_back(drawnOver(*part));
+
+    bp::InputField& name = *dialog.myselfRannkingObj->myName;
+    name.onSelect();
+    step();
+    ASSERT_TRUE(name.caret);
+    EXPECT_TRUE(name.caret->enabled());
+    const bp::RectF caret = name.caret->object().get<bp::RectTransform>()->screenRect();
+    const bp::RectF field = name.object().get<bp::RectTransform>()->screenRect();
+    EXPECT_TRUE(caret.x > field.x && caret.xMax() < field.xMax() && caret.y > field.y && caret.yMax() < field.yMax())
+        << "the caret sits inside the field";
+    const bp::Color32 drawn = target.pixelAtScreen(caret.center());
+    EXPECT_LT(drawn.r + drawn.g + drawn.b, 3 * 160) << "drawn in the text's dark colour";
+    save("ranking-name.png");
+    bp::InputEvent enter;
+    enter.kind = bp::InputEvent::Kind::KeyDown;
+    enter.key = bp::Key::Enter;
+    name.processEvent(enter);
+
+    dialog.ShowIconList();
+    step();
+    save("ranking-icons.png");
+    for (std::size_t i = 0; i < rankingParts.size(); ++i) {
+        SCOPED_TRACE(rankingParts[i]->name);
+        EXPECT_FALSE(rankingParts[i]->activeInHierarchy());
+        const auto now = drawnOver(*rankingParts[i]);
+        int changed = 0;
+        for (std::size_t k = 0; k < now.size(); ++k)
+            changed += std::abs(now[k].r - withList[i][k].r) + std::abs(now[k].g - withList[i][k].g) +
+                           std::abs(now[k].b - withList[i][k].b) >
+                       60;
+        EXPECT_GT(changed, 20) << "no longer drawn there";
+    }
+
+    dialog.iconListDialog->object().getInChildren<IconChangeButton>()[3]->OnTapIcon();
+    step();
+    for (bp::Object* part : rankingParts) EXPECT_TRUE(part->activeInHierarchy()) << part->name;
+    engine->removeSystem(&target.renderer());
 }
 
 }  // namespace

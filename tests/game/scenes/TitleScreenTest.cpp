@@ -1,13 +1,18 @@
 // The authored launch and title scenes with the game's own pictures, drawn
 // off-screen: the title picture with its name, the start control over it,
-// and a tap on the control fading on to the first tutorial.
+// the plain backdrop alone uncovering it, a tip of the player's language on
+// each loading picture, and a tap on the control fading on to the first
+// tutorial.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <vector>
 
 #include "game/audio/SoundManager.h"
 #include "game/scenes/FadeManager.h"
 #include "game/scenes/SceneNames.h"
+#include "game/state/CommonManager.h"
 #include "game/state/StoreKeys.h"
 #include "game/support/GameFixture.h"
 #include "layouts/Scenes.h"
@@ -104,6 +109,73 @@ TEST_F(TitleScreenTest, ShowsTheTitlePictureWithItsNameAndTheStartControl) {
     }
     EXPECT_GT(captionPixels, 10);
     EXPECT_TRUE(bp::Log::contains("scene: Title"));
+}
+
+// While the loading picture goes, the screen shows the title through the
+// plain backdrop alone: no loading mark, tip or girl fading over "Tap to Start".
+TEST_F(TitleScreenTest, OnlyThePlainBackdropFadesAwayOverTheTitle) {
+    engine->scenes().load(SceneNames::Launch);
+    for (int i = 0; i < 600 && engine->scenes().active().name() != "Title"; ++i) step();
+    FadeManager& fade = *FadeManager::Instance();
+    // The loading mark, the tip, and the girl's face on the illustration.
+    const std::vector<bp::Vec2> points{{540, 200}, {540, 348}, {500, 1000}, {700, 200}};
+    struct Seen {
+        float backdrop;
+        std::vector<bp::Color32> drawn;
+    };
+    std::vector<Seen> fading;
+    for (int i = 0; i < 120 && fade.fadeNow(); ++i) {
+        step();
+        if (fade.fadeState != FadeManager::FADE_OUT) continue;
+        Seen seen{fade.backGroundImage->color.a, {}};
+        for (bp::Vec2 p : points) seen.drawn.push_back(target.pixelAtReference(p));
+        fading.push_back(seen);
+    }
+    ASSERT_FALSE(fade.fadeNow());
+    ASSERT_GT(fading.size(), 10u);
+    step();
+    const bp::RectF fullScreen{0, 0, 1080, 1920};
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const bp::Color32 title = target.pixelAtReference(points[k]);
+        const bp::Color32 back = ArtAt("Title/loadingBack", points[k], fullScreen);
+        for (const Seen& seen : fading) {
+            const float a = seen.backdrop;
+            const bp::Color32 expected{static_cast<std::uint8_t>(a * back.r + (1 - a) * title.r),
+                                       static_cast<std::uint8_t>(a * back.g + (1 - a) * title.g),
+                                       static_cast<std::uint8_t>(a * back.b + (1 - a) * title.b), 255};
+            EXPECT_TRUE(Near(seen.drawn[k], expected, 12))
+                << "point " << k << " at backdrop " << a << " shows " << int(seen.drawn[k].r) << ","
+                << int(seen.drawn[k].g) << "," << int(seen.drawn[k].b);
+        }
+    }
+}
+
+TEST_F(TitleScreenTest, EachLoadShowsAnotherTipInThePlayersLanguage) {
+    FadeManager& fade = RunToTitle();
+    CommonManager::Instance()->Language = Language::LanguageConst::ENGLISH;
+    std::vector<std::string> tips;
+    std::set<std::vector<int>> drawings;
+    for (int load = 0; load < 3; ++load) {
+        fade.FadeStart(SceneNames::Title);
+        for (int i = 0; i < 120 && fade.fadeState == FadeManager::FADE_IN; ++i) step();
+        ASSERT_EQ(fade.fadeState, FadeManager::BLACK_OUT);
+        ASSERT_TRUE(fade.tip->sprite);
+        tips.push_back(fade.tip->sprite->resourcePath());
+        EXPECT_TRUE(tips.back().starts_with("TextImage/English/loadingTip")) << tips.back();
+        // The tip's drawn pixels, as a fingerprint of its words.
+        std::vector<int> drawn;
+        for (float y = 290; y < 410; y += 6)
+            for (float x = 150; x < 930; x += 6) {
+                const bp::Color32 c = target.pixelAtReference({x, y});
+                drawn.push_back(c.r + c.g + c.b);
+            }
+        drawings.insert(drawn);
+        if (const char* folder = std::getenv("BEATPURSE_SHOTS"))
+            target.savePng(std::filesystem::path(folder) / ("loading-" + std::to_string(load) + ".png"));
+        for (int i = 0; i < 400 && fade.fadeNow(); ++i) step();
+    }
+    EXPECT_EQ(std::set<std::string>(tips.begin(), tips.end()).size(), 3u) << "three loads, three tips";
+    EXPECT_EQ(drawings.size(), 3u) << "each tip reads differently on screen";
 }
 
 TEST_F(TitleScreenTest, PlaysTheTitleMusic) {

@@ -1,13 +1,16 @@
 // The song list view drawn off-screen with the game's own content, on a 9:16
 // screen, a taller phone and a wider tablet: every control stays on the
 // screen, the tabs keep to the top edge and the decision button to the
-// bottom, and the list fills the height between them.
+// bottom, and the list fills the height between them; each song's title
+// plate is drawn in the player's language and follows a switch.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "SongSelectWorld.h"
+#include "game/settings/LanguageManager.h"
+#include "layouts/SceneData.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/ui/Canvas.h"
 
@@ -15,6 +18,7 @@ namespace songtest {
 namespace {
 
 bp::RectF OnScreen(const bp::Object& object) { return object.get<bp::RectTransform>()->screenRect(); }
+std::string PathOf(const std::shared_ptr<const bp::Sprite>& sprite) { return sprite ? sprite->resourcePath() : ""; }
 
 // The drawn pixel at a point of a part (fractions of its width and height from
 // its bottom left) shows its picture's pixel there. The part's picture fills its box.
@@ -69,6 +73,49 @@ TEST(SongSelectPicture, TheViewFitsNineBySixteenTallerPhonesAndTablets) {
         EXPECT_TRUE(target.savePng(shots / ("songselect-" + size + ".png")));
         world.engine.removeSystem(&target.renderer());
     }
+}
+
+TEST(SongSelectPicture, EachTitlePlateIsDrawnInThePlayersLanguage) {
+    SongSelectWorld world(SongSelectWorld::GameContent{}, 540, 960);
+    bp::OffscreenTarget target(540, 960);
+    world.engine.addSystem(&target.renderer());
+    world.cm->Language = Language::LanguageConst::ENGLISH;
+    MusicManager& songs = world.ShowSongs();
+    world.step(5);
+    const auto plate = [&](const std::string& song) -> const bp::Image& {
+        return *world.Part(song, MusicManager::MUSIC_NAME_NUM).get<bp::Image>();
+    };
+    const auto drawn = [&](const bp::Image& image) {
+        const bp::RectF box = OnScreen(image.object());
+        std::vector<bp::Color32> pixels;
+        for (float x = box.x + 1; x < box.xMax(); x += 2)
+            for (float y = box.y + 1; y < box.yMax(); y += 2) pixels.push_back(target.pixelAtScreen({x, y}));
+        return pixels;
+    };
+    for (const auto& [name, button] : songs.MusicBtnObjs) {
+        SCOPED_TRACE(name);
+        const bp::Image& shown = plate(name);
+        ASSERT_TRUE(shown.sprite);
+        EXPECT_TRUE(shown.sprite->resourcePath().starts_with("TextImage/English/song")) << shown.sprite->resourcePath();
+    }
+    // A song with a Japanese name reads otherwise in English.
+    const std::string japaneseNamed = "マジカルラジカル";
+    ASSERT_EQ(PathOf(plate(japaneseNamed).sprite), "TextImage/English/songMagicalRadical");
+    const auto english = drawn(plate(japaneseNamed));
+    if (const char* folder = std::getenv("BEATPURSE_SHOTS"))
+        target.savePng(std::filesystem::path(folder) / "songs-en.png");
+
+    layouts::SceneLanguage().ChangeLanguage(Language::LanguageConst::JAPAN);
+    world.step();
+    EXPECT_EQ(PathOf(plate(japaneseNamed).sprite), "TextImage/Japan/songMagicalRadical");
+    const auto japanese = drawn(plate(japaneseNamed));
+    int changed = 0;
+    for (std::size_t k = 0; k < english.size(); ++k)
+        changed += std::abs(english[k].r - japanese[k].r) + std::abs(english[k].g - japanese[k].g) +
+                       std::abs(english[k].b - japanese[k].b) >
+                   60;
+    EXPECT_GT(changed, 50) << "the drawn title changed with the language";
+    world.engine.removeSystem(&target.renderer());
 }
 
 }  // namespace

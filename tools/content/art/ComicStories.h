@@ -32,12 +32,15 @@ struct ComicPanel {
     Face face;
     bool girlOnLeft;
     Extra extra;
-    std::array<std::string_view, 4> line;  // her speech in Japanese, English, Simplified and Traditional Chinese
-    Prop held = Prop::None;                // replaces the outfit's own prop when set
+    Prop held = Prop::None;  // replaces the outfit's own prop when set
 };
 
 using ComicStory = std::array<ComicPanel, 4>;
 
 const ComicStory& comicStory(int month);  // 0 = January
+
+// Her speech in a panel (0 to 3) in Japanese, English, Simplified and Traditional Chinese.
+using ComicLine = std::array<std::string_view, 4>;
+const ComicLine& comicLine(int month, int panel);
 
 }  // namespace content::art

@@ -349,13 +349,13 @@ void bubble(cairo_t* cr, double cx, double cy, double tailX) {
 }
 
 // The line alone on a clear picture of the panel's size, placed inside the bubble.
-void drawLine(cairo_t* cr, const ComicPanel& panel, Lang lang) {
+void drawLine(cairo_t* cr, const ComicPanel& panel, std::string_view line, Lang lang) {
     TextStyle t;
     t.lang = lang;
     t.size = 46;
     t.color = hex(0x2a1a2a);
     t.maxWidth = kBubbleW - 90;
-    const std::string text(panel.line[int(lang)]);
+    const std::string text(line);
     t = fitText(cr, text, t, kBubbleW - 80, kBubbleH - 50);
     drawText(cr, text, bubbleX(panel), kBubbleY, t);
 }
@@ -388,8 +388,9 @@ void addComicJobs(Jobs& jobs) {
     for (int l = 0; l < int(kLanguageFolders.size()); ++l)
         for (int m = 0; m < 12; ++m)
             for (int k = 1; k <= paths::kComicPanels; ++k)
-                jobs.push_back({paths::comicLine(kLanguageFolders[l], m, k), int(W), int(H),
-                                [m, k, l](cairo_t* cr) { drawLine(cr, comicStory(m)[k - 1], Lang(l)); }});
+                jobs.push_back({paths::comicLine(kLanguageFolders[l], m, k), int(W), int(H), [m, k, l](cairo_t* cr) {
+                                    drawLine(cr, comicStory(m)[k - 1], comicLine(m, k - 1)[l], Lang(l));
+                                }});
 }
 
 }  // namespace content::art
