@@ -39,6 +39,12 @@ LayoutData LayoutData::Read(const char* layoutPath) {
     return data;
 }
 
+LayoutData LayoutData::WithLayout(const char* layoutPath) const {
+    LayoutData data = *this;
+    data.layout = bp::Document::Load(layoutPath);
+    return data;
+}
+
 SpritePtr LayoutData::sprite(Path keys) const { return Picture(sprites, keys); }
 
 std::vector<SpritePtr> LayoutData::spriteList(Path keys) const {

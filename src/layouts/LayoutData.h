@@ -37,6 +37,9 @@ struct LayoutData {
     bp::TextLanguage textLanguage = bp::TextLanguage::Japanese;
 
     static LayoutData Read(const char* layoutPath);
+    // The same pictures, rates, sounds and language with another layout
+    // document: for a part several screens share ("data/result").
+    LayoutData WithLayout(const char* layoutPath) const;
 
     SpritePtr sprite(Path keys) const;
     std::vector<SpritePtr> spriteList(Path keys) const;

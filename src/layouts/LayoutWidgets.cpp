@@ -80,40 +80,38 @@ bp::Object& AddResultPanel(Resultdisplay& display, const LayoutData& data, const
     dim.color = bp::Color::white().withAlpha(0);
     display.BG = &dim;
 
-    bp::Image& panel =
-        AddImage("GameClear", result, data.box({"result", "panel"}), data.sprite({"play", "resultPanel"}));
+    bp::Image& panel = AddImage("GameClear", result, data.box({"panel"}), data.sprite({"play", "resultPanel"}));
     panel.preserveAspect = false;
     panel.raycastTarget = true;
     bp::Object& sheet = panel.object();
     display.GameClear = sheet.ref();
     auto& popIn = sheet.add<bp::Animator>();
-    popIn.setController(data.animator({"animators", "resultPanel"}));
+    popIn.setController(data.animator({"popIn"}));
     display.gameClear = &popIn;
-    AddImage("Title", sheet, data.box({"result", "caption"}), data.caption(titleCaption));
+    AddImage("Title", sheet, data.box({"caption"}), data.caption(titleCaption));
     return sheet;
 }
 
 bp::Text& AddResultRow(bp::Object& sheet, const LayoutData& data, const char* caption, int row) {
-    const float y = data.number({"result", "rows", "top"}) - data.number({"result", "rows", "step"}) * row;
-    const float captionX = data.number({"result", "rows", "captionX"});
-    const float valueX = data.number({"result", "rows", "valueX"});
-    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", data.pair({"result", "rows", "captionSize"})}},
+    const float y = data.number({"rows", "top"}) - data.number({"rows", "step"}) * row;
+    const float captionX = data.number({"rows", "captionX"});
+    const float valueX = data.number({"rows", "valueX"});
+    AddImage(caption, sheet, {{"center", {captionX, y}}, {"size", data.pair({"rows", "captionSize"})}},
              data.caption(caption));
-    bp::Text& value =
-        AddText("Value", sheet, {{"center", {valueX, y}}, {"size", data.pair({"result", "rows", "valueSize"})}},
-                data.number({"result", "rows", "fontSize"}), data);
+    bp::Text& value = AddText("Value", sheet, {{"center", {valueX, y}}, {"size", data.pair({"rows", "valueSize"})}},
+                              data.number({"rows", "fontSize"}), data);
     value.color = bp::Color::fromBytes(90, 50, 70);
     return value;
 }
 
 void AddResultExits(bp::Object& sheet, const LayoutData& data) {
-    const Json& captionSize = data.pair({"result", "buttonCaption", "size"});
+    const Json& captionSize = data.pair({"buttonCaption", "size"});
     bp::Button& home =
-        AddButton("ToHome", sheet, data.box({"result", "toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
+        AddButton("ToHome", sheet, data.box({"toHome"}), data.sprite({"ui", "buttons", "pink"}), nullptr);
     AddButtonCaption(home, captionSize, data.caption("toHome"));
     home.onClick.add([] { SceneChange::FadeStart(SceneNames::Home); });
-    bp::Button& songs = AddButton("ToSongList", sheet, data.box({"result", "toSongList"}),
-                                  data.sprite({"ui", "buttons", "blue"}), nullptr);
+    bp::Button& songs =
+        AddButton("ToSongList", sheet, data.box({"toSongList"}), data.sprite({"ui", "buttons", "blue"}), nullptr);
     AddButtonCaption(songs, captionSize, data.caption("music"));
     // Home, opening on the song list.
     auto& toSongList = songs.object().add<SelectMusicScript>();
@@ -125,7 +123,8 @@ void AddResultExits(bp::Object& sheet, const LayoutData& data) {
 
 }  // namespace
 
-ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& data, const char* titleCaption) {
+ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& screen, const char* titleCaption) {
+    const LayoutData data = screen.WithLayout("data/result");
     bp::Object& result = bp::Object::create("Result", &canvas);
     result.add<bp::RectTransform>().stretch();
     auto& display = result.add<Resultdisplay>();

@@ -29,11 +29,11 @@ void AddButtonCaption(bp::Button& button, const Json& size, SpritePtr caption);
 bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float fontSize, const LayoutData& data);
 
 // The result panel of a performance under the canvas, the same for the play
-// screen and the bonus stage: the dim screen, the panel popping in by the
-// layout's "animators.resultPanel", its title caption, the five rows laid out
-// by "result.rows" (hits, misses, avoidances, longest combo, earnings) and
-// the two ways on by "result.toHome" and "result.toSongList": home, and home
-// opening on the song list.
+// screen and the bonus stage, laid out by the one document "data/result":
+// the dim screen, the panel popping in by its "popIn", its title caption, the
+// five rows by "rows" (hits, misses, avoidances, longest combo, earnings, one
+// to each band of the panel's picture) and the two ways on by "toHome" and
+// "toSongList": home, and home opening on the song list.
 struct ResultSheet {
     Resultdisplay& display;
     bp::Text& success;

@@ -91,12 +91,11 @@ RESUME=$(in_box playgame .pausePopup.panel $(center playgame .pausePopup.resume)
 # The give-up question puts "yes" where Resume was.
 GIVE_UP_YES=$RESUME
 PAUSE_BUTTON_CAPTION_SIZE=$(size playgame .pausePopup.buttonCaption.size)
-RESULT_CAPTION=$(in_box playgame .result.panel $(center playgame .result.caption))
-RESULT_CAPTION_SIZE=$(size playgame .result.caption.size)
-RESULT_TO_HOME=$(in_box playgame .result.panel $(center playgame .result.toHome))
-RESULT_TO_SONGS=$(in_box playgame .result.panel $(center playgame .result.toSongList))
-BONUS_CAPTION=$(in_box bonusgame .result.panel $(center bonusgame .result.caption))
-BONUS_TO_HOME=$(in_box bonusgame .result.panel $(center bonusgame .result.toHome))
+# The play screen and the bonus stage share one result panel.
+RESULT_CAPTION=$(in_box result .panel $(center result .caption))
+RESULT_CAPTION_SIZE=$(size result .caption.size)
+RESULT_TO_HOME=$(in_box result .panel $(center result .toHome))
+RESULT_TO_SONGS=$(in_box result .panel $(center result .toSongList))
 
 RANKING_HEADER=$(in_box ranking .panel $(center ranking .header)); RANKING_HEADER_SIZE=$(size ranking .header.size)
 RANKING_CLOSE=$(in_box ranking .panel $(center ranking .close))
@@ -225,8 +224,8 @@ wait_scene Bonusgame 180 0
 e2e_wait_for 120 has_stored bonusstageresult ||
     e2e_fail "the bonus stage did not end"
 shot bonus-result Bonusgame
-caption gameClear Japan $BONUS_CAPTION $RESULT_CAPTION_SIZE "the bonus stage's result panel"
-then_scene Home 30 click $BONUS_TO_HOME
+caption gameClear Japan $RESULT_CAPTION $RESULT_CAPTION_SIZE "the bonus stage's result panel"
+then_scene Home 30 click $RESULT_TO_HOME
 shot home-paid Home
 caption settings Japan $(menu_caption settings) $MENU_CAPTION_SIZE "the home screen after the bonus stage"
 CLEARED=$(stored Money)

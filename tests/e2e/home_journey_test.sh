@@ -20,8 +20,8 @@ START="540 260"
 TO_HOUSE="280 130"; TO_CLOTH="540 130"; CLOTH_DECISION="800 130"
 SECOND_HOUSE="350 495"; BUY="540 526"; FIRST_OUTFIT="120 495"
 FIRST_SONG="540 1380"; RESULT_TO_HOME="338 550"
-BONUS_CAPTION=$(in_box bonusgame .result.panel $(center bonusgame .result.caption))
-RESULT_CAPTION_SIZE=$(size playgame .result.caption.size)
+BONUS_CAPTION=$(in_box result .panel $(center result .caption))
+RESULT_CAPTION_SIZE=$(size result .caption.size)
 
 click() { e2e_click_ref "$1" "$2"; }
 act() { e2e_click_and_settle "$1" "$2"; }

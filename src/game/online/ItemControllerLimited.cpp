@@ -53,11 +53,20 @@ void ItemControllerLimited::OnUpdateItem(int itemCount, bp::Object& obj) {
     RankingItem* item = obj.get<RankingItem>();
     if (!item) throw std::logic_error("ranking item object without RankingItem");
     const RankingItemData& row = rankingItemData[static_cast<std::size_t>(itemCount)];
-    item->ranking->setText(row.ranking);
+    ShowRank(*item, row.ranking);
     item->userName->setText(row.user_name);
     item->score->setText(FormatN0(row.GetTotalScore()));
     item->face->sprite = iconList->At(row.GetIconId());
     item->costume->sprite = rankingCostumeList->At(RankingItemData::ImageNumber(row.costume_suesd));
     item->background->sprite = rankingBackgroundList->At(RankingItemData::ImageNumber(row.background_setting));
-    item->start->sprite = startList->AtOrLast(itemCount);
+}
+
+void ItemControllerLimited::ShowRank(RankingItem& item, const std::string& rank) const {
+    // A medal prints its own digit: a rank with a medal shows the medal alone, any other its number alone.
+    const auto number = RankingItemData::ParseDecimal(rank);
+    const bool medal = number && *number >= 1 && *number <= static_cast<std::int64_t>(startList->iconList.size());
+    item.start->sprite = medal ? startList->At(static_cast<int>(*number - 1)) : nullptr;
+    item.start->setEnabled(medal);
+    item.ranking->setText(rank);
+    item.ranking->setEnabled(!medal);
 }

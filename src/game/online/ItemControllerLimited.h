@@ -1,8 +1,10 @@
 #pragma once
 // The ranking list's item controller, beside the InfiniteScroll it needs on
 // the list's content: fills an item object with the row of its position and
-// hides items outside the rows shown (at most MaxItemCount).
+// hides items outside the rows shown (at most MaxItemCount). A row's medal
+// follows its rank, so tied rows share it.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/online/ImageListSetting.h"
@@ -12,6 +14,7 @@
 #include "platform/core/Ref.h"
 
 class InfiniteScroll;
+class RankingItem;
 
 class ItemControllerLimited : public bp::Behaviour, public IInfiniteScrollSetup {
 public:
@@ -34,6 +37,9 @@ public:
 
 private:
     InfiniteScroll& Scroll();
+    // Ranks 1 to the medal count show their medal (startList), which prints the rank, in place of the rank's
+    // text; the others show the text alone.
+    void ShowRank(RankingItem& item, const std::string& rank) const;
 
     bp::Ref<InfiniteScroll> scroll_;
     bool listening_ = false;

@@ -245,7 +245,7 @@ TEST_F(RankingDialogTest, OwnRowFromTheOwnReply) {
     }
 }
 
-TEST_F(RankingDialogTest, ListRowsShowEveryDigitAndBadgesByPosition) {
+TEST_F(RankingDialogTest, ListRowsShowEveryDigitAndMedalsByRank) {
     RankingStandIn server(Periods({{"today", {200, R"([
         {"ranking":"1","user_name":"ねこ","total_score":"3000000000","icon":"11","costume_suesd":"10","background_setting":"9"},
         {"ranking":"1","user_name":"b","total_score":"3000000000"},
@@ -271,7 +271,14 @@ TEST_F(RankingDialogTest, ListRowsShowEveryDigitAndBadgesByPosition) {
     EXPECT_EQ(shown[0]->background->sprite, dialog.rankingBackgroundList->iconList[9]);
     EXPECT_EQ(shown[1]->face->sprite, dialog.rankingIconList->iconList[0]) << "absent members read as 0";
     ASSERT_EQ(items.startList->iconList.size(), 3u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(shown[i]->start->sprite, items.startList->iconList[std::min(i, 2)]) << i;
+    // The medal follows the rank and stands in place of its text; below the medals the text shows alone.
+    const int medals[] = {0, 0, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[i]->start->sprite, items.startList->iconList[medals[i]]) << i;
+        EXPECT_TRUE(shown[i]->start->enabled() && !shown[i]->ranking->enabled()) << i;
+    }
+    EXPECT_FALSE(shown[3]->start->enabled());
+    EXPECT_TRUE(shown[3]->ranking->enabled());
 }
 
 TEST_F(RankingDialogTest, ARowOutsideTheImageListsShowsTheErrorAndClearsTheList) {

@@ -86,6 +86,8 @@ const Reader kReaders[] = {
     {"prices.json", {"clothPrice"}, "Home"},
     {"playgame.json", {"hud", "comboText", "fontSize"}, "Playgame"},
     {"bonusgame.json", {"trail", "rate"}, "Bonusgame"},
+    {"result.json", {"rows", "step"}, "Playgame"},
+    {"result.json", {"popIn"}, "Bonusgame"},
     {"comics.json", {"popup", "voice", "x"}, "Comic"},
     {"ranking.json", {"dimAlpha"}, "RankingDialog"},
 };
