@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <span>
 
 #include <pqxx/pqxx>
@@ -65,6 +66,7 @@ struct PostgresStore::Session {
         connection->prepare("check_record", sql::checkRecord);
         connection->prepare("check_records", sql::checkRecords);
         connection->prepare("write_record", sql::writeRecordAtOnce);
+        connection->prepare("write_records", sql::writeRecordsAtOnce);
         connection->prepare("insert_record", sql::insertRecord);
         connection->prepare("lock_user",
                             "SELECT pg_advisory_xact_lock(" + std::to_string(kUserLockSpace) + ", hashtext($1))");
@@ -85,83 +87,110 @@ struct PostgresStore::Session {
 
 namespace {
 
-// The record after its user's lock is held and `check` (checkRecord's row) was read under it.
-InsertResult writeChecked(pqxx::work& work, const StoredRecord& stored, const RecordLimit& limit,
-                          const pqxx::row& check) {
-    const PlayRecord& r = stored.record;
-    if (check[0].as<bool>()) return {InsertResult::Outcome::AlreadyStored, 0, {}};
+// Whether the record, checked under its user's lock (`check` is checkRecord's row), is a copy or comes too soon.
+std::optional<InsertResult> refusal(const StoredRecord& stored, const RecordLimit& limit, const pqxx::row& check) {
+    if (check[0].as<bool>()) return InsertResult{InsertResult::Outcome::AlreadyStored, 0, {}};
     if (limit.count > 0 && !check[1].is_null() && check[1].as<std::int64_t>() > stored.receivedAt - limit.window) {
-        return {InsertResult::Outcome::Limited, check[1].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
+        return InsertResult{
+            InsertResult::Outcome::Limited, check[1].as<std::int64_t>() + limit.window - stored.receivedAt, {}};
     }
+    return std::nullopt;
+}
+
+void writeOne(pqxx::work& work, const StoredRecord& stored) {
+    const PlayRecord& r = stored.record;
     if (!stored.ranked) {
         work.exec_prepared("insert_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
                            r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
                            r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background,
                            r.lastLogin, r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon,
                            stored.earnings);
-        return {InsertResult::Outcome::Stored, 0, {}};
+        return;
     }
     work.exec_prepared("write_record", stored.receivedAt, stored.day, r.userId, r.playMusic, r.difficulty, r.score,
                        r.successes, r.failures, r.avoidances, r.costume, r.bonus, r.firstLogin, r.totalPlayStage,
                        r.costumeInformation, r.backgroundInformation, r.money, r.language, r.background, r.lastLogin,
                        r.totalPlayTime, r.terminalModel, r.terminalOs, r.userName, r.icon, stored.earnings,
                        stored.earnings, stored.receivedAt, r.userName, r.icon, r.costume, r.background);
-    return {InsertResult::Outcome::Stored, 0, {}};
 }
 
 std::int64_t checkOffset(const RecordLimit& limit) { return std::max<std::int64_t>(0, limit.count - 1); }
 
-// Array literals of the batch's values, for text[] and bigint[] parameters.
-std::string textArray(std::span<PendingInsert> batch, std::string PlayRecord::*field) {
-    std::string text = "{";
-    for (const auto& pending : batch) {
-        if (text.size() > 1) text += ',';
-        text += '"';
-        for (const char c : pending.record.record.*field) {
-            if (c == '"' || c == '\\') text += '\\';
-            text += c;
-        }
-        text += '"';
+// Elements of array literals, for text[] and bigint[] parameters.
+void appendElement(std::string& array, std::int64_t value) {
+    if (array.size() > 1) array += ',';
+    array += std::to_string(value);
+}
+void appendElement(std::string& array, const std::string& value) {
+    if (array.size() > 1) array += ',';
+    array += '"';
+    for (const char c : value) {
+        if (c == '"' || c == '\\') array += '\\';
+        array += c;
     }
-    return text + "}";
+    array += '"';
 }
 
-template <typename Number>
-std::string numberArray(std::span<PendingInsert> batch, Number number) {
-    std::string text = "{";
-    for (const auto& pending : batch) {
-        if (text.size() > 1) text += ',';
-        text += std::to_string(number(pending));
+template <typename Items, typename Field>
+std::string arrayOf(const Items& items, Field field) {
+    std::string array = "{";
+    for (const auto& item : items) appendElement(array, field(item));
+    return array + "}";
+}
+
+// Ranked records of distinct users, stored with their totals and bands in one statement.
+void writeMany(pqxx::work& work, const std::vector<const StoredRecord*>& records) {
+    std::vector<std::string> columns(25, "{");
+    for (const StoredRecord* stored : records) {
+        const PlayRecord& r = stored->record;
+        std::size_t column = 0;
+        auto add = [&](const auto& value) { appendElement(columns[column++], value); };
+        add(stored->receivedAt), add(stored->day), add(r.userId), add(r.playMusic), add(r.difficulty), add(r.score);
+        add(r.successes), add(r.failures), add(r.avoidances), add(r.costume), add(r.bonus), add(r.firstLogin);
+        add(r.totalPlayStage), add(r.costumeInformation), add(r.backgroundInformation), add(r.money);
+        add(r.language), add(r.background), add(r.lastLogin), add(r.totalPlayTime), add(r.terminalModel);
+        add(r.terminalOs), add(r.userName), add(r.icon), add(stored->earnings);
     }
-    return text + "}";
+    for (auto& column : columns) column += '}';
+    work.exec_prepared("write_records", pqxx::prepare::make_dynamic_params(columns));
 }
 
 // Throws pqxx errors; nothing of the batch is stored then. The batch is sorted by user. One user's records
 // are checked and written one at a time, across every server process: each user's lock is held before the
-// check. Records of distinct users are locked and checked in one statement each, then written one by one.
+// check. Records of distinct users are locked, checked and written in one statement each.
 std::vector<InsertResult> writeBatch(pqxx::connection& connection, std::span<PendingInsert> batch) {
     std::vector<InsertResult> results;
     pqxx::work work(connection);
     const auto sameUser = [](const PendingInsert& a, const PendingInsert& b) {
         return a.record.record.userId == b.record.record.userId;
     };
+    const InsertResult stored{InsertResult::Outcome::Stored, 0, {}};
     if (std::adjacent_find(batch.begin(), batch.end(), sameUser) != batch.end()) {
         // A user twice: each record must see the one before it.
         for (const auto& pending : batch) {
             const PlayRecord& r = pending.record.record;
             work.exec_prepared("lock_user", r.userId);
-            const pqxx::row check =
-                work.exec_prepared1("check_record", r.userId, r.totalPlayStage, checkOffset(pending.limit));
-            results.push_back(writeChecked(work, pending.record, pending.limit, check));
+            const auto refused =
+                refusal(pending.record, pending.limit,
+                        work.exec_prepared1("check_record", r.userId, r.totalPlayStage, checkOffset(pending.limit)));
+            if (!refused) writeOne(work, pending.record);
+            results.push_back(refused.value_or(stored));
         }
     } else {
-        const std::string users = textArray(batch, &PlayRecord::userId);
+        const std::string users =
+            arrayOf(batch, [](const auto& p) -> const std::string& { return p.record.record.userId; });
         work.exec_prepared("lock_users", users);
         const pqxx::result checks = work.exec_prepared(
-            "check_records", users, numberArray(batch, [](const auto& p) { return p.record.record.totalPlayStage; }),
-            numberArray(batch, [](const auto& p) { return checkOffset(p.limit); }));
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            results.push_back(writeChecked(work, batch[i].record, batch[i].limit, checks[static_cast<int>(i)]));
+            "check_records", users, arrayOf(batch, [](const auto& p) { return p.record.record.totalPlayStage; }),
+            arrayOf(batch, [](const auto& p) { return checkOffset(p.limit); }));
+        std::vector<const StoredRecord*> ranked;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            const auto refused = refusal(batch[i].record, batch[i].limit, checks[static_cast<int>(i)]);
+            if (!refused && batch[i].record.ranked) ranked.push_back(&batch[i].record);
+            if (!refused && !batch[i].record.ranked) writeOne(work, batch[i].record);
+            results.push_back(refused.value_or(stored));
+        }
+        if (!ranked.empty()) writeMany(work, ranked);
     }
     work.commit();
     return results;

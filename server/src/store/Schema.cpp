@@ -2,6 +2,9 @@
 
 #include "store/Store.h"
 
+#include <utility>
+#include <vector>
+
 namespace bpserver {
 namespace {
 
@@ -114,19 +117,26 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// The latest record's name, icon, outfit and house replace the stored ones.
-std::string upsertTotals(const std::string& table, const std::string& keyColumns, const std::string& keyParams,
-                         int firstParam) {
-    auto p = [&](int offset) { return "$" + std::to_string(firstParam + offset); };
+// The latest record's name, icon, outfit and house replace the stored ones. `rows` gives the key columns,
+// then total, play_count, last_at, user_name, icon, costume and background.
+std::string upsertTotalsFrom(const std::string& table, const std::string& keyColumns, const std::string& rows) {
     auto latest = [](const std::string& column) {
         return column + " = CASE WHEN excluded.last_at >= t.last_at THEN excluded." + column + " ELSE t." + column +
                " END";
     };
     return "INSERT INTO " + table + " AS t (" + keyColumns +
-           ", total, play_count, last_at, user_name, icon, costume, background) VALUES (" + keyParams + ", " + p(0) +
-           ", 1, " + p(1) + ", " + p(2) + ", " + p(3) + ", " + p(4) + ", " + p(5) + ") ON CONFLICT (" + keyColumns +
-           ") DO UPDATE SET total = t.total + excluded.total, play_count = t.play_count + 1, " + latest("user_name") +
-           ", " + latest("icon") + ", " + latest("costume") + ", " + latest("background") + ", " + latest("last_at");
+           ", total, play_count, last_at, user_name, icon, costume, background) " + rows + " ON CONFLICT (" +
+           keyColumns + ") DO UPDATE SET total = t.total + excluded.total, play_count = t.play_count + 1, " +
+           latest("user_name") + ", " + latest("icon") + ", " + latest("costume") + ", " + latest("background") + ", " +
+           latest("last_at");
+}
+
+std::string upsertTotals(const std::string& table, const std::string& keyColumns, const std::string& keyParams,
+                         int firstParam) {
+    auto p = [&](int offset) { return "$" + std::to_string(firstParam + offset); };
+    return upsertTotalsFrom(table, keyColumns,
+                            "VALUES (" + keyParams + ", " + p(0) + ", 1, " + p(1) + ", " + p(2) + ", " + p(3) + ", " +
+                                p(4) + ", " + p(5) + ")");
 }
 
 const std::string kRowColumns = "user_name, total, background, costume, play_count, icon";
@@ -223,6 +233,71 @@ const std::string writeRecordAtOnce =
     " RETURNING day, total, play_count), alltime AS (" + upsertTotals("alltime_totals", "user_id", "$3", 26) +
     " RETURNING total, play_count), daily_band AS (" + moveBand("daily_total_bands", "day, ", "daily", "$26") + ") " +
     moveBand("alltime_total_bands", "", "alltime", "$26");
+
+namespace {
+
+// The columns of insertRecord, in its order, and whether each is text.
+const std::vector<std::pair<std::string, bool>> kRecordColumns = {{"received_at", false},
+                                                                  {"day", false},
+                                                                  {"user_id", true},
+                                                                  {"play_music", true},
+                                                                  {"difficulty", true},
+                                                                  {"score", false},
+                                                                  {"successes", false},
+                                                                  {"failures", false},
+                                                                  {"avoidances", false},
+                                                                  {"costume", false},
+                                                                  {"bonus", false},
+                                                                  {"first_login", true},
+                                                                  {"total_play_stage", false},
+                                                                  {"costume_information", false},
+                                                                  {"background_information", false},
+                                                                  {"money", false},
+                                                                  {"language", false},
+                                                                  {"background", false},
+                                                                  {"last_login", true},
+                                                                  {"total_play_time", true},
+                                                                  {"terminal_model", true},
+                                                                  {"terminal_os", true},
+                                                                  {"user_name", true},
+                                                                  {"icon", false},
+                                                                  {"earnings", false}};
+
+// The records given as one array a column: a row each.
+std::string recordsOfArrays() {
+    std::string arrays, names;
+    for (std::size_t i = 0; i < kRecordColumns.size(); ++i) {
+        const auto& [name, text] = kRecordColumns[i];
+        arrays += (i ? ", $" : "$") + std::to_string(i + 1) + (text ? "::text[]" : "::bigint[]");
+        names += (i ? ", " : "") + name;
+    }
+    return "SELECT * FROM unnest(" + arrays + ") AS r(" + names + ")";
+}
+
+std::string recordColumnNames() {
+    std::string names;
+    for (const auto& [name, text] : kRecordColumns) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// Each record's earnings added to its player's totals.
+std::string upsertTotalsOf(const std::string& table, const std::string& keyColumns, const std::string& records) {
+    return upsertTotalsFrom(
+        table, keyColumns,
+        "SELECT " + keyColumns + ", earnings, 1, received_at, user_name, icon, costume, background FROM " + records);
+}
+
+}  // namespace
+
+const std::string writeRecordsAtOnce =
+    "WITH input AS (" + recordsOfArrays() + "), stored AS (INSERT INTO records (" + recordColumnNames() + ") SELECT " +
+    recordColumnNames() + " FROM input), daily AS (" + upsertTotalsOf("daily_totals", "day, user_id", "input") +
+    " RETURNING day, user_id, total, play_count), alltime AS (" + upsertTotalsOf("alltime_totals", "user_id", "input") +
+    " RETURNING user_id, total, play_count), daily_moved AS (SELECT d.day, d.total, d.play_count, i.earnings FROM "
+    "daily d JOIN input i ON i.user_id = d.user_id), alltime_moved AS (SELECT a.total, a.play_count, i.earnings "
+    "FROM alltime a JOIN input i ON i.user_id = a.user_id), daily_band AS (" +
+    moveBand("daily_total_bands", "day, ", "daily_moved", "earnings") + ") " +
+    moveBand("alltime_total_bands", "", "alltime_moved", "earnings");
 
 const std::string countDailyBands =
     "INSERT INTO daily_total_bands (day, band, players) SELECT day, total_band(total), COUNT(*) FROM daily_totals "

@@ -42,6 +42,9 @@ extern const std::string checkRecords;
 // The record, both totals and their bands in one statement (PostgreSQL): $1 .. $25 as insertRecord,
 // then $26 earnings, $27 received_at, $28 user_name, $29 icon, $30 costume, $31 background
 extern const std::string writeRecordAtOnce;
+// writeRecordAtOnce for records of distinct users (PostgreSQL): $1 .. $25 arrays of insertRecord's values,
+// one element a record
+extern const std::string writeRecordsAtOnce;
 // The bands of the totals stored, into empty band tables (PostgreSQL).
 extern const std::string countDailyBands;
 extern const std::string countAllTimeBands;
