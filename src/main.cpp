@@ -158,6 +158,8 @@ int main(int argc, char** argv) {
         bp::Log::info("game server: " + GameServer::BaseAddress());
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
+        // A window shows every frame: a scene change is spread over frames so none is long.
+        engine.scenes().setStagedActivation(!options.headless);
         if (options.headless) bp::MonotonicClock::useSource([] { return bp::Time::unscaledTime(); });
         engine.scenes().load(SceneNames::Launch);
         if (!opened.repair.empty()) SaveTrouble::Tell(SaveTrouble::Kind::Restored);

@@ -4,6 +4,7 @@
 #include "layouts/HomeScene.h"
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "game/play/TutorialButton.h"
 #include "game/scenes/LoadSceneScript.h"
 #include "game/scenes/SceneNames.h"
+#include "game/shop/HouseManager.h"
+#include "game/state/CommonManager.h"
 #include "game/state/ResourcePaths.h"
 #include "game/widgets/PopUpButton.h"
 #include "layouts/HomeMusicView.h"
@@ -21,6 +24,7 @@
 #include "layouts/SceneData.h"
 #include "layouts/SettingsPanel.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
 #include "platform/res/Resources.h"
@@ -86,16 +90,23 @@ void AddHomeMusicButton(bp::Object& parent, const LayoutData& data, HomeBgmManag
     });
 }
 
+// Built in three steps, a frame apart when the change is staged: the frame
+// and its views, the song list, then the menu and its panels.
 void BuildHome(bp::Scene&) {
-    const auto data = LayoutData::Read("data/home");
+    auto data = std::make_shared<const LayoutData>(LayoutData::Read("data/home"));
     bp::Object::create("Main Camera").add<bp::Camera>();
-    bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}));
-    HomeBgmManager& music = BuildHomeMusic(data);
-    HomeViewManager& views = BuildHomeViews(canvas);
-    views.musicView = BuildMusicView(canvas, views).ref();
-    // The home music button and the menu belong to the home frame and hide with it.
-    AddHomeMusicButton(*views.homeView, data, music);
-    BuildMenu(*views.homeView, data);
+    bp::Object& canvas = ScreenCanvas(data->vec({"canvas", "referenceResolution"}));
+    bp::Ref<HomeBgmManager> music = &BuildHomeMusic(*data);
+    bp::Ref<HomeViewManager> views = &BuildHomeViews(canvas);
+    auto& scenes = bp::Engine::current().scenes();
+    scenes.buildNext([&scenes, data, canvas = canvas.ref(), music, views] {
+        views->musicView = BuildMusicView(*canvas, *views).ref();
+        // The home music button and the menu belong to the home frame and hide with it.
+        scenes.buildNext([data, music, views] {
+            AddHomeMusicButton(*views->homeView, *data, *music);
+            BuildMenu(*views->homeView, *data);
+        });
+    });
 }
 
 // The pictures of the home screen, decoded in the background while the
@@ -107,8 +118,17 @@ std::vector<std::string> HomeAssets() {
         {{"ui"}, {"character", "homeGrades"}, {"covers"}, {"ranking", "costumes"}, {"ranking", "houses"}}, {});
 }
 
+// The backdrop of the house she lives in, the largest picture of the screen.
+std::vector<std::string> ChosenHouseAssets() {
+    auto* common = CommonManager::Instance();
+    if (!common) return {};
+    return {HouseManager::BackdropPath(common->HouseSelectedFlag) + ".png"};
+}
+
 }  // namespace
 
-void RegisterHomeScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Home, {HomeAssets(), BuildHome}); }
+void RegisterHomeScene(bp::SceneManager& scenes) {
+    scenes.registerScene(SceneNames::Home, {HomeAssets(), BuildHome, ChosenHouseAssets});
+}
 
 }  // namespace layouts

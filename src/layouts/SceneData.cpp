@@ -48,7 +48,7 @@ bp::Image& StretchedImage(const char* name, bp::Object& parent, std::shared_ptr<
 }
 
 LanguageManager& SceneLanguage() {
-    bp::Scene& scene = bp::Engine::current().scenes().active();
+    bp::Scene& scene = bp::Engine::current().scenes().buildTarget();
     if (bp::Object* holder = scene.find("LanguageManager"))
         if (auto* manager = holder->get<LanguageManager>()) return *manager;
     return bp::Object::create("LanguageManager").add<LanguageManager>();

@@ -20,11 +20,13 @@ namespace {
 
 std::string HouseNameOf(int bit) { return HousePurchased::ToString(HousePurchased::ConvertToEnum(bit)); }
 
-std::shared_ptr<const bp::Sprite> Backdrop(const std::string& name) {
-    return bp::Resources::load<bp::Sprite>(std::string(HouseManager::HOME_PATH) + name);
+std::shared_ptr<const bp::Sprite> Backdrop(int houseFlag) {
+    return bp::Resources::load<bp::Sprite>(HouseManager::BackdropPath(houseFlag));
 }
 
 }  // namespace
+
+std::string HouseManager::BackdropPath(int houseFlag) { return std::string(HOME_PATH) + HouseNameOf(houseFlag); }
 
 bool HouseManager::CheckOwnFields() {
     return RequiredFieldsSet("HouseManager",
@@ -34,7 +36,7 @@ bool HouseManager::CheckOwnFields() {
 void HouseManager::GetInitParam() {
     PurchasedFlag = CommonManager->HousePurchasedFlag;
     const std::string name = HouseNameOf(CommonManager->HouseSelectedFlag);
-    SelectedImage = Backdrop(name);
+    SelectedImage = Backdrop(CommonManager->HouseSelectedFlag);
     SetHouseName(name);
     ViewImage->sprite = SelectedImage;
 }
@@ -49,7 +51,7 @@ void HouseManager::SelectProduct(IProduct& product) {
     if (!wired) return;
     const auto bit = HousePurchased::ConvertToEnum(product.IntFlag());
     const std::string name = HouseNameOf(bit);
-    SelectedImage = Backdrop(name);
+    SelectedImage = Backdrop(bit);
     if (!IsUnRock(product)) {
         SetPopUp(product);
         popUpButton->PopUpActive();

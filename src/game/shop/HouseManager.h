@@ -14,6 +14,8 @@ public:
     HouseManager() : AbstractShopManager("HouseManager") {}
 
     static constexpr const char* HOME_PATH = "backdrop/home/";
+    // The resource path of the home backdrop of a house (by its flag).
+    static std::string BackdropPath(int houseFlag);
 
     bp::Ref<::HomeClothScript> HomeClothScript;
     bp::Ref<bp::Image> houseName;

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -9,7 +10,22 @@
 namespace bp {
 namespace {
 Engine* g_current = nullptr;
-}
+// How long a frame of a staged activation spends on creation steps.
+constexpr std::chrono::milliseconds kCreationSlice{6};
+// At most this many frames wait for the systems to ready what the new scene
+// shows, so that something animating under the loading picture cannot hold it.
+constexpr int kMostReadyingFrames = 30;
+}  // namespace
+
+struct Engine::Activation {
+    std::shared_ptr<SceneLoad> load;
+    std::unique_ptr<Scene> scene;
+    std::deque<std::function<void()>> steps;
+    std::vector<Ref<Component>> creates;
+    std::size_t created = 0;
+    std::vector<Ref<Behaviour>> starts;
+    int readyingFrames = 0;
+};
 
 Engine::Engine() {
     if (g_current) throw std::logic_error("only one engine may exist at a time");
@@ -18,6 +34,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    if (activation_) unloadScene(*activation_->scene);
     for (Scene* scene : loadedScenes()) unloadScene(*scene);
     tasks_.reapCancelled();
     compactBehaviours();
@@ -41,7 +58,10 @@ void Engine::addSystem(EngineSystem* system) { systems_.push_back(system); }
 
 void Engine::removeSystem(EngineSystem* system) { std::erase(systems_, system); }
 
-std::vector<Scene*> Engine::loadedScenes() const { return {&scenes_.persistent(), &scenes_.active()}; }
+std::vector<Scene*> Engine::loadedScenes() const {
+    if (scenes_.building_) return {&scenes_.persistent(), scenes_.building_, &scenes_.active()};
+    return {&scenes_.persistent(), &scenes_.active()};
+}
 
 Object* Engine::find(std::string_view name) const {
     for (Scene* scene : loadedScenes())
@@ -51,6 +71,11 @@ Object* Engine::find(std::string_view name) const {
 
 void Engine::endBuild() {
     if (--buildDepth_ > 0) return;
+    if (heldCreates_) {
+        heldCreates_->insert(heldCreates_->end(), pendingCreate_.begin(), pendingCreate_.end());
+        pendingCreate_.clear();
+        return;
+    }
     // Creation steps may add components of their own; those run too.
     for (std::size_t i = 0; i < pendingCreate_.size(); ++i) {
         Component* c = pendingCreate_[i].get();
@@ -68,7 +93,7 @@ void Engine::create(Component& component) {
     component.onCreate();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         if (b->enabled_ && b->object().activeInHierarchy() && !b->removed_) b->onEnable();
-        pendingStart_.push_back(Ref<Behaviour>(b));
+        (heldStarts_ ? *heldStarts_ : pendingStart_).push_back(Ref<Behaviour>(b));
     }
 }
 
@@ -179,24 +204,105 @@ void Engine::runFixedSteps() {
 
 void Engine::activateScenes() {
     auto& loads = scenes_.loads_;
-    for (std::size_t i = 0; i < loads.size(); ++i) {
-        auto load = loads[i];
-        if (load->done_ || !load->decoded_ || !load->allowSceneActivation) continue;
-        if (load->worker_.joinable()) load->worker_.join();
-        const SceneRecipe* recipe = scenes_.recipe(load->sceneName_);
-        unloadScene(*scenes_.active_);
-        tasks_.reapCancelled();
-        compactBehaviours();
-        graveyard_.clear();
-        scenes_.active_ = std::make_unique<Scene>(load->sceneName_);
-        scenes_.active_->keepAssets(std::move(load->assets_));
-        build([&] { recipe->build(*scenes_.active_); });
-        load->progress_ = 1.0f;
-        load->done_ = true;
-        Log::info("scene: " + load->sceneName_);
-        break;
-    }
+    if (activation_) continueActivation();
+    else
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            auto load = loads[i];
+            if (load->done_ || !load->decoded_ || !load->allowSceneActivation) continue;
+            if (load->worker_.joinable()) load->worker_.join();
+            if (scenes_.staged_) {
+                startActivation(load);
+                break;
+            }
+            const SceneRecipe* recipe = scenes_.recipe(load->sceneName_);
+            auto scene = std::make_unique<Scene>(load->sceneName_);
+            scene->keepAssets(std::move(load->assets_));
+            replaceActiveScene(std::move(scene));
+            build([&] {
+                recipe->build(*scenes_.active_);
+                while (!scenes_.laterSteps_.empty()) {
+                    auto step = std::move(scenes_.laterSteps_.front());
+                    scenes_.laterSteps_.pop_front();
+                    step();
+                }
+            });
+            finishLoad(*load);
+            break;
+        }
     std::erase_if(loads, [](const auto& l) { return l->done_; });
+}
+
+// The old scene goes and the first step runs; the rest follow in later frames.
+void Engine::startActivation(std::shared_ptr<SceneLoad> load) {
+    unloadActiveScene();
+    activation_ = std::make_unique<Activation>();
+    activation_->load = load;
+    activation_->scene = std::make_unique<Scene>(load->sceneName_);
+    activation_->scene->keepAssets(std::move(load->assets_));
+    const SceneRecipe* recipe = scenes_.recipe(load->sceneName_);
+    runBuildStep([&] { recipe->build(*activation_->scene); });
+}
+
+void Engine::runBuildStep(const std::function<void()>& step) {
+    scenes_.building_ = activation_->scene.get();
+    heldCreates_ = &activation_->creates;
+    build(step);
+    heldCreates_ = nullptr;
+    scenes_.building_ = nullptr;
+    for (auto& later : scenes_.laterSteps_) activation_->steps.push_back(std::move(later));
+    scenes_.laterSteps_.clear();
+}
+
+void Engine::continueActivation() {
+    Activation& a = *activation_;
+    if (!a.steps.empty()) {
+        auto step = std::move(a.steps.front());
+        a.steps.pop_front();
+        runBuildStep(step);
+        return;
+    }
+    if (a.created == a.creates.size()) {
+        // The frames since the last creation step drew the scene: it shows once
+        // what it draws is ready.
+        const bool readying = std::any_of(systems_.begin(), systems_.end(), [](auto* s) { return s->preparing(); });
+        if (readying && a.readyingFrames++ < kMostReadyingFrames) return;
+        auto activation = std::move(activation_);
+        // Whatever was made in the old scene's place meanwhile goes with it.
+        replaceActiveScene(std::move(activation->scene));
+        pendingStart_.insert(pendingStart_.end(), activation->starts.begin(), activation->starts.end());
+        finishLoad(*activation->load);
+        return;
+    }
+    // Creation steps in their order, until this frame's slice is spent; what
+    // they start waits for the activation.
+    scenes_.building_ = a.scene.get();
+    heldStarts_ = &a.starts;
+    const auto until = std::chrono::steady_clock::now() + kCreationSlice;
+    while (a.created < a.creates.size()) {
+        Component* c = a.creates[a.created++].get();
+        if (c && !c->created_ && c->object().activeInHierarchy() && !c->object().destroyPending()) create(*c);
+        if (std::chrono::steady_clock::now() >= until) break;
+    }
+    heldStarts_ = nullptr;
+    scenes_.building_ = nullptr;
+}
+
+void Engine::unloadActiveScene() {
+    unloadScene(*scenes_.active_);
+    tasks_.reapCancelled();
+    compactBehaviours();
+    graveyard_.clear();
+}
+
+void Engine::replaceActiveScene(std::unique_ptr<Scene> scene) {
+    unloadActiveScene();
+    scenes_.active_ = std::move(scene);
+}
+
+void Engine::finishLoad(SceneLoad& load) {
+    load.progress_ = 1.0f;
+    load.done_ = true;
+    Log::info("scene: " + load.sceneName_);
 }
 
 void Engine::frame(float realDelta) {

@@ -5,6 +5,7 @@
 //   → scene activation → destroy queue and cancelled tasks → draw.
 // First-frame steps run before the physics ticks and again before the frame
 // ticks, for behaviours that became ready in between.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     virtual void processInput() {}
     virtual void endOfFrame() {}
     virtual void draw() {}
+    // Still readying what the last draw could not show yet (a staged scene
+    // activation waits for it).
+    virtual bool preparing() const { return false; }
 };
 
 class Engine {
@@ -70,6 +74,9 @@ public:
         return nullptr;
     }
     std::vector<Scene*> loadedScenes() const;
+    // A staged scene activation is under way: the old scene is gone and the
+    // new one not yet active.
+    bool activating() const { return activation_ != nullptr; }
 
     // The settings store the game reads and writes; owned by the caller.
     SettingsStore& settings() const;
@@ -100,6 +107,12 @@ private:
     void runStarts();
     void runFixedSteps();
     void activateScenes();
+    void startActivation(std::shared_ptr<SceneLoad> load);
+    void continueActivation();
+    void runBuildStep(const std::function<void()>& step);
+    void unloadActiveScene();
+    void replaceActiveScene(std::unique_ptr<Scene> scene);
+    void finishLoad(SceneLoad& load);
     void processDestroyQueue();
     void compactBehaviours();
     void teardown(Object& object);
@@ -114,6 +127,12 @@ private:
     std::vector<Ref<Component>> pendingCreate_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<Object>> graveyard_;
+    // A staged activation under way (SceneManager::setStagedActivation).
+    struct Activation;
+    std::unique_ptr<Activation> activation_;
+    // While it runs: where creation steps and first-frame steps wait.
+    std::vector<Ref<Component>>* heldCreates_ = nullptr;
+    std::vector<Ref<Behaviour>>* heldStarts_ = nullptr;
     SettingsStore* settings_ = nullptr;
     int buildDepth_ = 0;
     bool quit_ = false;

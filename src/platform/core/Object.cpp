@@ -17,7 +17,7 @@ Object::~Object() {
 }
 
 Object& Object::create(std::string name, Object* parent) {
-    Scene& scene = parent ? parent->scene() : Engine::current().scenes().active();
+    Scene& scene = parent ? parent->scene() : Engine::current().scenes().buildTarget();
     std::unique_ptr<Object> object(new Object(std::move(name), scene));
     Object& ref = *object;
     if (parent) {

@@ -2,8 +2,10 @@
 // Scenes registered by name with a builder and the assets they list.
 // Loading decodes those assets on a worker thread while the old scene stays
 // on screen; progress runs to 0.9, and the scene is built and becomes active
-// at the scene point of a frame once activation is allowed.
+// at the scene point of a frame once activation is allowed. A staged
+// activation spreads the build over frames instead (see setStagedActivation).
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,8 +59,25 @@ public:
     // progress reads 0.9 at once and a run takes the same frames every time.
     void setSynchronousDecoding(bool synchronous) { synchronous_ = synchronous; }
 
+    // A staged activation keeps every frame short: the old scene goes in the
+    // first frame, the builder's steps (see buildNext) run one a frame, then
+    // the creation steps a few milliseconds' worth a frame; then it waits,
+    // half a second at most, while the systems ready what the new scene draws
+    // (under the loading picture). The new scene is active, and its
+    // first-frame steps run, only after that. Until then nothing of it ticks,
+    // takes input or is found from outside it.
+    void setStagedActivation(bool staged) { staged_ = staged; }
+
+    // Called by a builder: a further step of the scene being built, which
+    // runs in the next frame of a staged activation, otherwise right after
+    // the step that asked for it, in the same creation batch.
+    void buildNext(std::function<void()> step) { laterSteps_.push_back(std::move(step)); }
+
     Scene& active() const { return *active_; }
     Scene& persistent() const { return *persistent_; }
+    // Where an object made without a parent goes: the scene a builder step
+    // is building, otherwise the active one.
+    Scene& buildTarget() const { return building_ ? *building_ : *active_; }
 
 private:
     friend class Engine;
@@ -70,7 +89,10 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
+    std::deque<std::function<void()>> laterSteps_;
+    Scene* building_ = nullptr;  // while a step of a staged activation runs
     bool synchronous_ = false;
+    bool staged_ = false;
 };
 
 }  // namespace bp

@@ -156,12 +156,14 @@ PreparedCopy PreparedCopies::make(SDL_Renderer* out, SDL_Texture* upload, const 
 const PreparedCopy* PreparedCopies::find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload,
                                          const CopyLook& look, long frame) {
     if (look.width <= 0 || look.height <= 0 || area(look.width, look.height) > kMaxPixels / 4) return nullptr;
-    auto [it, added] = copies_.try_emplace(Key{&picture, look}, Kept{{}, frame});
-    if (added) return nullptr;
+    auto [it, added] = copies_.try_emplace(Key{&picture, look}, Kept{{}, frame, frame});
     it->second.lastFrame = frame;
     if (it->second.copy.texture) return &it->second.copy;
     const PreparedCopy made = make(out, upload, look);
-    if (!made.texture) return nullptr;
+    if (!made.texture) {
+        copies_.erase(it);
+        return nullptr;
+    }
     makeRoomFor(area(made.width, made.height));  // drops only made copies, never this one
     it->second.copy = made;
     pixels_ += area(made.width, made.height);
@@ -193,8 +195,12 @@ void PreparedCopies::forget(const Texture* picture) {
 }
 
 void PreparedCopies::sweep(long frame) {
-    std::erase_if(copies_, [frame](auto& item) {
-        return !item.second.copy.texture && frame - item.second.lastFrame > kRepeatFrames;
+    std::erase_if(copies_, [this, frame](auto& item) {
+        const Kept& kept = item.second;
+        if (kept.lastFrame != kept.firstFrame || frame - kept.lastFrame <= kRepeatFrames) return false;
+        SDL_DestroyTexture(kept.copy.texture);
+        pixels_ -= area(kept.copy.width, kept.copy.height);
+        return true;
     });
 }
 

@@ -2,9 +2,9 @@
 // Pictures prepared for the software renderer exactly as they are drawn:
 // the part scaled to its size, tinted, flipped and rotated, so that drawing
 // one is a plain blended copy, the renderer's fastest way (a see-through
-// tint is left to the copy, so a fade reuses one prepared copy). A look drawn
-// again within a few frames is kept; a look drawn once is made for that
-// draw only, so that a picture never depends on what was drawn before.
+// tint is left to the copy, so a fade reuses one prepared copy). The copy
+// made for a look's first draw is kept a few frames, and for good (room
+// allowing) once the look is drawn again within them; a look drawn once goes.
 #include <SDL.h>
 
 #include <cstddef>
@@ -41,16 +41,16 @@ public:
     PreparedCopies& operator=(const PreparedCopies&) = delete;
     ~PreparedCopies();
 
-    // The kept copy of a look of a picture, made from its upload (a streaming
-    // texture in the blitters' format), asked for again within a few frames;
-    // nullptr the first time, or when it would not fit in the room for copies.
+    // The copy of a look of a picture, made from its upload (a streaming
+    // texture in the blitters' format) the first time it is asked for;
+    // nullptr when it would not fit in the room for copies.
     const PreparedCopy* find(SDL_Renderer* out, const Texture& picture, SDL_Texture* upload, const CopyLook& look,
                              long frame);
     // A copy for one draw; the caller destroys its texture.
     static PreparedCopy make(SDL_Renderer* out, SDL_Texture* upload, const CopyLook& look);
     // Frees every copy of a picture whose upload is freed.
     void forget(const Texture* picture);
-    // Drops looks asked for once and not again within a few frames.
+    // Drops looks drawn in one frame only, a few frames after it.
     void sweep(long frame);
 
 private:
@@ -63,8 +63,8 @@ private:
         std::size_t operator()(const Key& k) const;
     };
     struct Kept {
-        PreparedCopy copy;  // no texture while the look has been asked for only once
-        long lastFrame;
+        PreparedCopy copy;
+        long firstFrame, lastFrame;
     };
 
     void makeRoomFor(std::size_t pixels);

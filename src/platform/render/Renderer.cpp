@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,6 +30,8 @@ std::vector<Renderer*>& liveRenderers() {
 
 // Text textures not drawn for this many frames are freed.
 constexpr long kTextKeepFrames = 60;
+// How long a frame spends readying what an opaque cover hides.
+constexpr std::chrono::milliseconds kPrepareSlice{6};
 
 std::uint8_t toByte(float channel) { return std::uint8_t(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
@@ -77,9 +81,19 @@ enum class Call { Rect, Sprite, Text, PushClip, PopClip, EndOverlay };
 
 struct Renderer::Impl {
     SDL_Renderer* out;
-    // What the layers drew this frame, noted, and queued to be painted.
+    // What the layers drew this frame, noted, and queued to be painted; a
+    // call can also ready its picture (upload, prepared copy, text) unpainted.
     PictureNote note;
-    std::vector<std::function<void(Renderer&)>> queue;
+    struct Queued {
+        std::function<void(Renderer&)> paint;
+        std::function<void(Renderer&)> prepare = {};
+    };
+    std::vector<Queued> queue;
+    // The calls before this one are hidden by it: an opaque picture or
+    // rectangle over the whole picture, drawn unclipped.
+    std::size_t coverAt = 0;
+    int clipDepth = 0;        // of the calls queued so far
+    bool hiddenLeft = false;  // the last frame could not ready all it hid
     std::uint64_t lastPicture = 0;
     bool mustDraw = true;
     bool drew = false;
@@ -222,9 +236,20 @@ void Renderer::draw() {
     impl_->note = {};
     impl_->note.add(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     impl_->queue.clear();
+    impl_->coverAt = 0;
+    impl_->clipDepth = 0;
     drawLayers();
     const std::uint64_t picture = impl_->note.value();
     impl_->drew = impl_->mustDraw || picture != impl_->lastPicture;
+    // What a cover hides is painted over anyway: it is only readied, a slice a
+    // frame, so that the frame that uncovers it finds it ready.
+    const auto until = std::chrono::steady_clock::now() + kPrepareSlice;
+    impl_->hiddenLeft = false;
+    for (std::size_t i = 0; i < impl_->coverAt && !impl_->hiddenLeft; ++i) {
+        if (!impl_->queue[i].prepare) continue;
+        impl_->queue[i].prepare(*this);
+        impl_->hiddenLeft = i + 1 < impl_->coverAt && std::chrono::steady_clock::now() >= until;
+    }
     if (!impl_->drew) return;
     impl_->mustDraw = false;
     impl_->lastPicture = picture;
@@ -238,11 +263,13 @@ void Renderer::draw() {
     SDL_RenderClear(out);
     const SDL_Rect view{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
     SDL_RenderSetViewport(out, &view);
-    for (const auto& paint : impl_->queue) paint(*this);
+    for (std::size_t i = impl_->coverAt; i < impl_->queue.size(); ++i) impl_->queue[i].paint(*this);
     impl_->sweep();
 }
 
 bool Renderer::drewLastFrame() const { return impl_->drew; }
+
+bool Renderer::preparing() const { return impl_->hiddenLeft; }
 
 void Renderer::invalidate() { impl_->mustDraw = true; }
 
@@ -261,16 +288,24 @@ void Renderer::drawLayers() {
         if (stillThere) overlay.draw(*this);
         // Each overlay starts unclipped.
         impl_->note.add(Call::EndOverlay);
-        impl_->queue.push_back([](Renderer& r) {
+        impl_->clipDepth = 0;
+        impl_->queue.push_back({[](Renderer& r) {
             r.impl_->clips.clear();
             SDL_RenderSetClipRect(r.impl_->out, nullptr);
-        });
+        }});
     }
 }
 
 void Renderer::drawRect(RectF rect, Color color) {
     impl_->note.add(Call::Rect, rect, color);
-    impl_->queue.push_back([=](Renderer& r) { r.paintRect(rect, color); });
+    if (color.a >= 1) noteCover(rect);
+    impl_->queue.push_back({[=](Renderer& r) { r.paintRect(rect, color); }});
+}
+
+void Renderer::noteCover(RectF rect) {
+    if (impl_->clipDepth == 0 && rect.x <= 0 && rect.y <= 0 && rect.xMax() >= float(viewport_.width) &&
+        rect.yMax() >= float(viewport_.height))
+        impl_->coverAt = impl_->queue.size();
 }
 
 void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
@@ -281,24 +316,32 @@ void Renderer::drawSprite(const Sprite& sprite, RectF rect, Color tint, const Sp
                     b.bottom, rect, tint, options.flipX, options.flipY, options.preserveAspect, options.sliced,
                     options.fill, options.fillAmount, options.rotation, options.rotationPivot.x,
                     options.rotationPivot.y);
-    impl_->queue.push_back([=](Renderer& renderer) { renderer.paintSprite(sprite, rect, tint, options); });
+    if (tint.a >= 1 && options.rotation == 0 && !options.preserveAspect && options.fill == FillMethod::None && texture)
+        if (auto it = impl_->uploads.find(texture.get());
+            it != impl_->uploads.end() && !it->second.owner.expired() && it->second.opaque)
+            noteCover(rect);
+    impl_->queue.push_back({[=](Renderer& renderer) { renderer.paintSprite(sprite, rect, tint, options); },
+                            [=](Renderer& renderer) { renderer.prepareSprite(sprite, rect, tint, options); }});
 }
 
 void Renderer::drawText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
     impl_->note.add(Call::Text, utf8, box, color, style.size, style.language, style.bold, style.horizontal,
                     style.vertical, style.wrap, style.lineSpacing);
     impl_->queue.push_back(
-        [text = std::string(utf8), box, style, color](Renderer& r) { r.paintText(text, box, style, color); });
+        {[text = std::string(utf8), box, style, color](Renderer& r) { r.paintText(text, box, style, color); },
+         [text = std::string(utf8), box, style](Renderer& r) { r.prepareText(text, box, style); }});
 }
 
 void Renderer::pushClip(RectF rect) {
     impl_->note.add(Call::PushClip, rect);
-    impl_->queue.push_back([rect](Renderer& r) { r.paintPushClip(rect); });
+    ++impl_->clipDepth;
+    impl_->queue.push_back({[rect](Renderer& r) { r.paintPushClip(rect); }});
 }
 
 void Renderer::popClip() {
     impl_->note.add(Call::PopClip);
-    impl_->queue.push_back([](Renderer& r) { r.paintPopClip(); });
+    impl_->clipDepth = std::max(0, impl_->clipDepth - 1);
+    impl_->queue.push_back({[](Renderer& r) { r.paintPopClip(); }});
 }
 
 Renderer::OverlayId Renderer::addOverlay(int order, std::function<void(Renderer&)> drawFn) {
@@ -349,13 +392,19 @@ void drawSliced(SDL_Renderer* out, SDL_Texture* texture, SDL_Rect src, const Spr
         }
 }
 
-}  // namespace
+// Where and how a sprite lands on the output.
+struct Placement {
+    SDL_Rect src;
+    SDL_FRect dst;
+    bool sliced;  // keeps its border unscaled
+    bool plain;   // a copy at its own size, untinted and straight
+    int flip;
+    SDL_FPoint centre;
+    CopyLook look;  // for the software renderer's prepared copies
+};
 
-void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
-    if (tint.a <= 0 || impl_->clippedAway()) return;
-    const auto* uploaded = impl_->upload(sprite.sharedTexture());
-    if (!uploaded) return;
-    SDL_Texture* texture = uploaded->texture;
+std::optional<Placement> place(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options,
+                               float screenHeight) {
     if (options.preserveAspect) rect = fitInside(rect, sprite.pixelSize());
     const RectI r = sprite.rect();
     SDL_Rect src{r.x, r.y, r.width, r.height};
@@ -369,19 +418,15 @@ void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const S
         src.y += src.h - shown;
         src.h = shown;
     }
-    if (rect.empty() || src.w <= 0 || src.h <= 0) return;
-    const SDL_FRect dst = toOutput(rect, float(viewport_.height));
+    if (rect.empty() || src.w <= 0 || src.h <= 0) return std::nullopt;
+    const SDL_FRect dst = toOutput(rect, screenHeight);
     const SpriteBorder& border = sprite.border();
     const bool hasBorder = border.left > 0 || border.right > 0 || border.top > 0 || border.bottom > 0;
     const bool straight = options.rotation == 0 && !options.flipX && !options.flipY;
-    const bool sliced = options.sliced && hasBorder && straight;
-    const int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
     const SDL_FPoint centre{options.rotationPivot.x * dst.w, (1 - options.rotationPivot.y) * dst.h};
-    // The software renderer stretches, tints and turns slowly: such a sprite
-    // is drawn as a plain copy of a picture prepared to look that way, sized
-    // the way the renderer truncates it.
-    // A see-through tint is applied as the copy is drawn, which the software
-    // renderer does quickly, so a fading picture keeps one prepared copy.
+    // Sized the way the renderer truncates it. A see-through tint is applied
+    // as the copy is drawn, which the software renderer does quickly, so a
+    // fading picture keeps one prepared copy.
     const CopyLook look{{src.x, src.y, src.w, src.h},
                         int(dst.w),
                         int(dst.h),
@@ -394,19 +439,39 @@ void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const S
                         toByte(tint.g),
                         toByte(tint.b),
                         255};
-    const std::uint8_t alpha = toByte(tint.a);
-    const bool plain = straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b) == 255;
-    if (impl_->software && !sliced && !plain) {
+    return Placement{src,
+                     dst,
+                     options.sliced && hasBorder && straight,
+                     straight && look.width == src.w && look.height == src.h && (look.r & look.g & look.b) == 255,
+                     (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0),
+                     centre,
+                     look};
+}
+
+}  // namespace
+
+void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
+    if (tint.a <= 0 || impl_->clippedAway()) return;
+    const auto* uploaded = impl_->upload(sprite.sharedTexture());
+    if (!uploaded) return;
+    const auto at = place(sprite, rect, tint, options, float(viewport_.height));
+    if (!at) return;
+    SDL_Texture* texture = uploaded->texture;
+    // The software renderer stretches, tints and turns slowly: such a sprite
+    // is drawn as a plain copy of a picture prepared to look that way.
+    if (impl_->software && !at->sliced && !at->plain) {
         const PreparedCopy* kept =
-            impl_->prepared.find(impl_->out, *sprite.sharedTexture(), texture, look, impl_->frame);
-        const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, texture, look);
+            impl_->prepared.find(impl_->out, *sprite.sharedTexture(), texture, at->look, impl_->frame);
+        const PreparedCopy once = kept ? PreparedCopy{} : PreparedCopies::make(impl_->out, texture, at->look);
         const PreparedCopy& copy = kept ? *kept : once;
         if (copy.texture) {
+            const std::uint8_t alpha = toByte(tint.a);
             SDL_SetTextureAlphaMod(copy.texture, alpha);
             SDL_SetTextureBlendMode(copy.texture,
                                     copy.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            const SDL_FRect at{dst.x + float(copy.x), dst.y + float(copy.y), float(copy.width), float(copy.height)};
-            SDL_RenderCopyF(impl_->out, copy.texture, nullptr, &at);
+            const SDL_FRect to{at->dst.x + float(copy.x), at->dst.y + float(copy.y), float(copy.width),
+                               float(copy.height)};
+            SDL_RenderCopyF(impl_->out, copy.texture, nullptr, &to);
         }
         if (once.texture) SDL_DestroyTexture(once.texture);
         return;
@@ -414,11 +479,21 @@ void Renderer::paintSprite(const Sprite& sprite, RectF rect, Color tint, const S
     applyTint(texture, tint);
     // Plain copies are far cheaper than blending for the software renderer.
     SDL_SetTextureBlendMode(texture, uploaded->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (sliced) {
-        drawSliced(impl_->out, texture, src, border, dst);
+    if (at->sliced) {
+        drawSliced(impl_->out, texture, at->src, sprite.border(), at->dst);
         return;
     }
-    SDL_RenderCopyExF(impl_->out, texture, &src, &dst, -double(options.rotation), &centre, SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(impl_->out, texture, &at->src, &at->dst, -double(options.rotation), &at->centre,
+                      SDL_RendererFlip(at->flip));
+}
+
+void Renderer::prepareSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options) {
+    if (tint.a <= 0) return;
+    const auto* uploaded = impl_->upload(sprite.sharedTexture());
+    if (!uploaded || !impl_->software) return;
+    const auto at = place(sprite, rect, tint, options, float(viewport_.height));
+    if (at && !at->sliced && !at->plain)
+        impl_->prepared.find(impl_->out, *sprite.sharedTexture(), uploaded->texture, at->look, impl_->frame);
 }
 
 void Renderer::paintText(std::string_view utf8, RectF box, const TextStyle& style, Color color) {
@@ -442,6 +517,11 @@ void Renderer::paintText(std::string_view utf8, RectF box, const TextStyle& styl
         }
         top -= lineHeight;
     }
+}
+
+void Renderer::prepareText(std::string_view utf8, RectF box, const TextStyle& style) {
+    if (utf8.empty()) return;
+    for (const auto& line : impl_->layout(utf8, style, box.width).lines) impl_->text(line, style);
 }
 
 void Renderer::paintPushClip(RectF rect) {

@@ -5,7 +5,9 @@
 // bottom left, y upward. Drawing calls are only valid inside draw(), from an
 // overlay or a world pass. Those calls are noted and queued while the layers
 // run, then painted, unless the frame would show exactly what the last one
-// showed: then nothing is painted.
+// showed: then nothing is painted. Calls under an opaque cover of the whole
+// picture (a loading screen) are not painted; what they draw is readied
+// instead (uploads, prepared copies, text), a few milliseconds a frame.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -60,6 +62,8 @@ public:
     void draw() override;
     // False when the last draw() left the picture as it was.
     bool drewLastFrame() const;
+    // The last draw() could not ready all that its cover hid.
+    bool preparing() const override;
     // The next draw() draws even if nothing changed (the output lost its pixels).
     void invalidate();
 
@@ -86,8 +90,11 @@ public:
 private:
     void drawLayers();
     void paintRect(RectF rect, Color color);
+    void noteCover(RectF rect);
     void paintSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options);
+    void prepareSprite(const Sprite& sprite, RectF rect, Color tint, const SpriteDrawOptions& options);
     void paintText(std::string_view utf8, RectF box, const TextStyle& style, Color color);
+    void prepareText(std::string_view utf8, RectF box, const TextStyle& style);
     void paintPushClip(RectF rect);
     void paintPopClip();
 

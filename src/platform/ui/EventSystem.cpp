@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -53,6 +54,8 @@ Object* EventSystem::raycast(Vec2 screenPosition) {
 
 void EventSystem::processInput() {
     const std::vector<InputEvent> events = Input::events();
+    // Between two scenes nothing is there to take input.
+    if (Engine::current().activating()) return;
     for (const InputEvent& event : events) {
         EventTimeScope scope(event.timestamp);
         deliver(event);
