@@ -99,12 +99,15 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    bool waitForLog(const std::string& fragment, double seconds) {
+    // Until the log has shown the fragment `times` times.
+    bool waitForLog(const std::string& fragment, double seconds, int times = 1) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < until) {
             {
                 std::lock_guard guard(lock_);
-                if (log_.find(fragment) != std::string::npos) return true;
+                int seen = 0;
+                for (auto at = log_.find(fragment); at != std::string::npos; at = log_.find(fragment, at + 1)) ++seen;
+                if (seen >= times) return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }

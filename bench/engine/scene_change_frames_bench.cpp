@@ -1,17 +1,20 @@
-// The longest frames at a scene change, from the game's --frame-log: the real
-// binary in a window on an Xvfb of its own (software renderer, sound on SDL's
-// dummy driver). Title → home: a save past the tutorial, the title's start
-// control clicked through XTest once the title has shown for two seconds,
-// then three seconds of the home screen. Start → performance: --play 0:easy
-// from the launch, until the song has played for three seconds. Printed: the
-// longest interval between frames and the longest work of one frame, in
-// milliseconds, over the frames of the change (from a second into the title;
-// from the performance's first frame).
+// The longest frames at each scene change of a player's round, from the
+// game's --frame-log: the real binary in a window on an Xvfb of its own
+// (software renderer, sound on SDL's dummy driver, --autoplay), a save past
+// the tutorial, clicked through XTest: the title's start control, home's
+// decision button to the songs, the first song chosen and confirmed, the
+// performance and its bonus stage played out, and the bonus result's button
+// back home. Printed for each change: the longest interval between frames
+// and the longest work of one frame, in milliseconds, over the second before
+// and the second after the first frame on the new scene (the fade to the
+// loading picture, the loading, the fade away).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,81 +27,132 @@
 
 namespace {
 
-struct Longest {
-    double interval = 0, work = 0;
+// A frame of the log.
+struct Frame {
+    double interval, work;
+    std::string scene;
 };
 
-// The longest frames of the log from the frame `skipped` frames after the
-// first one on `fromScene`.
-Longest LongestFrames(const std::filesystem::path& log, const std::string& fromScene, int skipped) {
+std::vector<Frame> ReadFrames(const std::filesystem::path& log) {
     std::ifstream in(log);
     std::string line;
     std::getline(in, line);  // the header
-    Longest longest;
-    bool counting = false;
+    std::vector<Frame> frames;
     while (std::getline(in, line)) {
         std::istringstream columns(line);
         std::string frame, interval, work, present, delta, scene;
-        if (!(columns >> frame >> interval >> work >> present >> delta >> scene)) continue;
-        counting = counting || scene == fromScene;
-        if (!counting || skipped-- > 0) continue;
-        longest.interval = std::max(longest.interval, std::stod(interval));
-        longest.work = std::max(longest.work, std::stod(work));
+        if (columns >> frame >> interval >> work >> present >> delta >> scene)
+            frames.push_back({std::stod(interval), std::stod(work), scene});
     }
-    return longest;
+    return frames;
 }
 
-enum class Change { TitleToHome, StartToPerformance };
+struct Change {
+    const char* name;  // of the counters
+    const char* from;
+    const char* to;
+};
 
-void SceneChangeFrames(benchmark::State& state, Change change) {
+// In the order a round makes them.
+constexpr Change kChanges[] = {{"title_home", "Title", "Home"},
+                               {"home_song", "Home", "Playgame"},
+                               {"song_bonus", "Playgame", "Bonusgame"},
+                               {"bonus_home", "Bonusgame", "Home"}};
+
+// A second of frames at the game's 60 per second.
+constexpr std::size_t kSecond = 60;
+
+// The longest interval and work over a second either side of the change's
+// first frame on the new scene, found after `from`; false when the log has no
+// such change.
+bool LongestAround(const std::vector<Frame>& frames, const Change& change, std::size_t& from, double& interval,
+                   double& work) {
+    for (std::size_t i = std::max<std::size_t>(from, 1); i < frames.size(); ++i) {
+        if (frames[i].scene != change.to || frames[i - 1].scene != change.from) continue;
+        interval = work = 0;
+        for (std::size_t k = i > kSecond ? i - kSecond : 1; k < std::min(frames.size(), i + kSecond); ++k) {
+            interval = std::max(interval, frames[k].interval);
+            work = std::max(work, frames[k].work);
+        }
+        from = i;
+        return true;
+    }
+    return false;
+}
+
+// The bonus stage has ended once its result is stored.
+bool BonusStageStored(const std::filesystem::path& data) {
+    const std::string command = GameBinary().string() + " settings --data-dir '" + data.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> out(::popen(command.c_str(), "r"), &::pclose);
+    if (!out) return false;
+    char line[512];
+    while (std::fgets(line, sizeof line, out.get()))
+        if (std::string(line).starts_with("bonusstageresult\t")) return true;
+    return false;
+}
+
+bool WaitForBonusStageEnd(const std::filesystem::path& data, int seconds) {
+    for (int i = 0; i < seconds * 2; ++i) {
+        if (BonusStageStored(data)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return false;
+}
+
+// The round through the game; empty when it got through, else what failed.
+std::string PlayARound(Display* display, const std::filesystem::path& data, const std::filesystem::path& frames) {
+    bp::SettingsStore(data / "settings.db").setInt("Init", 2);  // past the tutorial
+    Game game({GameBinary().string(), "--data-dir", data.string(), "--renderer", "software", "--frame-log",
+               frames.string(), "--autoplay"});
+    using std::chrono::seconds;
+    if (!game.waitForLog("scene: Title", 30)) return "the title was not reached";
+    std::this_thread::sleep_for(seconds(2));
+    ClickReference(display, 540, 260);  // the start control
+    if (!game.waitForLog("scene: Home", 30)) return "the start control did not lead home";
+    std::this_thread::sleep_for(seconds(3));
+    ClickReference(display, 800, 130);  // the decision button: her outfit is chosen, on to the songs
+    std::this_thread::sleep_for(seconds(2));
+    ClickReference(display, 540, 1380);  // the first song, chosen
+    std::this_thread::sleep_for(seconds(2));
+    ClickReference(display, 540, 1380);  // and confirmed
+    if (!game.waitForLog("scene: Playgame", 30)) return "the first song did not start";
+    if (!game.waitForLog("scene: Bonusgame", 300)) return "the performance did not lead to the bonus stage";
+    if (!WaitForBonusStageEnd(data, 120)) return "the bonus stage did not end";
+    std::this_thread::sleep_for(seconds(3));
+    ClickReference(display, 338, 550);  // the result panel's way home
+    if (!game.waitForLog("scene: Home", 30, 2)) return "the bonus result did not lead home";
+    std::this_thread::sleep_for(seconds(3));
+    return {};
+}
+
+void SceneChangeFrames(benchmark::State& state) {
     const GameDisplay window;
     if (!window.failure().empty()) {
         state.SkipWithError(window.failure().c_str());
         return;
     }
-    Display* display = window.get();
-    Longest longest;
-    std::string failure;
+    std::vector<Frame> frames;
     for (auto _ : state) {
         const TempFolder data;
-        const auto frames = data / "frames.log";
-        std::vector<std::string> args{GameBinary().string(), "--data-dir", data.path().string(),
-                                      "--renderer",          "software",   "--frame-log",
-                                      frames.string()};
-        if (change == Change::TitleToHome) {
-            bp::SettingsStore(data / "settings.db").setInt("Init", 2);  // past the tutorial
-        } else {
-            args.insert(args.end(), {"--play", "0:easy"});
+        const auto log = data / "frames.log";
+        if (const std::string failure = PlayARound(window.get(), data.path(), log); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
         }
-        {
-            Game game(args);
-            if (change == Change::TitleToHome) {
-                if (!game.waitForLog("scene: Title", 30)) failure = "the title was not reached";
-                std::this_thread::sleep_for(std::chrono::seconds(2));
-                ClickReference(display, 540, 260);  // the start control
-                if (failure.empty() && !game.waitForLog("scene: Home", 20))
-                    failure = "the start control did not lead home";
-            } else if (!game.waitForLog("scene: Playgame", 30)) {
-                failure = "the performance did not start";
-            }
-            std::this_thread::sleep_for(std::chrono::seconds(3));
+        frames = ReadFrames(log);
+    }
+    std::size_t from = 0;
+    for (const Change& change : kChanges) {
+        double interval = 0, work = 0;
+        if (!LongestAround(frames, change, from, interval, work)) {
+            state.SkipWithError((std::string("the frame log shows no change ") + change.name).c_str());
+            return;
         }
-        // Title → home: from a second into the title, so its fade out counts and its own start does not.
-        if (failure.empty())
-            longest = change == Change::TitleToHome ? LongestFrames(frames, "Title", 60)
-                                                    : LongestFrames(frames, "Playgame", 0);
+        state.counters[std::string(change.name) + "_interval_ms"] = interval;
+        state.counters[std::string(change.name) + "_work_ms"] = work;
     }
-    if (!failure.empty()) {
-        state.SkipWithError(failure.c_str());
-        return;
-    }
-    state.counters["longest_interval_ms"] = longest.interval;
-    state.counters["longest_work_ms"] = longest.work;
 }
 
-BENCHMARK_CAPTURE(SceneChangeFrames, title_to_home, Change::TitleToHome)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(SceneChangeFrames, start_to_performance, Change::StartToPerformance)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(SceneChangeFrames)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
