@@ -12,7 +12,9 @@ using bp::Color32;
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
 
-bool near(Color32 a, Color32 b) { return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2; }
+bool near(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+}
 
 class Cover : public RenderTest {
 protected:
@@ -44,15 +46,24 @@ TEST_F(Cover, AnythingLessThanAWholeOpaqueCoverLeavesWhatIsBeneathPainted) {
         std::function<void(bp::Renderer&)> over;
     };
     const Case cases[] = {
-        {"see-through", [](bp::Renderer& r) { r.drawRect({0, 0, 90, 160}, Color{0, 0, 1, 0.5f}); }},
-        {"short of the corner", [](bp::Renderer& r) { r.drawRect({15, 0, 75, 160}, Color{0, 0, 1, 1}); }},
+        {"see-through",
+         [](bp::Renderer& r) {
+             r.drawRect({0, 0, 90, 160}, Color{0, 0, 1, 0.5f});
+         }},
+        {"short of the corner",
+         [](bp::Renderer& r) {
+             r.drawRect({15, 0, 75, 160}, Color{0, 0, 1, 1});
+         }},
         {"clipped away from the corner",
          [](bp::Renderer& r) {
              r.pushClip({30, 30, 60, 130});
              r.drawRect({0, 0, 90, 160}, Color{0, 0, 1, 1});
              r.popClip();
          }},
-        {"turned picture", [&](bp::Renderer& r) { r.drawSprite(opaque, {0, 0, 90, 160}, Color::white(), {.rotation = 90}); }},
+        {"turned picture",
+         [&](bp::Renderer& r) {
+             r.drawSprite(opaque, {0, 0, 90, 160}, Color::white(), {.rotation = 90});
+         }},
         {"picture kept to its shape",
          [&](bp::Renderer& r) {
              r.drawSprite(opaque, {0, 0, 90, 160}, Color::white(), {.preserveAspect = true});
@@ -61,8 +72,8 @@ TEST_F(Cover, AnythingLessThanAWholeOpaqueCoverLeavesWhatIsBeneathPainted) {
     for (const Case& c : cases) {
         drawUnder(c.over);
         const Color32 seen = target.pixelAtScreen(inCorner);
-        EXPECT_GT(seen.r, 100) << c.name << ": the red corner is painted (" << int(seen.r) << " " << int(seen.g)
-                               << " " << int(seen.b) << ")";
+        EXPECT_GT(seen.r, 100) << c.name << ": the red corner is painted (" << int(seen.r) << " " << int(seen.g) << " "
+                               << int(seen.b) << ")";
     }
     // And a whole opaque picture covers like a rectangle.
     drawUnder([&](bp::Renderer& r) { r.drawSprite(opaque, {0, 0, 90, 160}); });
