@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # A new player's first hour in the real game window, with real clicks and keys
-# against a real ranking server on 127.0.0.1: the first launch leads through
-# the tutorial to the home screen; a song is cleared (autoplayed) with its bonus
-# stage; the second house and an outfit are bought; after a restart a song is
-# failed (no taps) and another resumed through its count-down, then given up
-# from the pause popup; the ranking dialog shows the player's row as the
-# server has it, with the earnings the game paid; English is chosen in the
-# settings; a comic is opened and a voice is played. After a restart the
-# money, purchases, clear mark, language and ranking are as they were, and
-# the server holds each record once.
+# against a real ranking server on 127.0.0.1: the first launch leads to the
+# tutorial, which the player leaves with its back control and finds again from
+# home's How to Play button, then plays to the home screen; one tap leads from
+# home to the songs, where a locked tab says what unlocks it and the notice
+# goes by itself; a song is cleared (autoplayed) with its bonus stage; the
+# second house and an outfit are bought; after a restart a song is failed (no
+# taps) and another resumed through its count-down, then given up from the
+# pause popup; the ranking dialog shows the player's row as the server has it,
+# with the earnings the game paid; English is chosen in the settings;
+# a comic is opened and a voice is played. After a restart the money,
+# purchases, clear mark, language and ranking are as they were, and the server
+# holds each record once.
 # Every step checks the scene in the game's log and a caption or button of the
 # screen against its picture in assets/, and keeps a capture in $E2E_KEEP.
 # usage: first_hour_test.sh GAME SERVER
@@ -46,11 +49,15 @@ TUTORIAL_EXPLAIN=$(in_box playgame .tutorial.panel $(center playgame .tutorial.e
 TUTORIAL_EXPLAIN_SIZE=$(size playgame .tutorial.explain.size)
 TUTORIAL_START=$(in_box playgame .tutorial.panel $(center playgame .tutorial.start))
 TUTORIAL_START_SIZE=$(size playgame .tutorial.startCaption.size)
+# The back control's caption sits at the middle of its button.
+TUTORIAL_BACK=$(in_box playgame .tutorial.panel $(center playgame .tutorial.back))
+TUTORIAL_BACK_SIZE=$(size playgame .tutorial.backCaption.size)
 
 MENU_CAPTION_SIZE=$(size home .menu.caption.size)
 # menu_caption BUTTON: the caption below a home menu button.
 menu_caption() { in_box home ".menu.$1" $(center home .menu.caption); }
 MENU_COMIC=$(center home .menu.comic); MENU_RANKING=$(center home .menu.ranking); MENU_SETTINGS=$(center home .menu.settings)
+MENU_TUTORIAL=$(center home .menu.tutorial)
 
 TO_HOUSE=$(center shops .clothView.toHouse); CLOTH_DECISION=$(center shops .clothView.decision)
 TO_CLOTH=$(center shops .houseView.toCloth)
@@ -73,6 +80,11 @@ song() {
               $1 * $(layout songselect '.list.step')))
 }
 SONG_DECISION=$(center songselect .decision)
+# The Normal tab in the top bar, and the caption of the notice below the tabs.
+NORMAL_TAB=$(at "$(layout songselect '.tabs.normal.center[0]')" $((TOP_BOTTOM + $(layout songselect '.tabs.normal.center[1]'))))
+read -r HINT_X HINT_Y < <(in_box songselect .tabs.unlockHint $(center songselect .tabs.unlockHint.caption))
+UNLOCK_HINT=$(at "$HINT_X" $((TOP_BOTTOM + HINT_Y)))
+UNLOCK_HINT_SIZE=$(size songselect .tabs.unlockHint.caption.size)
 # song_mark N: the clear mark's box on the Nth song's button.
 song_mark() {
     local x y
@@ -112,6 +124,10 @@ FIRST_SCORE=$(at $((PAGE_LEFT + LIST_X - ROW_W / 2 + SCORE_X)) $((PAGE_BOTTOM + 
 SETTINGS_TITLE=$(in_box settings .panel $(center settings .title)); SETTINGS_TITLE_SIZE=$(size settings .title.size)
 SETTINGS_CLOSE=$(in_box settings .panel $(center settings .close))
 ENGLISH=$(in_box settings .panel "$(layout settings '.rows.language.buttons[1]')" "$(layout settings '.rows.language.y')")
+TAP_ALONG_GUIDE=$(in_box settings .panel $(center settings .calibration.guide))
+TAP_ALONG_GUIDE_SIZE=$(size settings .calibration.guide.size)
+NOTE_KEY=$(in_box settings .panel $(layout settings '.keys.note.button | "\(.[0]) \(.[1])"'))
+KEY_NOTICE=$(in_box settings .panel $(center settings .keys.notice)); KEY_NOTICE_SIZE=$(size settings .keys.notice.size)
 
 COMIC_TITLE=$(center comics .title); COMIC_TITLE_SIZE=$(size comics .title.size)
 JANUARY=$(at "$(layout comics '.months.columns[0]')" "$(layout comics '.months.top')")
@@ -202,6 +218,16 @@ shot tutorial Playgame
 caption tutorialExplain Japan $TUTORIAL_EXPLAIN $TUTORIAL_EXPLAIN_SIZE "the tutorial panel's explanation"
 caption tutorialStart Japan $TUTORIAL_START $TUTORIAL_START_SIZE "the tutorial panel's start button"
 [ "$(stored Init)" = 2 ] || e2e_fail "the first tutorial left Init at $(stored Init)"
+caption back Japan $TUTORIAL_BACK $TUTORIAL_BACK_SIZE "the tutorial panel's back control"
+
+# The player backs out of How to Play before playing, and finds it again at home.
+then_scene Home 30 click $TUTORIAL_BACK
+shot home-from-tutorial Home
+caption tutorial Japan $(menu_caption tutorial) $MENU_CAPTION_SIZE "the home screen's How to Play button"
+[ "$(stored Money)" = 1000 ] || e2e_fail "leaving the tutorial changed the money to $(stored Money)"
+then_scene Playgame 30 click $MENU_TUTORIAL
+shot tutorial-again Playgame
+caption tutorialStart Japan $TUTORIAL_START $TUTORIAL_START_SIZE "the tutorial panel from home"
 
 then_scene Home 180 click $TUTORIAL_START
 shot home Home
@@ -214,6 +240,13 @@ caption ranking Japan $(menu_caption ranking) $MENU_CAPTION_SIZE "the home scree
 act $CLOTH_DECISION
 shot songs Home
 caption selectSong Japan $SONG_TITLE $SONG_TITLE_SIZE "the song list's title"
+# A new player's Normal tab is locked: a tap on it says what unlocks it, for a while.
+click $NORMAL_TAB
+e2e_wait_sprite 5 $UNLOCK_HINT $UNLOCK_HINT_SIZE "$ASSETS/TextImage/Japan/unlockHint.png" ||
+    e2e_fail "the locked tab's notice did not show"
+keep locked-tab
+hint_gone() { ! e2e_shows_sprite $UNLOCK_HINT $UNLOCK_HINT_SIZE "$ASSETS/TextImage/Japan/unlockHint.png"; }
+e2e_wait_for 15 hint_gone || e2e_fail "the locked tab's notice stayed"
 act $(song 0)
 then_scene Playgame 30 click $SONG_DECISION
 e2e_wait_sprite 60 $NOTE_CAPTION $NOTE_CAPTION_SIZE "$ASSETS/TextImage/Japan/tap.png" ||
@@ -335,10 +368,19 @@ act $RANKING_CLOSE
 click $MENU_SETTINGS
 shot settings Home
 caption settings Japan $SETTINGS_TITLE $SETTINGS_TITLE_SIZE "the settings panel's title"
+caption tapAlongHint Japan $TAP_ALONG_GUIDE $TAP_ALONG_GUIDE_SIZE "Tap Along's instruction"
 click $ENGLISH
 e2e_wait_for 5 stored_is Language 1 || e2e_fail "English was not stored (Language $(stored Language))"
 shot settings-english Home
 caption settings English $SETTINGS_TITLE $SETTINGS_TITLE_SIZE "the settings panel's title in English"
+caption tapAlongHint English $TAP_ALONG_GUIDE $TAP_ALONG_GUIDE_SIZE "Tap Along's instruction in English"
+# The dodge key offered to the tap key's row is refused, and the notice says why.
+click $NOTE_KEY
+e2e_key j
+e2e_wait_sprite 5 $KEY_NOTICE $KEY_NOTICE_SIZE "$ASSETS/TextImage/English/keyTakenByDodge.png" ||
+    e2e_fail "a key taken by the other button was refused without a notice"
+keep key-taken
+[ -z "$(stored KeyNote)" ] || e2e_fail "the refused key was stored as $(stored KeyNote)"
 click $SETTINGS_CLOSE
 shot home-english Home
 caption settings English $(menu_caption settings) $MENU_CAPTION_SIZE "the home screen's settings button in English"
