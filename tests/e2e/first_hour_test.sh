@@ -375,7 +375,7 @@ shot settings-english Home
 caption settings English $SETTINGS_TITLE $SETTINGS_TITLE_SIZE "the settings panel's title in English"
 caption tapAlongHint English $TAP_ALONG_GUIDE $TAP_ALONG_GUIDE_SIZE "Tap Along's instruction in English"
 # The dodge key offered to the tap key's row is refused, and the notice says why.
-click $NOTE_KEY
+act $NOTE_KEY
 e2e_key j
 e2e_wait_sprite 5 $KEY_NOTICE $KEY_NOTICE_SIZE "$ASSETS/TextImage/English/keyTakenByDodge.png" ||
     e2e_fail "a key taken by the other button was refused without a notice"
