@@ -8,7 +8,9 @@
 # second house and an outfit are bought; after a restart a song is failed (no
 # taps) and another resumed through its count-down, then given up from the
 # pause popup; the ranking dialog shows the player's row as the server has it,
-# with the earnings the game paid; English is chosen in the settings;
+# with the earnings the game paid; English is chosen in the settings, where
+# Tap Along says what to do and a key taken by the other button is refused
+# with a notice;
 # a comic is opened and a voice is played. After a restart the money,
 # purchases, clear mark, language and ranking are as they were, and the server
 # holds each record once.
