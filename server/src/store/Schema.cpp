@@ -209,10 +209,14 @@ const std::string checkRecord = "SELECT EXISTS (" + findRecord +
                                 "), (SELECT received_at FROM records WHERE user_id = $1 "
                                 "ORDER BY received_at DESC LIMIT 1 OFFSET $3)";
 
+// Lateral subqueries, so that each record is looked up by the index (an EXISTS per row could be planned as
+// one hash of the whole table).
 const std::string checkRecords =
-    "SELECT EXISTS (SELECT 1 FROM records r WHERE r.user_id = t.u AND r.total_play_stage = t.s), "
-    "(SELECT received_at FROM records r WHERE r.user_id = t.u ORDER BY received_at DESC LIMIT 1 OFFSET t.o) "
-    "FROM unnest($1::text[], $2::bigint[], $3::bigint[]) WITH ORDINALITY AS t(u, s, o, i) ORDER BY t.i";
+    "SELECT f.found IS NOT NULL, l.received_at "
+    "FROM unnest($1::text[], $2::bigint[], $3::bigint[]) WITH ORDINALITY AS t(u, s, o, i) "
+    "LEFT JOIN LATERAL (SELECT 1 AS found FROM records r WHERE r.user_id = t.u AND r.total_play_stage = t.s "
+    "LIMIT 1) f ON TRUE LEFT JOIN LATERAL (SELECT received_at FROM records r WHERE r.user_id = t.u "
+    "ORDER BY received_at DESC LIMIT 1 OFFSET t.o) l ON TRUE ORDER BY t.i";
 
 namespace {
 
