@@ -3,16 +3,19 @@
 // difficulty, the counts and the score the rules' judge gives, the bonus
 // stage's result and the "performance" field with every tap, so that each
 // record the benchmark posts is judged again by the server and accepted.
-// The play is a player's, not a perfect one: taps spread up to 90 ms around
-// their notes after a 30 ms input offset, a few notes missed, a few tapped
-// far off; the song is cleared and the bonus stage collects 35 pieces.
+// Each play is a player's, not a perfect one: taps spread up to 90 ms around
+// their notes after a 30 ms input offset, about 3% of the notes missed and 2%
+// tapped far off; the song is cleared and the bonus stage collects 30 to 44
+// pieces. PLAYS plays (default 16), a line each, each its own draw, so that
+// the records' scores and earnings differ as players' do.
 //
-//   bench-server-record_form assets/Charts/Chart_2007.json > record.form
+//   bench-server-record_form assets/Charts/Chart_2007.json [PLAYS] > record.form
 //
 // The chart's number is taken from its file name (Chart_<number>.json).
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -40,11 +43,12 @@ std::string FormEncoded(const std::string& text) {
     return encoded;
 }
 
-rules::PlayLog PlayedBy(const rules::ChartFile& chart, int number) {
+rules::PlayLog PlayedBy(const rules::ChartFile& chart, int number, unsigned draw) {
     constexpr double kOffsetMs = 30;
-    std::mt19937 random(21);
+    std::mt19937 random(draw);
     std::uniform_real_distribution<double> spread(-90, 90);
-    rules::PlayLog log{number, rules::FromMs(kOffsetMs), {}, {24, 9, 2}};
+    const int coins = 20 + static_cast<int>(random() % 10), bills = 8 + static_cast<int>(random() % 3);
+    rules::PlayLog log{number, rules::FromMs(kOffsetMs), {}, {coins, bills, static_cast<int>(random() % 3)}};
     for (const rules::ChartNote& note : chart.notes) {
         const unsigned roll = random() % 100;
         if (roll < 3) continue;                              // missed
@@ -59,37 +63,41 @@ rules::PlayLog PlayedBy(const rules::ChartFile& chart, int number) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: bench-server-record_form CHART_FILE > FORM_FILE\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: bench-server-record_form CHART_FILE [PLAYS] > FORM_FILE\n";
         return 2;
     }
     const std::string path = argv[1];
+    const int plays = argc == 3 ? std::atoi(argv[2]) : 16;
     const auto name = path.rfind("Chart_");
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();
-    if (!file || name == std::string::npos) {
-        std::cerr << path << ": not a readable chart file named Chart_<number>.json\n";
+    if (!file || name == std::string::npos || plays < 1) {
+        std::cerr << path << ": not a readable chart file named Chart_<number>.json, or no plays asked for\n";
         return 1;
     }
     const rules::ChartFile chart = rules::ReadChartFile(text.str());
-    const rules::PlayLog log = PlayedBy(chart, std::stoi(path.substr(name + 6)));
-    if (auto problem = rules::CheckTaps(chart.notes, log.taps, log.inputOffset)) {
-        std::cerr << path << ": the taps made are refused: " << *problem << "\n";
-        return 1;
+    for (int play = 0; play < plays; ++play) {
+        const rules::PlayLog log = PlayedBy(chart, std::stoi(path.substr(name + 6)), 21 + static_cast<unsigned>(play));
+        if (auto problem = rules::CheckTaps(chart.notes, log.taps, log.inputOffset)) {
+            std::cerr << path << ": the taps of play " << play << " are refused: " << *problem << "\n";
+            return 1;
+        }
+        const rules::PerformanceResult judged =
+            rules::JudgePerformance(chart.notes, rules::LevelOf(chart.level), log.taps, log.inputOffset);
+        if (!judged.cleared) {
+            std::cerr << path << ": play " << play << " does not clear the song\n";
+            return 1;
+        }
+        std::cout << "playmusic=" << FormEncoded(chart.title) << "&difficulty=" << FormEncoded(chart.level)
+                  << "&score=" << static_cast<long long>(judged.finalScore)
+                  << "&numberofsuccesses=" << judged.tally.successes << "&numberoffailures=" << judged.tally.failures
+                  << "&numberofavoidances=" << judged.tally.avoidances << "&bonusstageresult=" << log.pieces.points()
+                  << "&performance=" << rules::EncodePlayLog(log) << "\n";
+        std::cerr << chart.title << " " << chart.level << " play " << play << ": " << chart.notes.size() << " notes, "
+                  << log.taps.size() << " taps; " << judged.tally.successes << " successes, " << judged.tally.failures
+                  << " failures, max combo " << judged.tally.maxCombo << ", score " << judged.finalScore << ", bonus "
+                  << log.pieces.points() << "\n";
     }
-    const rules::PerformanceResult judged =
-        rules::JudgePerformance(chart.notes, rules::LevelOf(chart.level), log.taps, log.inputOffset);
-    if (!judged.cleared) {
-        std::cerr << path << ": the play made does not clear the song\n";
-        return 1;
-    }
-    std::cout << "playmusic=" << FormEncoded(chart.title) << "&difficulty=" << FormEncoded(chart.level)
-              << "&score=" << static_cast<long long>(judged.finalScore)
-              << "&numberofsuccesses=" << judged.tally.successes << "&numberoffailures=" << judged.tally.failures
-              << "&numberofavoidances=" << judged.tally.avoidances << "&bonusstageresult=" << log.pieces.points()
-              << "&performance=" << rules::EncodePlayLog(log) << "\n";
-    std::cerr << chart.title << " " << chart.level << ": " << chart.notes.size() << " notes, " << log.taps.size()
-              << " taps; " << judged.tally.successes << " successes, " << judged.tally.failures
-              << " failures, max combo " << judged.tally.maxCombo << ", score " << judged.finalScore << "\n";
 }

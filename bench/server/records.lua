@@ -2,7 +2,8 @@
 -- a real performance the server judges again. Each record is a player of its own, as in a large
 -- player base where a player posts once a song, so the server's pacing (one record per player per
 -- song's length) never refuses one and runs as it does in service. The play's fields come from a
--- file written once by bench-server-record_form (a cleared performance of the longest hard chart):
+-- file written once by bench-server-record_form (cleared performances of the longest hard chart,
+-- one a line, which the records take in turn):
 --
 --   build/bench/server/bench-server-record_form assets/Charts/Chart_2007.json > record.form
 --   RECORD_FORM=record.form wrk -t4 -c32 -d10s --latency -s bench/server/records.lua http://127.0.0.1:8077
@@ -20,32 +21,39 @@ local function runPrefix()
    return (bytes:gsub(".", function(c) return string.format("%02x", string.byte(c)) end))
 end
 
-local function playFields()
+local function readPlays()
    local path = os.getenv("RECORD_FORM") or "record.form"
    local file = io.open(path, "r")
    if not file then
       io.stderr:write("records.lua: no " .. path .. " (RECORD_FORM): write it with bench-server-record_form\n")
       os.exit(2)
    end
-   local fields = file:read("*l")
+   local plays = {}
+   for line in file:lines() do
+      if not line:find("&performance=", 1, true) then
+         io.stderr:write("records.lua: a line of " .. path .. " holds no performance field\n")
+         os.exit(2)
+      end
+      table.insert(plays, line)
+   end
    file:close()
-   if not fields or not fields:find("&performance=", 1, true) then
-      io.stderr:write("records.lua: " .. path .. " holds no performance field\n")
+   if #plays == 0 then
+      io.stderr:write("records.lua: " .. path .. " is empty\n")
       os.exit(2)
    end
-   return fields
+   return plays
 end
 
+-- Read by every thread's script state.
+local plays = readPlays()
 -- Drawn in the main script state, handed to each thread by setup().
 local runOfMain = runPrefix()
-local playOfMain = playFields()
 local threads = {}
 local counter = 1
 
 function setup(thread)
    thread:set("id", counter)
    thread:set("run", runOfMain)
-   thread:set("play", playOfMain)
    table.insert(threads, thread)
    counter = counter + 1
 end
@@ -63,7 +71,7 @@ local headers = { ["Content-Type"] = "application/x-www-form-urlencoded" }
 function request()
    sent = sent + 1
    local user = "w" .. run .. "t" .. id .. "x" .. sent
-   local body = "userid=" .. user .. "&totalplaystage=" .. sent .. player .. play
+   local body = "userid=" .. user .. "&totalplaystage=" .. sent .. player .. plays[sent % #plays + 1]
    return wrk.format("POST", "/rhythm/rhythmRecord.php", headers, body)
 end
 

@@ -4,8 +4,8 @@
 # temporary folder, run as the postgres user when this is root). Each program process and wrk are pinned
 # to cores of their own, printed with the figures and the load average before each; PostgreSQL runs on
 # any core. Every record carries a cleared performance of the longest hard chart (Chart_2007, 519
-# notes), judged again by the server, which runs with its defaults (judging and pacing on); the run
-# fails if any record is refused.
+# notes; 16 plays in turn, so that scores and earnings differ), judged again by the server, which runs
+# with its defaults (judging and pacing on); the run fails if any record is refused.
 #
 #   bench/server/records_wrk.sh [BUILD_DIR]     (default build; run from the repository's top)
 #
