@@ -87,9 +87,14 @@ run_wrk "$port" "$pid"
 
 mkdir "$work/pg" && chown "$(stat -c %u "$work")" "$work/pg"
 $as_postgres "$pgbin/initdb" -D "$work/pg" -A trust -U postgres -N -E UTF8 --locale=C >"$work/initdb.log" 2>&1
+# A port another cluster on this machine holds is passed over.
 pgport=$(( $$ % 20000 + 30000 ))
-$as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w -t 60 \
-    -o "-k $work -p $pgport -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
+for try in 1 2 3 4 5; do
+    $as_postgres "$pgbin/pg_ctl" -D "$work/pg" -l "$work/pg.log" -w -t 60 \
+        -o "-k $work -p $pgport -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null && break
+    [ "$try" = 5 ] && { echo "PostgreSQL did not start: $(tail -3 "$work/pg.log")" >&2; exit 1; }
+    pgport=$((pgport + 1))
+done
 for database in one three; do
     $as_postgres "$pgbin/psql" -h 127.0.0.1 -p "$pgport" -U postgres -qc "CREATE DATABASE $database" postgres
 done
