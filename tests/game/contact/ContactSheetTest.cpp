@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bonus/BonusManager.h"
 #include "game/homescene/HomeWorld.h"
 #include "game/online/DialogRanking.h"
 #include "game/online/GameServer.h"
@@ -33,6 +34,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace SystemConst = Common::SystemConst;
 using Language::LanguageConst;
 using namespace panelgeometry;
 
@@ -58,8 +60,8 @@ protected:
     ContactSheet() {
         world.engine.addSystem(&target.renderer());
         world.cm().Language = GetParam().language;
-        world.store.setInt(Common::SystemConst::Init, 2);
-        world.store.setString(Common::SystemConst::UserId, "player0001");
+        world.store.setInt(SystemConst::Init, 2);
+        world.store.setString(SystemConst::UserId, "player0001");
         fs::remove_all(folder());
         fs::create_directories(folder());
     }
@@ -232,14 +234,25 @@ TEST_P(ContactSheet, EveryScreenIsReachedAndDrawn) {
     settle(10);
     auto* play = world.engine.findOfType<PlayManager>();
     ASSERT_NE(play, nullptr);
+    play->successNum = 97;
+    play->failureNum = 23;
+    play->ojamaNum = 11;
+    play->maxcombo = 42;
     play->scoreResult = 1234;
     play->setResultNum();
     showResult();
     shoot("result failed");
 
+    // What a cleared performance leaves for the bonus stage's result.
+    world.store.setFloat(SystemConst::Score, 81000);
+    world.store.setInt(SystemConst::Successes, 180);
+    world.store.setInt(SystemConst::Failures, 6);
+    world.store.setInt(SystemConst::Avoidances, 24);
+    world.store.setInt(SystemConst::MAX_COMBO, 150);
     world.open(SceneNames::Bonusgame);
     settle(150);
     shoot("bonus stage");
+    world.engine.findOfType<BonusManager>()->setResultNum();
     showResult();
     shoot("result cleared (bonus)");
 
