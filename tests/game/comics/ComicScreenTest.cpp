@@ -18,6 +18,7 @@
 #include "game/scenes/FadeManager.h"
 #include "game/settings/LanguageManager.h"
 #include "game/state/CommonManager.h"
+#include "game/support/DrawnPixels.h"
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
 #include "platform/app/OffscreenTarget.h"
@@ -171,17 +172,7 @@ TEST_F(ComicScreenTest, TheDrawnSpeechAndMonthFollowASwitchOfLanguage) {
     Tap("Jan");
     Step(30);
     const auto shot = [&](const bp::Image& image) {
-        const bp::RectF box = image.object().get<bp::RectTransform>()->screenRect();
-        std::vector<bp::Color32> pixels;
-        for (float x = box.x; x < box.xMax(); x += 2)
-            for (float y = box.y; y < box.yMax(); y += 2) pixels.push_back(target.pixelAtScreen({x, y}));
-        return pixels;
-    };
-    const auto differing = [](const std::vector<bp::Color32>& a, const std::vector<bp::Color32>& b) {
-        int n = 0;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            n += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60;
-        return n;
+        return gametest::DrawnOver(target, image.object().get<bp::RectTransform>()->screenRect());
     };
     const auto englishPanel = shot(*comics.ComicImages[0]);
     const auto englishMonth = shot(*comics.MonthTitle);
@@ -191,8 +182,8 @@ TEST_F(ComicScreenTest, TheDrawnSpeechAndMonthFollowASwitchOfLanguage) {
     game.engine.find("LanguageManager")->get<LanguageManager>()->ChangeLanguage(Language::LanguageConst::JAPAN);
     Step();
     EXPECT_EQ(Lines(comics), Expected("TextImage/Japan/comic/Jan/", ""));
-    EXPECT_GT(differing(englishPanel, shot(*comics.ComicImages[0])), 40) << "the bubble's words changed";
-    EXPECT_GT(differing(englishMonth, shot(*comics.MonthTitle)), 40) << "the month's name changed";
+    EXPECT_GT(gametest::Differing(englishPanel, shot(*comics.ComicImages[0])), 40) << "the bubble's words changed";
+    EXPECT_GT(gametest::Differing(englishMonth, shot(*comics.MonthTitle)), 40) << "the month's name changed";
     if (const char* folder = std::getenv("BEATPURSE_SHOTS"))
         target.savePng(std::filesystem::path(folder) / "comic-ja.png");
     game.engine.removeSystem(&target.renderer());

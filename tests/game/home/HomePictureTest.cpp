@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "game/home/HomeWorld.h"
+#include "game/support/DrawnPixels.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -73,11 +74,7 @@ TEST_F(HomePicture, TheHouseBuyPopupNamesTheHouseInThePlayersLanguage) {
     const bp::Image& name = *world.house().PopupName;
     EXPECT_FALSE(name.enabled());
     const auto drawnOverName = [&] {
-        const bp::RectF box = bp::Canvas::rootOf(name.object())->canvasToScreen(name.canvasRect());
-        std::vector<bp::Color32> pixels;
-        for (float x = box.x + 1; x < box.xMax(); x += 3)
-            for (float y = box.y + 1; y < box.yMax(); y += 3) pixels.push_back(target.pixelAtScreen({x, y}));
-        return pixels;
+        return gametest::DrawnOver(target, bp::Canvas::rootOf(name.object())->canvasToScreen(name.canvasRect()), 3);
     };
     const auto nameless = drawnOverName();
     world.Tap(world.button(world.popupPanel(), "Close"));
@@ -93,13 +90,7 @@ TEST_F(HomePicture, TheHouseBuyPopupNamesTheHouseInThePlayersLanguage) {
         ASSERT_TRUE(world.popupOpen());
         EXPECT_TRUE(name.enabled());
         EXPECT_EQ(HomeWorld::PathOf(name.sprite), "TextImage/English/" + houseName);
-        const auto named = drawnOverName();
-        int changed = 0;
-        for (std::size_t k = 0; k < named.size(); ++k)
-            changed += std::abs(named[k].r - nameless[k].r) + std::abs(named[k].g - nameless[k].g) +
-                           std::abs(named[k].b - nameless[k].b) >
-                       60;
-        EXPECT_GT(changed, 100) << "the name is drawn over the popup";
+        EXPECT_GT(gametest::Differing(drawnOverName(), nameless), 100) << "the name is drawn over the popup";
         save(("house-popup-" + houseName + ".png").c_str());
         world.Tap(world.button(world.popupPanel(), "Close"));
         world.Settle();

@@ -12,6 +12,7 @@
 #include "game/online/RankingStandIn.h"
 #include "game/state/MoneyScript.h"
 #include "game/state/StoreKeys.h"
+#include "game/support/DrawnPixels.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/ui/RectTransform.h"
 
@@ -165,13 +166,8 @@ TEST_F(RankingDialogTest, TheIconPageStandsAloneAndTheFocusedNameShowsItsCaret) 
     Settle();
     std::vector<bp::Object*> rankingParts{&dialog.titleText->object(), &dialog.todayButton->object(),
                                           &dialog.yesterdayButton->object(), &dialog.alldayButton->object()};
-    // What is drawn over a part's rectangle, on a grid.
     const auto drawnOver = [&](bp::Object& part) {
-        const bp::RectF box = part.get<bp::RectTransform>()->screenRect();
-        std::vector<bp::Color32> pixels;
-        for (float x = box.x + 1; x < box.xMax(); x += 2)
-            for (float y = box.y + 1; y < box.yMax(); y += 2) pixels.push_back(target.pixelAtScreen({x, y}));
-        return pixels;
+        return gametest::DrawnOver(target, part.get<bp::RectTransform>()->screenRect());
     };
     std::vector<std::vector<bp::Color32>> withList;
     for (bp::Object* part : rankingParts) withList.push_back(drawnOver(*part));
@@ -199,13 +195,7 @@ TEST_F(RankingDialogTest, TheIconPageStandsAloneAndTheFocusedNameShowsItsCaret) 
     for (std::size_t i = 0; i < rankingParts.size(); ++i) {
         SCOPED_TRACE(rankingParts[i]->name);
         EXPECT_FALSE(rankingParts[i]->activeInHierarchy());
-        const auto now = drawnOver(*rankingParts[i]);
-        int changed = 0;
-        for (std::size_t k = 0; k < now.size(); ++k)
-            changed += std::abs(now[k].r - withList[i][k].r) + std::abs(now[k].g - withList[i][k].g) +
-                           std::abs(now[k].b - withList[i][k].b) >
-                       60;
-        EXPECT_GT(changed, 20) << "no longer drawn there";
+        EXPECT_GT(gametest::Differing(drawnOver(*rankingParts[i]), withList[i]), 20) << "no longer drawn there";
     }
 
     dialog.iconListDialog->object().getInChildren<IconChangeButton>()[3]->OnTapIcon();

@@ -10,6 +10,7 @@
 
 #include "SongSelectWorld.h"
 #include "game/settings/LanguageManager.h"
+#include "game/support/DrawnPixels.h"
 #include "layouts/SceneData.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/ui/Canvas.h"
@@ -85,13 +86,7 @@ TEST(SongSelectPicture, EachTitlePlateIsDrawnInThePlayersLanguage) {
     const auto plate = [&](const std::string& song) -> const bp::Image& {
         return *world.Part(song, MusicManager::MUSIC_NAME_NUM).get<bp::Image>();
     };
-    const auto drawn = [&](const bp::Image& image) {
-        const bp::RectF box = OnScreen(image.object());
-        std::vector<bp::Color32> pixels;
-        for (float x = box.x + 1; x < box.xMax(); x += 2)
-            for (float y = box.y + 1; y < box.yMax(); y += 2) pixels.push_back(target.pixelAtScreen({x, y}));
-        return pixels;
-    };
+    const auto drawn = [&](const bp::Image& image) { return gametest::DrawnOver(target, OnScreen(image.object())); };
     for (const auto& [name, button] : songs.MusicBtnObjs) {
         SCOPED_TRACE(name);
         const bp::Image& shown = plate(name);
@@ -109,12 +104,7 @@ TEST(SongSelectPicture, EachTitlePlateIsDrawnInThePlayersLanguage) {
     world.step();
     EXPECT_EQ(PathOf(plate(japaneseNamed).sprite), "TextImage/Japan/songMagicalRadical");
     const auto japanese = drawn(plate(japaneseNamed));
-    int changed = 0;
-    for (std::size_t k = 0; k < english.size(); ++k)
-        changed += std::abs(english[k].r - japanese[k].r) + std::abs(english[k].g - japanese[k].g) +
-                       std::abs(english[k].b - japanese[k].b) >
-                   60;
-    EXPECT_GT(changed, 50) << "the drawn title changed with the language";
+    EXPECT_GT(gametest::Differing(english, japanese), 50) << "the drawn title changed with the language";
     world.engine.removeSystem(&target.renderer());
 }
 
