@@ -87,10 +87,12 @@ void drawCaption(cairo_t* cr, const Caption& caption, Lang lang) {
 void loadingIllustration(cairo_t* cr, Lang lang) {
     roundedRect(cr, 20, 20, 860, 860, 80);
     paint(cr, vertical(20, 880, hex(0xfff8fc), hex(0xffe0ee)), hex(0xff8fc0), 12);
-    for (int i = 0; i < 8; ++i) {
-        heart(cr, 110 + i * 100, 90 + (i % 2) * 30, 20);
-        paint(cr, solid(hex(0xffc0d8)));
-    }
+    // Hearts along the top and, mirrored, the bottom of the card.
+    for (int i = 0; i < 8; ++i)
+        for (double y : {90.0 + (i % 2) * 30, 810.0 - (i % 2) * 30}) {
+            heart(cr, 110 + i * 100, y, 20);
+            paint(cr, solid(hex(0xffc0d8)));
+        }
     const int outfits[] = {0, 9, 6, 2};
     drawGirl(cr, outfitLook(outfits[int(lang)]), Face::Grin, 250, 150, 0.62);
 }
