@@ -6,7 +6,6 @@
 #include "game/settings/LanguageManager.h"
 #include "game/shop/RequiredFields.h"
 #include "game/state/CommonManager.h"
-#include "game/state/LanguageConst.h"
 #include "game/state/SaveEvent.h"
 #include "game/state/StoreKeys.h"
 #include "game/widgets/PopUpButton.h"
