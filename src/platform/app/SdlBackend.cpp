@@ -28,6 +28,10 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// A window away from the player (no focus, minimised, in the background)
+// whose picture holds still is looked at this often.
+constexpr int kStillAwayFrameRate = 10;
+
 // Auto picks GL unless the display's GL rasterises on the processor itself.
 RendererChoice resolve(RendererChoice choice) {
     if (choice != RendererChoice::Auto) return choice;
@@ -66,6 +70,8 @@ struct SdlBackend::Impl {
     std::optional<WindowSystemInputTime> systemInput;
     SteadyClock::time_point lastFrame{};
     SteadyClock::time_point nextFrame{};
+    bool away = false;
+    bool back = false;  // the window came back during this frame's wait
 
     ~Impl() {
         if (hookedInput && Input::current() == hookedInput) Input::setTextInputHook({});
@@ -123,7 +129,7 @@ struct SdlBackend::Impl {
     // Sleeps until the deadline, but takes each event as it arrives, so its
     // time is known to the millisecond whatever the window system says.
     void waitUntil(SteadyClock::time_point deadline) {
-        for (auto now = SteadyClock::now(); now < deadline; now = SteadyClock::now()) {
+        for (auto now = SteadyClock::now(); now < deadline && !back; now = SteadyClock::now()) {
             const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
             SDL_Event e;
             if (whole < 1) std::this_thread::sleep_until(deadline);
@@ -151,6 +157,12 @@ struct SdlBackend::Impl {
         });
     }
 
+    void focus(bool gained, Uint32 sdlMilliseconds) {
+        back = back || (gained && away);
+        away = !gained;
+        Input::injectFocus(gained, timestamp(sdlMilliseconds));
+    }
+
     void handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
@@ -163,12 +175,11 @@ struct SdlBackend::Impl {
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                     renderer->invalidate();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    Input::injectFocus(false, timestamp(e.window.timestamp));
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    Input::injectFocus(true, timestamp(e.window.timestamp));
+                    focus(false, e.window.timestamp);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true, e.window.timestamp);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: Input::injectFocus(false, timestamp(e.common.timestamp)); break;
-            case SDL_APP_DIDENTERFOREGROUND: Input::injectFocus(true, timestamp(e.common.timestamp)); break;
+            case SDL_APP_WILLENTERBACKGROUND: focus(false, e.common.timestamp); break;
+            case SDL_APP_DIDENTERFOREGROUND: focus(true, e.common.timestamp); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -253,14 +264,17 @@ bool SdlBackend::pumpEvents() {
 }
 
 float SdlBackend::nextFrameDelta() {
-    const int fps = Time::targetFrameRate();
+    const bool stillAway = impl_->away && !impl_->renderer->drewLastFrame();
+    const int fps = stillAway ? kStillAwayFrameRate : Time::targetFrameRate();
     const auto period =
         std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(1.0 / (fps > 0 ? fps : 60)));
+    impl_->back = false;
     impl_->nextFrame += period;
     auto now = SteadyClock::now();
     if (impl_->nextFrame < now) impl_->nextFrame = now;  // fell behind: do not rush to catch up
     impl_->waitUntil(impl_->nextFrame);
     now = SteadyClock::now();
+    if (impl_->back) impl_->nextFrame = now;  // the player is back: frames at their rate from now
     const float delta = std::chrono::duration<float>(now - impl_->lastFrame).count();
     impl_->lastFrame = now;
     return delta;
