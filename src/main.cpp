@@ -36,6 +36,7 @@
 #include "platform/input/Input.h"
 #include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Sprite.h"
 #include "platform/res/LimitedJson.h"
 #include "platform/res/Resources.h"
@@ -156,6 +157,7 @@ int main(int argc, char** argv) {
         GameServer::SetConfiguredAddress(config.server);
         GameServer::SetBaseAddress(options.server);
         bp::Log::info("game server: " + GameServer::BaseAddress());
+        bp::Screen::setInsets(options.safeArea);
         layouts::RegisterScenes(engine.scenes());
         engine.scenes().setSynchronousDecoding(options.headless);
         // A window shows every frame: a scene change is spread over frames so none is long.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace launcher {
 namespace {
@@ -12,6 +13,23 @@ template <class T>
 bool parseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size();
+}
+
+// "TOP,RIGHT,BOTTOM,LEFT" or "TOP,RIGHT,BOTTOM,LEFT,CORNER": pixels, none negative.
+bool parseInsets(const std::string& text, bp::ScreenInsets& out) {
+    std::vector<float> parts;
+    for (std::size_t start = 0;;) {
+        const auto comma = text.find(',', start);
+        float part = 0;
+        if (!parseNumber(text.substr(start, comma - start), part) || !(part >= 0 && part <= 100000)) return false;
+        parts.push_back(part);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (parts.size() != 4 && parts.size() != 5) return false;
+    parts.resize(5);
+    out = {parts[0], parts[1], parts[2], parts[3], parts[4]};
+    return true;
 }
 
 bool parsePlay(const std::string& text, Options& o) {
@@ -132,6 +150,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 result.error = "--window-size needs WIDTHxHEIGHT";
                 break;
             }
+        } else if (arg == "--safe-area") {
+            if (!value(v)) break;
+            if (!parseInsets(v, o.safeArea)) {
+                result.error = "--safe-area needs TOP,RIGHT,BOTTOM,LEFT pixels, and optionally ,CORNER (a radius)";
+                break;
+            }
         } else {
             result.error = "unknown option: " + arg;
             break;
@@ -162,6 +186,10 @@ std::string UsageText() {
            "                    the delta given to the game in milliseconds, and the scene on screen\n"
            "  --window-size WxH\n"
            "                    size of the window, or of the headless picture (default 540x960)\n"
+           "  --safe-area TOP,RIGHT,BOTTOM,LEFT[,CORNER]\n"
+           "                    pretend a notch, system bars and rounded corners of that many pixels\n"
+           "                    (CORNER: their radius) take the picture's edges: every screen keeps\n"
+           "                    its controls inside the rest (default: what the platform reports, none)\n"
            "  --audio-latency MS\n"
            "                    milliseconds to add to the latency the sound device reports, where it\n"
            "                    is wrong (as measured with bench-engine-audio_sink_clock_bench)\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/app/RendererChoice.h"
+#include "platform/render/Screen.h"
 
 namespace launcher {
 
@@ -22,6 +23,7 @@ struct Options {
     std::filesystem::path frameLog;    // a line of timings a frame
     int windowWidth = 540;             // the window, or the headless picture when drawn
     int windowHeight = 960;
+    bp::ScreenInsets safeArea;  // what a simulated notch and rounded corners take from the picture
     // A performance straight away: "--play SONG:DIFFICULTY".
     std::optional<int> playSong;  // song index 0..9
     int playDifficulty = 0;       // 0 easy, 1000 normal, 2000 hard

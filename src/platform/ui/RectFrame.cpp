@@ -13,25 +13,42 @@ namespace bp {
 RectFrame RectFrame::ofCanvas(Vec2 size) { return {{0, 0, size.x, size.y}, {0, 0}, {1, 1}}; }
 
 RectFrame RectFrame::child(const Object& child) const {
-    Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0};
+    Vec2 anchorMin{0, 0}, anchorMax{1, 1}, pivot{0.5f, 0.5f}, sizeDelta{0, 0}, fitSize{0, 0};
     if (const auto* rt = child.get<RectTransform>()) {
         anchorMin = rt->anchorMin;
         anchorMax = rt->anchorMax;
         pivot = rt->pivot;
         sizeDelta = rt->sizeDelta;
+        fitSize = rt->fitSize;
     }
     const Vec2 position = child.transform.position;
-    const float left = local.x + anchorMin.x * local.width + position.x - sizeDelta.x * pivot.x;
+    float left = local.x + anchorMin.x * local.width + position.x - sizeDelta.x * pivot.x;
     const float right = local.x + anchorMax.x * local.width + position.x + sizeDelta.x * (1 - pivot.x);
-    const float bottom = local.y + anchorMin.y * local.height + position.y - sizeDelta.y * pivot.y;
+    float bottom = local.y + anchorMin.y * local.height + position.y - sizeDelta.y * pivot.y;
     const float top = local.y + anchorMax.y * local.height + position.y + sizeDelta.y * (1 - pivot.y);
-    const float width = right - left, height = top - bottom;
+    float width = right - left, height = top - bottom;
+    // A fitted object keeps its own size and is scaled by `fit` instead.
+    Vec2 ownSize{width, height};
+    float fit = 1;
+    if (fitSize.x > 0 && fitSize.y > 0) {
+        fit = std::clamp(std::min(width / fitSize.x, height / fitSize.y), 0.0f, 1.0f);
+        left += (width - fitSize.x * fit) * pivot.x;
+        bottom += (height - fitSize.y * fit) * pivot.y;
+        width = fitSize.x * fit;
+        height = fitSize.y * fit;
+        ownSize = fitSize;
+    } else if (fitSize.x > 0) {
+        fit = std::clamp(width / fitSize.x, 0.0f, 1.0f);
+        left += (width - fitSize.x * fit) * pivot.x;
+        width = fitSize.x * fit;
+        ownSize = {fitSize.x, fit > 0 ? height / fit : 0};
+    }
     const Vec2 pivotPoint{left + pivot.x * width, bottom + pivot.y * height};
 
     RectFrame out;
-    out.local = {-pivot.x * width, -pivot.y * height, width, height};
+    out.local = {-pivot.x * ownSize.x, -pivot.y * ownSize.y, ownSize.x, ownSize.y};
     out.origin = toCanvas(pivotPoint);
-    out.scale = {scale.x * child.transform.scale.x, scale.y * child.transform.scale.y};
+    out.scale = {scale.x * child.transform.scale.x * fit, scale.y * child.transform.scale.y * fit};
     return out;
 }
 

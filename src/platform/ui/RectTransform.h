@@ -21,6 +21,13 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
+    // When set, the object is a rectangle of this size in its own units,
+    // scaled down uniformly (never up) to fit the rectangle its anchors and
+    // offsets span, and placed in the room left over by its pivot (0: left
+    // or bottom, 1: right or top): a layout authored at one size keeps its
+    // shape in a smaller area. A zero height fits the width alone: the object
+    // then spans the whole height.
+    Vec2 fitSize{0, 0};
 
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 position);

@@ -25,7 +25,10 @@ protected:
         engine->addSystem(&input);
         engine->addSystem(&events);
     }
-    ~UiTest() override { bp::Screen::setSize(1080, 1920); }
+    ~UiTest() override {
+        bp::Screen::setSize(1080, 1920);
+        bp::Screen::setInsets({});
+    }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {

@@ -86,6 +86,91 @@ TEST_F(Layout, NestedRectanglesFollowTheirParentsPositionAndScale) {
     expectRect(inGroup.get<bp::RectTransform>()->canvasRect(), {440, 910, 5, 5});
 }
 
+struct FitCase {
+    const char* name;
+    bp::Vec2 parentSize, pivot;
+    bp::RectF expected;  // the fitted 1080 × 1920 frame, in the parent's space
+};
+
+// A frame authored at 1080 × 1920 shrinks uniformly into a smaller parent and sits
+// where its pivot says; what is placed in it scales with it.
+TEST_F(Layout, FittedFrameKeepsItsShapeInsideAnyParent) {
+    const FitCase cases[] = {
+        {"same shape", {1080, 1920}, {0.5f, 0.5f}, {0, 0, 1080, 1920}},
+        {"shorter: narrowed and centred", {1080, 1800}, {0.5f, 0.5f}, {(1080 - 1012.5f) / 2, 0, 1012.5f, 1800}},
+        {"taller: centred", {1080, 2340}, {0.5f, 0.5f}, {0, 210, 1080, 1920}},
+        {"taller: kept to the top", {1080, 2340}, {0.5f, 1}, {0, 420, 1080, 1920}},
+        {"taller: kept to the bottom", {1080, 2340}, {0.5f, 0}, {0, 0, 1080, 1920}},
+        {"wider: centred", {1440, 1920}, {0.5f, 0.5f}, {180, 0, 1080, 1920}},
+        {"larger: not scaled up", {2160, 3840}, {0.5f, 0.5f}, {540, 960, 1080, 1920}},
+        {"nothing left", {0, 1920}, {0.5f, 0.5f}, {0, 960, 0, 0}},
+    };
+    bp::Object& root = canvas();
+    bp::Object& parent = bp::Object::create("parent", &root);
+    place(parent, 0, 0, 0, 0);
+    bp::Object& frame = bp::Object::create("frame", &parent);
+    auto& rect = frame.add<bp::RectTransform>();
+    rect.stretch();
+    rect.fitSize = {1080, 1920};
+    bp::Object& button = bp::Object::create("button", &frame);
+    place(button, 0, 1720, 1080, 200);  // the top bar of the frame
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent.get<bp::RectTransform>()->sizeDelta = c.parentSize;
+        rect.pivot = c.pivot;
+        expectRect(rect.canvasRect(), c.expected);
+        EXPECT_EQ(rect.rect().width, 1080);
+        const float scale = c.expected.width / 1080;
+        expectRect(button.get<bp::RectTransform>()->canvasRect(),
+                   {c.expected.x, c.expected.y + 1720 * scale, 1080 * scale, 200 * scale});
+    }
+}
+
+// A frame fitted by its width alone narrows with a narrower parent and spans
+// the parent's whole height, in its own (scaled) units.
+TEST_F(Layout, FrameFittedByWidthSpansTheParentsHeight) {
+    bp::Object& root = canvas();
+    bp::Object& parent = bp::Object::create("parent", &root);
+    place(parent, 0, 0, 540, 1500);
+    bp::Object& frame = bp::Object::create("frame", &parent);
+    auto& rect = frame.add<bp::RectTransform>();
+    rect.stretch();
+    rect.fitSize = {1080, 0};
+    expectRect(rect.canvasRect(), {0, 0, 540, 1500});
+    EXPECT_FLOAT_EQ(rect.rect().height, 3000);
+    parent.get<bp::RectTransform>()->sizeDelta = {1440, 1500};
+    expectRect(rect.canvasRect(), {180, 0, 1080, 1500});
+}
+
+struct InsetCase {
+    const char* name;
+    int width, height;
+    bp::ScreenInsets insets;
+    bp::RectF safeArea;
+};
+
+// Insets hold across changes of size; a rounded corner pushes the top or
+// bottom edge in until the safe area's corners are clear of it.
+TEST_F(Layout, SafeAreaLeavesOutTheInsetsAndTheRoundedCorners) {
+    const float r = 100;
+    const float clearAt30 = r - std::sqrt(r * r - (r - 30) * (r - 30));
+    const InsetCase cases[] = {
+        {"none", 1080, 1920, {}, {0, 0, 1080, 1920}},
+        {"notch", 1080, 1920, {120, 0, 0, 0}, {0, 0, 1080, 1800}},
+        {"notch on a tall phone", 1080, 2340, {120, 0, 0, 0}, {0, 0, 1080, 2220}},
+        {"notch and rounded corners", 1080, 1920, {120, 0, 0, 0, r}, {0, r, 1080, 1920 - 120 - r}},
+        {"corners with side insets", 1080, 1920, {0, 30, 0, 30, r}, {30, clearAt30, 1020, 1920 - 2 * clearAt30}},
+        {"side insets past the corners", 1536, 2048, {0, 120, 0, 120, r}, {120, 0, 1296, 2048}},
+        {"insets larger than the screen", 100, 100, {80, 0, 80, 0}, {0, 80, 100, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bp::Screen::setInsets(c.insets);
+        bp::Screen::setSize(c.width, c.height);
+        expectRect(bp::Screen::safeArea(), c.safeArea);
+    }
+}
+
 struct ScreenCase {
     const char* name;
     int width, height;
@@ -147,7 +232,8 @@ TEST_F(Layout, PanelAnchoredToTheSafeAreaCoversItOnEveryScreen) {
     for (const auto& sc : cases) {
         SCOPED_TRACE(sc.name);
         bp::Screen::setSize(sc.width, sc.height);
-        bp::Screen::setSafeArea(sc.safeArea);
+        const bp::RectF& a = sc.safeArea;
+        bp::Screen::setInsets({float(sc.height) - a.yMax(), float(sc.width) - a.xMax(), a.y, a.x});
         scaler.matchWidthOrHeight = sc.match;
         const bp::RectF area = bp::Screen::safeArea();
         panel.anchorMin = {area.x / sc.width, area.y / sc.height};

@@ -37,6 +37,19 @@ TEST(Options, InputOffsetOnlyWhenGiven) {
     EXPECT_EQ(ParseOptions({"--input-offset", "-12.5"}).options.inputOffsetMs, std::optional(-12.5f));
 }
 
+TEST(Options, SafeAreaInsetsAreNoneUnlessGiven) {
+    const bp::ScreenInsets none = ParseOptions({}).options.safeArea;
+    EXPECT_EQ(none.top + none.right + none.bottom + none.left + none.cornerRadius, 0);
+    const bp::ScreenInsets notch = ParseOptions({"--safe-area", "120,0,34.5,0"}).options.safeArea;
+    EXPECT_EQ(notch.top, 120);
+    EXPECT_EQ(notch.bottom, 34.5f);
+    EXPECT_EQ(notch.cornerRadius, 0);
+    const bp::ScreenInsets rounded = ParseOptions({"--safe-area=120,10,0,20,100"}).options.safeArea;
+    EXPECT_EQ(rounded.right, 10);
+    EXPECT_EQ(rounded.left, 20);
+    EXPECT_EQ(rounded.cornerRadius, 100);
+}
+
 TEST(Options, AValueAfterAnEqualsSignReadsAsTheNextWord) {
     EXPECT_EQ(ParseOptions({"--data-dir=saves/one"}).options.dataDir, "saves/one");
     EXPECT_EQ(ParseOptions({"--seconds=2.5", "--headless"}).options.seconds, std::optional(2.5));
@@ -67,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedOptions,
                                            RefusedCase{"offsetWithoutValue", {"--input-offset"}},
                                            RefusedCase{"frameLogWithoutValue", {"--frame-log"}},
                                            RefusedCase{"valueForAFlag", {"--headless=yes"}},
-                                           RefusedCase{"badValueAfterEquals", {"--seconds=soon"}}),
+                                           RefusedCase{"badValueAfterEquals", {"--seconds=soon"}},
+                                           RefusedCase{"safeAreaOfThreeSides", {"--safe-area", "1,2,3"}},
+                                           RefusedCase{"safeAreaOfSixNumbers", {"--safe-area", "1,2,3,4,5,6"}},
+                                           RefusedCase{"safeAreaNegative", {"--safe-area", "0,0,-1,0"}},
+                                           RefusedCase{"safeAreaEmptyPart", {"--safe-area", "0,,0,0"}},
+                                           RefusedCase{"safeAreaTrailingComma", {"--safe-area", "0,0,0,0,"}},
+                                           RefusedCase{"safeAreaWithoutValue", {"--safe-area"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,7 +12,10 @@ namespace {
 
 class LayoutFittingTest : public gametest::GameTest {
 protected:
-    ~LayoutFittingTest() override { bp::Screen::setSize(1080, 1920); }
+    ~LayoutFittingTest() override {
+        bp::Screen::setSize(1080, 1920);
+        bp::Screen::setInsets({});
+    }
 };
 
 TEST_F(LayoutFittingTest, MatchesTheHeightOnlyOnScreensWiderThanNineBySixteen) {
@@ -51,7 +54,8 @@ TEST_F(LayoutFittingTest, FitsThePanelIntoTheSafeArea) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bp::Screen::setSize(c.width, c.height);
-        bp::Screen::setSafeArea(c.safeArea);
+        const bp::RectF& a = c.safeArea;
+        bp::Screen::setInsets({float(c.height) - a.yMax(), float(c.width) - a.xMax(), a.y, a.x});
         bp::Object& panelObject = bp::Object::create("SafePanel");
         auto& panel = panelObject.add<bp::RectTransform>();
         panel.sizeDelta = {0, 0};
