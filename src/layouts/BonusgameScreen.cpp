@@ -4,6 +4,7 @@
 #include "game/bonus/ShowFor.h"
 #include "game/play/Resultdisplay.h"
 #include "layouts/BonusgameParts.h"
+#include "layouts/SceneData.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -15,7 +16,7 @@ namespace layouts::bonusgame {
 namespace {
 
 void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas) {
-    bp::Object& start = bp::Object::create("StartEffect", &canvas);
+    bp::Object& start = bp::Object::create("StartEffect", &SafeLayout(canvas));
     start.add<bp::RectTransform>().stretch();
     start.add<ShowFor>().seconds = data.number({"startEffect", "seconds"});
     AddImage("Title", start, data.box({"startEffect", "title"}), data.caption("bonusStage"));

@@ -148,8 +148,9 @@ void BuildComic(bp::Scene&) {
     bp::Object::create("Main Camera").add<bp::Camera>();
     bp::Object& canvas = ScreenCanvas(data.vec({"canvas", "referenceResolution"}));
     StretchedImage("Background", canvas, HomeBackdrop());
-    AddImage("Title", canvas, data.box({"title"}), data.caption("comic"));
-    bp::Button& home = AddButton("Home", canvas, data.box({"home"}), data.sprite({"ui", "icons", "home"}), nullptr);
+    bp::Object& layout = SafeLayout(canvas);
+    AddImage("Title", layout, data.box({"title"}), data.caption("comic"));
+    bp::Button& home = AddButton("Home", layout, data.box({"home"}), data.sprite({"ui", "icons", "home"}), nullptr);
     auto& toHome = home.object().add<LoadSceneScript>();
     toHome.sceneName = SceneNames::Home;
     SoundButton(home, [ref = bp::Ref<LoadSceneScript>(&toHome)] {
@@ -158,7 +159,7 @@ void BuildComic(bp::Scene&) {
 
     auto& comics = bp::Object::create("ComicManager").add<ComicManager>();
     PopUpButton& popup = BuildComicPopup(canvas, data, comics);
-    BuildMonths(canvas, data, comics, popup);
+    BuildMonths(layout, data, comics, popup);
     // The popup draws over the month buttons.
     popup.object().setSiblingIndex(canvas.children().size() - 1);
 }

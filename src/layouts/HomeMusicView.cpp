@@ -32,16 +32,6 @@ namespace {
 
 using Difficulty = MusicNum::MusicNumber::Difficulty;
 
-// A box of a fixed size held at one edge (or the centre) of the parent, so
-// the 9:16 layout keeps its edges on taller and wider screens.
-bp::RectTransform& Pinned(const char* name, bp::Object& parent, bp::Vec2 edge, bp::Vec2 size) {
-    auto& rect = bp::Object::create(name, &parent).add<bp::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = edge;
-    rect.sizeDelta = size;
-    rect.setAnchoredPosition({0, 0});
-    return rect;
-}
-
 // A button that makes the press sound (the popup-closing one for a closer).
 bp::Button& SoundingButton(const char* name, bp::Object& parent, const Json& box, SpritePtr sprite,
                            bool closesPopup = false) {
@@ -174,7 +164,7 @@ PopUpButton& BuildCoverPopup(bp::Object& view, const LayoutData& data, bp::Objec
     popup.Panel = dim.object().ref();
     popup.panel = &dim;
 
-    bp::Object& frame = Pinned("Frame", root, {0.5f, 0.5f}, data.vec({"coverPopup", "frame", "size"})).object();
+    bp::Object& frame = FittedFrame("Frame", SafeArea(root), data.vec({"coverPopup", "frame", "size"}), 0.5f);
     bp::Image& panel =
         AddImage("Panel", frame, data.box({"coverPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
@@ -258,9 +248,12 @@ bp::Object& BuildMusicView(bp::Object& canvas, HomeViewManager& views) {
     manager.LightStar = data.sprite({"ui", "starLight"});
     manager.BlackStar = data.sprite({"ui", "starBlack"});
 
-    BuildSongList(view, data, manager);
-    bp::Object& top = Pinned("Top", view, {0.5f, 1}, data.vec({"top", "size"})).object();
-    bp::Object& bottom = Pinned("Bottom", view, {0.5f, 0}, data.vec({"bottom", "size"})).object();
+    // The list runs between the top and bottom bars, all in the safe area,
+    // and narrows with them.
+    bp::Object& safe = SafeArea(view);
+    BuildSongList(FittedFrame("ListFrame", safe, {data.number({"list", "width"}), 0}, 0.5f), data, manager);
+    bp::Object& top = FittedFrame("Top", safe, data.vec({"top", "size"}), 1);
+    bp::Object& bottom = FittedFrame("Bottom", safe, data.vec({"bottom", "size"}), 0);
     PopUpButton& opener = BuildCoverPopup(view, data, managerObject, manager);
     BuildTop(top, data, manager, views);
     BuildBottom(bottom, data, manager, *opener.object().get<JacketClick>());

@@ -45,7 +45,8 @@ bp::Button& AddMenuButton(bp::Object& parent, const LayoutData& data, const char
     return button;
 }
 
-void BuildMenu(bp::Object& parent, const LayoutData& data) {
+// The settings panel lies over the whole of `fullScreen`.
+void BuildMenu(bp::Object& parent, bp::Object& fullScreen, const LayoutData& data) {
     bp::Button& tutorial = AddMenuButton(parent, data, "tutorial");
     auto& starter = tutorial.object().add<TutorialButton>();
     tutorial.onClick.add([ref = bp::Ref<TutorialButton>(&starter)] {
@@ -63,7 +64,7 @@ void BuildMenu(bp::Object& parent, const LayoutData& data) {
         if (ref) ref->LoadScene();
     });
     bp::Button& settings = AddMenuButton(parent, data, "settings");
-    settings.onClick.add([panel = bp::Ref<PopUpButton>(&BuildSettingsPanel(parent))] {
+    settings.onClick.add([panel = bp::Ref<PopUpButton>(&BuildSettingsPanel(fullScreen))] {
         if (panel) panel->PopUpActive();
     });
 }
@@ -103,8 +104,9 @@ void BuildHome(bp::Scene&) {
         views->musicView = BuildMusicView(*canvas, *views).ref();
         // The home music button and the menu belong to the home frame and hide with it.
         scenes.buildNext([data, music, views] {
-            AddHomeMusicButton(*views->homeView, *data, *music);
-            BuildMenu(*views->homeView, *data);
+            bp::Object& menu = SafeLayout(*views->homeView);
+            AddHomeMusicButton(menu, *data, *music);
+            BuildMenu(menu, *views->homeView, *data);
         });
     });
 }

@@ -53,15 +53,10 @@ bp::Object& Stretched(const char* name, bp::Object& parent) {
     return object;
 }
 
-// The authored 9:16 area, kept to the screen's top (1), middle (0.5) or
-// bottom (0) edge on a taller screen and centred on a wider one.
+// The authored 9:16 area in a parent that fills the safe area, kept to its
+// top (1), middle (0.5) or bottom (0) edge on a taller screen and centred on a wider one.
 bp::Object& EdgeFrame(const char* name, bp::Object& parent, const LayoutData& data, float edge) {
-    bp::Object& frame = bp::Object::create(name, &parent);
-    auto& rect = frame.add<bp::RectTransform>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, edge};
-    rect.sizeDelta = data.vec({"frame", "size"});
-    rect.setAnchoredPosition({0, 0});
-    return frame;
+    return FittedFrame(name, parent, data.vec({"frame", "size"}), edge);
 }
 
 // A canvas of its own above the screen's, scaled as the screen's is.
@@ -174,8 +169,8 @@ BuyPopup BuildBuyPopup(bp::Object& screen, bp::Object& shops, const LayoutData& 
     popup.Panel = dim.object().ref();
     popup.panel = &dim;
 
-    bp::Image& sheet =
-        AddImage("BuyPanel", overlay, data.box({"buyPopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& sheet = AddImage("BuyPanel", SafeLayout(overlay), data.box({"buyPopup", "panel"}),
+                                data.sprite({"ui", "panels", "popup"}));
     sheet.preserveAspect = false;
     sheet.raycastTarget = true;
     bp::Object& panel = sheet.object();
@@ -236,19 +231,26 @@ void WireShop(Shop& shop, const BuyPopup& popup, ButtonSE& sound, HomeViewManage
 
 std::string HouseNameOf(int bit) { return HousePurchased::ToString(HousePurchased::ConvertToEnum(bit)); }
 
-// The home frame: the backdrop, the girl, the money and the name plate of the
-// chosen house. The shop views lie in it, so they hide with it.
-bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothManager& cloth, HouseManager& house) {
+// The home frame: the backdrop over the whole screen; the girl, the money and
+// the name plate of the chosen house in its safe area. The shop views lie in
+// that too, so they hide with the frame.
+struct HomeFrame {
+    bp::Object& view;
+    bp::Object& safeArea;
+};
+
+HomeFrame BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothManager& cloth, HouseManager& house) {
     bp::Object& home = Stretched("HomeView", canvas);
     home.setSiblingIndex(0);
     bp::Image& backdrop = StretchedImage("Backdrop", home, nullptr);
     backdrop.raycastTarget = false;
     house.ViewImage = &backdrop;
 
-    bp::Object& middle = EdgeFrame("Middle", home, data, 0.5f);
+    bp::Object& safe = SafeArea(home);
+    bp::Object& middle = EdgeFrame("Middle", safe, data, 0.5f);
     cloth.ViewImage = &AddImage("Girl", middle, data.box({"home", "girl"}), nullptr);
 
-    bp::Object& top = EdgeFrame("Top", home, data, 1);
+    bp::Object& top = EdgeFrame("Top", safe, data, 1);
     bp::Image& moneyPanel =
         AddImage("Money", top, data.box({"home", "money", "panel"}), data.sprite({"ui", "panels", "money"}));
     bp::Text& moneyText = AddText("Amount", moneyPanel.object(), data.box({"home", "money", "text"}),
@@ -262,7 +264,7 @@ bp::Object& BuildHomeFrame(bp::Object& canvas, const LayoutData& data, ClothMana
     const auto* state = CommonManager::Instance();
     const std::string shown = HouseNameOf(state ? state->HouseSelectedFlag : HousePurchased::corrugatedboardA);
     house.houseName = &AddImage("NamePlate", top, data.box({"home", "namePlate"}), data.caption(shown.c_str()));
-    return home;
+    return {home, safe};
 }
 
 bp::Object& BuildClothView(bp::Object& home, const LayoutData& data, ClothManager& cloth, HomeViewManager& views) {
@@ -340,10 +342,10 @@ HomeViewManager& BuildHomeViews(bp::Object& canvas) {
     auto& look = shops.add<HomeClothScript>();
     auto& sound = shops.add<ButtonSE>();
 
-    bp::Object& home = BuildHomeFrame(canvas, data, cloth, house);
-    views.homeView = home.ref();
-    views.clothView = BuildClothView(home, data, cloth, views).ref();
-    views.houseView = BuildHouseView(home, data, house, views).ref();
+    const HomeFrame home = BuildHomeFrame(canvas, data, cloth, house);
+    views.homeView = home.view.ref();
+    views.clothView = BuildClothView(home.safeArea, data, cloth, views).ref();
+    views.houseView = BuildHouseView(home.safeArea, data, house, views).ref();
     const BuyPopup popup = BuildBuyPopup(canvas, shops, data);
     WireShop(cloth, popup, sound, views);
     WireShop(house, popup, sound, views);

@@ -53,8 +53,8 @@ void BuildLaunch(bp::Scene&) {
     BuildFadeManager(data);
 
     bp::Object& canvas = ScreenCanvas(data.vec({"launch", "referenceResolution"}));
-    CentredImage("Logo", canvas, Picture(data, {"launch", "logo", "sprite"}), data.vec({"launch", "logo", "position"}),
-                 data.vec({"launch", "logo", "size"}));
+    CentredImage("Logo", SafeLayout(canvas), Picture(data, {"launch", "logo", "sprite"}),
+                 data.vec({"launch", "logo", "position"}), data.vec({"launch", "logo", "size"}));
     canvas.add<LogoScript>().second = data.integer({"launch", "logoSeconds"});
 }
 

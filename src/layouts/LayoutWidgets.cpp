@@ -80,7 +80,8 @@ bp::Object& AddResultPanel(Resultdisplay& display, const LayoutData& data, const
     dim.color = bp::Color::white().withAlpha(0);
     display.BG = &dim;
 
-    bp::Image& panel = AddImage("GameClear", result, data.box({"panel"}), data.sprite({"play", "resultPanel"}));
+    bp::Image& panel =
+        AddImage("GameClear", SafeLayout(result), data.box({"panel"}), data.sprite({"play", "resultPanel"}));
     panel.preserveAspect = false;
     panel.raycastTarget = true;
     bp::Object& sheet = panel.object();

@@ -6,6 +6,7 @@
 #include "game/play/PlayTapButton.h"
 #include "game/play/StartCue.h"
 #include "layouts/PlaygameParts.h"
+#include "layouts/SceneData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GraphicRaycaster.h"
@@ -31,44 +32,44 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     if (reference.x > 0 && reference.y > 0) scaler.referenceResolution = reference;
     scaler.matchWidthOrHeight = 1;
     canvasObject.add<bp::GraphicRaycaster>();
+    bp::Object& hud = SafeLayout(canvasObject);
 
-    AddImage("GaugeFrame", canvasObject, data.box({"hud", "gaugeFrame"}), data.sprite({"play", "gaugeFrame"}));
-    auto& gauge = AddImage("Gauge", canvasObject, data.box({"hud", "gaugeFill"}), data.sprite({"play", "gaugeFill"}));
+    AddImage("GaugeFrame", hud, data.box({"hud", "gaugeFrame"}), data.sprite({"play", "gaugeFrame"}));
+    auto& gauge = AddImage("Gauge", hud, data.box({"hud", "gaugeFill"}), data.sprite({"play", "gaugeFill"}));
     gauge.preserveAspect = false;
     gauge.type = bp::Image::Type::Filled;
     gauge.fillMethod = bp::FillMethod::Horizontal;
     play.Gage = &gauge;
-    play.JacketImage = &AddImage("Jacket", canvasObject, data.box({"hud", "jacket"}), nullptr);
+    play.JacketImage = &AddImage("Jacket", hud, data.box({"hud", "jacket"}), nullptr);
 
     bp::Image& comboBack =
-        AddImage("ComboText", canvasObject, data.box({"hud", "comboPopup"}), data.sprite({"play", "comboBack"}));
+        AddImage("ComboText", hud, data.box({"hud", "comboPopup"}), data.sprite({"play", "comboBack"}));
     play.ComboTextObj = comboBack.object().ref();
     play.comboText = &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}),
                               data.number({"hud", "comboText", "fontSize"}), data);
 
-    bp::Image& ok = AddImage("OK", canvasObject, data.box({"hud", "signOK"}), data.sprite({"play", "signOK"}));
-    bp::Image& ng = AddImage("NG", canvasObject, data.box({"hud", "signNG"}), data.sprite({"play", "signNG"}));
+    bp::Image& ok = AddImage("OK", hud, data.box({"hud", "signOK"}), data.sprite({"play", "signOK"}));
+    bp::Image& ng = AddImage("NG", hud, data.box({"hud", "signNG"}), data.sprite({"play", "signNG"}));
     ok.object().setActive(false);
     ng.object().setActive(false);
     play.OK = ok.object().ref();
     play.NG = ng.object().ref();
 
     bp::Button& noteButton =
-        AddButton("NoteButton", canvasObject, data.box({"hud", "noteButton"}),
-                  data.sprite({"playButtons", "note", "normal"}), data.sprite({"playButtons", "note", "pressed"}));
+        AddButton("NoteButton", hud, data.box({"hud", "noteButton"}), data.sprite({"playButtons", "note", "normal"}),
+                  data.sprite({"playButtons", "note", "pressed"}));
     BindPlayButton(noteButton, play, &PlayManager::NoteClickButton);
-    bp::Button& ojamaButton =
-        AddButton("OjamaButton", canvasObject, data.box({"hud", "ojamaButton"}), nullptr, nullptr);
+    bp::Button& ojamaButton = AddButton("OjamaButton", hud, data.box({"hud", "ojamaButton"}), nullptr, nullptr);
     BindPlayButton(ojamaButton, play, &PlayManager::OjamaClickButton);
     auto& ojamaLook = ojamaButton.object().add<Changebtn>();
     ojamaLook.ojamaBtn = &ojamaButton;
     ojamaLook.btn = data.spriteList({"playButtons", "ojamaByOutfitNumber"});
     play.notebtn = noteButton.object().ref();
     play.ojamabtn = ojamaButton.object().ref();
-    AddImage("NoteCaption", canvasObject, data.box({"hud", "noteCaption"}), data.caption("tap"));
-    AddImage("OjamaCaption", canvasObject, data.box({"hud", "ojamaCaption"}), data.caption("dodge"));
+    AddImage("NoteCaption", hud, data.box({"hud", "noteCaption"}), data.caption("tap"));
+    AddImage("OjamaCaption", hud, data.box({"hud", "ojamaCaption"}), data.caption("dodge"));
 
-    bp::Object& start = bp::Object::create("StartAnimation", &canvasObject);
+    bp::Object& start = bp::Object::create("StartAnimation", &hud);
     start.add<bp::RectTransform>().stretch();
     auto& cue = start.add<StartCue>();
     cue.ready = AddImage("Ready", start, data.box({"hud", "startCaption"}), data.caption("ready")).object().ref();
@@ -77,8 +78,8 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     cue.goSeconds = data.number({"startCue", "goSeconds"});
     play.StartAnimationObj = start.ref();
 
-    bp::Button& pause = AddButton("PauseButton", canvasObject, data.box({"hud", "pauseButton"}),
-                                  data.sprite({"ui", "icons", "pause"}), nullptr);
+    bp::Button& pause =
+        AddButton("PauseButton", hud, data.box({"hud", "pauseButton"}), data.sprite({"ui", "icons", "pause"}), nullptr);
     pause.onClick.add([manager = bp::Ref<PlayManager>(&play)] {
         if (manager) manager->PausePlay();
     });

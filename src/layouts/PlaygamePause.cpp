@@ -17,7 +17,7 @@ DimmedPanel BuildDimmedPanel(const char* name, const Data& data, bp::Object& can
     StretchedImage("Dim", popup, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}));
     bp::Image& panel =
-        AddImage("Panel", popup, data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
+        AddImage("Panel", SafeLayout(popup), data.box({"pausePopup", "panel"}), data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     AddImage("Title", panel.object(), data.box({"pausePopup", "caption"}), data.caption(caption));
     return {popup, panel.object()};

@@ -12,8 +12,8 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
     panelRoot.add<bp::RectTransform>().stretch();
     StretchedImage("Dim", panelRoot, data.sprite({"ui", "dim"})).color =
         bp::Color::white().withAlpha(data.number({"dimAlpha"}));
-    bp::Image& panel =
-        AddImage("Panel", panelRoot, data.box({"tutorial", "panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& panel = AddImage("Panel", SafeLayout(panelRoot), data.box({"tutorial", "panel"}),
+                                data.sprite({"ui", "panels", "popup"}));
     panel.preserveAspect = false;
     AddImage("Explain", panel.object(), data.box({"tutorial", "explain"}), data.caption("tutorialExplain"));
     bp::Button& start = AddButton("Start", panel.object(), data.box({"tutorial", "start"}),

@@ -22,7 +22,7 @@ PopupPanel AddPopupPanel(const char* name, bp::Object& canvas, const LayoutData&
     popup.Panel = dim.object().ref();
     popup.panel = &dim;
 
-    bp::Image& sheetImage = AddImage(name, root, sheetBox, data.sprite({"ui", "panels", "popup"}));
+    bp::Image& sheetImage = AddImage(name, SafeLayout(root), sheetBox, data.sprite({"ui", "panels", "popup"}));
     sheetImage.preserveAspect = false;
     sheetImage.raycastTarget = true;
     bp::Object& sheet = sheetImage.object();

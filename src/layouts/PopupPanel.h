@@ -9,7 +9,8 @@
 
 namespace layouts {
 
-// The sheet bears the name; the dim screen and the sheet sit under name + "Popup".
+// The sheet bears the name; the dim screen and the sheet sit under name + "Popup",
+// which fills the full-screen `canvas`; the sheet lies in its safe layout.
 struct PopupPanel {
     PopUpButton& toggle;
     bp::Object& sheet;

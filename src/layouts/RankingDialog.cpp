@@ -154,7 +154,7 @@ bp::Object& BuildRankingDialog() {
     // The dim screen takes the touches meant for the screen behind.
     bp::Image& dim = StretchedImage("Dim", root, data.sprite({"ui", "dim"}));
     dim.color = bp::Color::white().withAlpha(data.number({"dimAlpha"}));
-    bp::Image& sheet = AddImage("Panel", root, data.box({"panel"}), data.sprite({"ui", "panels", "popup"}));
+    bp::Image& sheet = AddImage("Panel", SafeLayout(root), data.box({"panel"}), data.sprite({"ui", "panels", "popup"}));
     sheet.preserveAspect = false;
     sheet.raycastTarget = true;
     bp::Object& panel = sheet.object();

@@ -73,10 +73,11 @@ bp::Object& BuildServerLoading() {
     root.add<bp::GraphicRaycaster>();
     root.add<bp::RectTransform>();
     const bp::Vec2 reference = data.vec({"canvas", "referenceResolution"});
-    AddImage("Indicator", root,
+    bp::Object& layout = SafeLayout(root);
+    AddImage("Indicator", layout,
              {{"center", {reference.x / 2, reference.y / 2}}, {"size", data.pair({"loading", "size"})}},
              data.sprite({"ranking", "serverLoading"}));
-    AddImage("Caption", root,
+    AddImage("Caption", layout,
              {{"center", data.pair({"loading", "captionCenter"})}, {"size", data.pair({"loading", "captionSize"})}},
              data.caption("connecting"));
     return root;

@@ -2,8 +2,10 @@
 
 #include "game/settings/LanguageManager.h"
 #include "game/widgets/AdjustWidth.h"
+#include "game/widgets/SafeAreaPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Screen.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -25,6 +27,30 @@ bp::Object& ScreenCanvas(bp::Vec2 referenceResolution) {
     root.add<bp::GraphicRaycaster>();
     root.add<AdjustWidth>().canvas = &root.add<bp::RectTransform>();
     return root;
+}
+
+bp::Object& SafeArea(bp::Object& fullScreen) {
+    bp::Object& area = bp::Object::create("SafeArea", &fullScreen);
+    auto& rect = area.add<bp::RectTransform>();
+    rect.stretch();
+    auto& panel = area.add<SafeAreaPanel>();
+    panel.safePanel = &rect;
+    // Fitted now too, so a view built hidden already lies where it will show.
+    panel.ApplySafeArea();
+    return area;
+}
+
+bp::Object& FittedFrame(const char* name, bp::Object& parent, bp::Vec2 size, float edge) {
+    bp::Object& frame = bp::Object::create(name, &parent);
+    auto& rect = frame.add<bp::RectTransform>();
+    rect.stretch();
+    rect.pivot = {0.5f, edge};
+    rect.fitSize = size;
+    return frame;
+}
+
+bp::Object& SafeLayout(bp::Object& fullScreen) {
+    return FittedFrame("Layout", SafeArea(fullScreen), bp::Screen::kReferenceSize, 0.5f);
 }
 
 bp::Image& CentredImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite,

@@ -22,6 +22,16 @@ bp::Vec2 VecAt(const nlohmann::json& pair);
 // A canvas "Canvas" that scales its 9:16 layout to the screen, takes
 // touches and picks width or height matching by the screen's shape.
 bp::Object& ScreenCanvas(bp::Vec2 referenceResolution);
+// The part of a full-screen parent that notches and rounded corners leave
+// free ("SafeArea", fitted by its SafeAreaPanel).
+bp::Object& SafeArea(bp::Object& fullScreen);
+// A frame of the authored size scaled uniformly into its parent and kept to
+// the parent's top (edge 1), middle (0.5) or bottom (0): boxes are placed in it.
+bp::Object& FittedFrame(const char* name, bp::Object& parent, bp::Vec2 size, float edge);
+// The screen's 9:16 layout ("Layout") centred in the safe area of a
+// full-screen parent: what every control of a screen is placed in, while
+// backgrounds and dim screens stay on the full-screen parent.
+bp::Object& SafeLayout(bp::Object& fullScreen);
 // An image placed by its centre relative to the parent's centre.
 bp::Image& CentredImage(const char* name, bp::Object& parent, std::shared_ptr<const bp::Sprite> sprite,
                         bp::Vec2 position, bp::Vec2 size);

@@ -48,7 +48,7 @@ void BuildTitle(bp::Scene&) {
     bp::Object::create("Main Camera").add<bp::Camera>();
     bp::Object& canvas = ScreenCanvas(data.vec({"title", "referenceResolution"}));
     StretchedImage("Background", canvas, Picture(data, {"title", "background"}));
-    BuildStart(canvas, data);
+    BuildStart(SafeLayout(canvas), data);
 
     auto& title = bp::Object::create("Title").add<Title>();
     title.bgm = bp::Resources::load<bp::AudioClip>(data.text({"title", "bgm"}));

@@ -19,6 +19,7 @@
 #include "game/state/StoreKeys.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/Button.h"
 
 namespace {
 
@@ -115,9 +116,8 @@ TEST_P(TutorialLeave, HowToPlayLeadsHomeWithoutPlaying) {
         bp::Input::injectKey(bp::Key::Escape, false, bp::MonotonicClock::now());
     } else {
         bp::Object* back = nullptr;
-        for (const auto& part : panel->object().children())
-            for (const auto& control : part->children())
-                if (control->name == "Back") back = control.get();
+        for (bp::Button* button : panel->object().getInChildren<bp::Button>())
+            if (button->object().name == "Back") back = &button->object();
         ASSERT_NE(back, nullptr);
         world.tap(back->get<bp::RectTransform>()->screenRect().center());
     }
