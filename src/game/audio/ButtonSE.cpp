@@ -12,7 +12,6 @@ void ButtonSE::onStart() {
 }
 
 void ButtonSE::Click() {
-    if (!sm) return;
     sm->StopSe();
     if (!se.empty()) sm->StartSe(se.front());
 }
@@ -21,7 +20,6 @@ void ButtonSE::SetSe(std::shared_ptr<const bp::AudioClip> audioClip) { se = {std
 
 void ButtonSE::Voice() {
     const int r = bp::Random::range(0, 3);
-    if (!sm) return;
     sm->StopSe();
     sm->StartSe(r == 0 ? SoundFileConst::Dream : r == 1 ? SoundFileConst::Best : SoundFileConst::Money);
 }
@@ -29,7 +27,6 @@ void ButtonSE::Voice() {
 void ButtonSE::StringSE() { StringSE(popupDown ? SoundFileConst::DownPopup : SoundFileConst::PushButton); }
 
 void ButtonSE::StringSE(std::string_view name) {
-    if (!sm) return;
     sm->StopSe();
     sm->StartSe(name);
 }

@@ -67,7 +67,6 @@ void HomeBgmManager::TapHomeBGMChange() {
 }
 
 void HomeBgmManager::LoopBgmClimax(std::shared_ptr<const bp::AudioClip> name, float startTime, float endTime) {
-    if (!SoundManager) return;
     if (isRunningHomeBGM) isRunningHomeBGM = false;
     else StopLoopBgmClimaxTask();
     LoopBgmClimaxTaskTemp = startTask(SoundManager->LoopBgmClimaxTask(std::move(name), startTime, endTime));
@@ -83,12 +82,11 @@ void HomeBgmManager::StopLoopBgmClimaxTask() {
     if (LoopBgmClimaxTaskTemp) LoopBgmClimaxTaskTemp.stop();
 }
 
+void HomeBGM::onStart() { RequiredReference::Check(static_cast<bool>(HomeBgmManager), "HomeBGM", "HomeBgmManager"); }
+
 void HomeBGM::SwitchHomeView() {
-    if (!HomeBgmManager) return;
     HomeBgmManager->StopLoopBgm();
     HomeBgmManager->StartHomeBgm();
 }
 
-void HomeBGM::SwitchPlayScene() {
-    if (HomeBgmManager) HomeBgmManager->StopLoopBgm();
-}
+void HomeBGM::SwitchPlayScene() { HomeBgmManager->StopLoopBgm(); }

@@ -40,6 +40,7 @@ class HomeBGM : public bp::Behaviour {
 public:
     bp::Ref<::HomeBgmManager> HomeBgmManager;
 
+    void onStart() override;
     void SwitchHomeView();
     void SwitchPlayScene();
 };

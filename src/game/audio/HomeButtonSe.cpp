@@ -25,7 +25,6 @@ void HomeButtonSe::CostumeClick() {
 }
 
 void HomeButtonSe::FlagCheck() {
-    if (!sm) return;
     for (std::size_t bit = 0; bit < ClothPurchased::Names.size(); ++bit)
         if (flag == (1 << bit)) sm->StartSe(ClothPurchased::Names[bit]);
 }

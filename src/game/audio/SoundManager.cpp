@@ -10,14 +10,17 @@ void SoundManager::onCreate() {
     if (!KeepFirstAndSurvive()) return;
     if (bgmAudio) bgmSpeaker = bgmAudio->get<bp::AudioSource>();
     if (seAudio) seSpeaker = seAudio->get<bp::AudioSource>();
+    // Both speakers are children of the manager's object and live as long as it.
+    RequiredReference::Check(static_cast<bool>(bgmSpeaker), "SoundManager", "bgmSpeaker");
+    RequiredReference::Check(static_cast<bool>(seSpeaker), "SoundManager", "seSpeaker");
 }
 
 void SoundManager::onStart() {
     RequiredReference::Check(static_cast<bool>(away), "SoundManager", "away");
     cm = CommonManager::Instance();
     if (cm) {
-        if (bgmSpeaker) bgmSpeaker->setVolume(cm->bgmVoloume);
-        if (seSpeaker) seSpeaker->setVolume(cm->seVoloume);
+        bgmSpeaker->setVolume(cm->bgmVoloume);
+        seSpeaker->setVolume(cm->seVoloume);
         bgmVoloume = cm->bgmVoloume;
     }
     SEListSet();
@@ -29,7 +32,7 @@ void SoundManager::SEListSet() {
 }
 
 void SoundManager::onUpdate() {
-    if (!bgmOff || !bgmSpeaker) return;
+    if (!bgmOff) return;
     bgmSpeaker->setVolume(bgmSpeaker->volume() - 0.05f);
     if (bgmSpeaker->volume() <= 0.05f) {
         bgmSpeaker->stop();
@@ -44,74 +47,65 @@ void SoundManager::PlayAtSetVolume() {
 }
 
 void SoundManager::StartBgm(Clip name) {
-    if (!bgmSpeaker) return;
     bgmSpeaker->setLoop(true);
     bgmSpeaker->setClip(std::move(name));
     PlayAtSetVolume();
 }
 
 void SoundManager::StartBgm(Clip name, float startTime) {
-    if (bgmSpeaker) bgmSpeaker->setLoop(true);
+    bgmSpeaker->setLoop(true);
     Bgm(std::move(name), startTime);
 }
 
 void SoundManager::Bgm(Clip n, float startTime) {
-    if (!bgmSpeaker) return;
     bgmSpeaker->setClip(std::move(n));
     bgmSpeaker->setTime(startTime);
     PlayAtSetVolume();
 }
 
 void SoundManager::GameMusic(Clip name) {
-    if (!bgmSpeaker) return;
     bgmSpeaker->setLoop(false);
     bgmSpeaker->setClip(std::move(name));
     PlayAtSetVolume();
 }
 
 void SoundManager::StopBgm() {
-    if (bgmSpeaker) bgmSpeaker->setLoop(false);
+    bgmSpeaker->setLoop(false);
     bgmOff = true;
 }
 
 void SoundManager::StopBgmSuddenly() {
-    if (!bgmSpeaker) return;
     bgmSpeaker->setLoop(false);
     bgmSpeaker->stop();
     bgmSpeaker->setVolume(bgmVoloume);
 }
 
-float SoundManager::GetBgmTime() { return bgmSpeaker ? static_cast<float>(bgmSpeaker->time()) : 0.0f; }
+float SoundManager::GetBgmTime() { return static_cast<float>(bgmSpeaker->time()); }
 
 void SoundManager::SetBgmVoloume(float vol) {
     bgmVoloume = vol;
-    if (bgmSpeaker) bgmSpeaker->setVolume(vol);
+    bgmSpeaker->setVolume(vol);
     if (cm) cm->bgmVoloume = vol;
 }
 
 void SoundManager::StartSe(Clip name) {
-    if (!seSpeaker) return;
     seSpeaker->stop();
     seSpeaker->playOneShot(std::move(name));
 }
 
 void SoundManager::StartSe(std::string_view sename) {
-    if (!seSpeaker) return;
     seSpeaker->stop();
     if (auto it = seList.find(sename); it != seList.end()) seSpeaker->playOneShot(it->second);
 }
 
 void SoundManager::StartSeNonStop(std::string_view sename) {
-    if (!seSpeaker) return;
     if (auto it = seList.find(sename); it != seList.end()) seSpeaker->playOneShot(it->second);
 }
 
-void SoundManager::StopSe() {
-    if (seSpeaker) seSpeaker->stop();
-}
+void SoundManager::StopSe() { seSpeaker->stop(); }
 
 void SoundManager::SetSeVoloume(float vol) {
-    if (seSpeaker) seSpeaker->setVolume(vol);
+    seSpeaker->setVolume(vol);
     if (cm) cm->seVoloume = vol;
 }
 
@@ -120,7 +114,7 @@ bp::Task SoundManager::LoopBgmClimaxTask(Clip name, float startTime, float endTi
         DownVolume = bp::Time::deltaTime() / FADEOUT_TIME_BGM;
         Bgm(name, startTime);
         co_await CheckFadeOutBgmTime(endTime);
-        if (bgmSpeaker) bgmSpeaker->setVolume(bgmVoloume);
+        bgmSpeaker->setVolume(bgmVoloume);
     }
 }
 
@@ -136,7 +130,7 @@ bp::Task SoundManager::CheckFadeOutBgmTime(float endTime) {
 }
 
 bp::Task SoundManager::FadeOutBgmTask(float downVolume) {
-    while (bgmSpeaker && bgmSpeaker->volume() >= downVolume) {
+    while (bgmSpeaker->volume() >= downVolume) {
         bgmSpeaker->setVolume(bgmSpeaker->volume() - downVolume);
         co_await bp::nextFrame();
     }

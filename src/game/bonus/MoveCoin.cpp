@@ -13,11 +13,15 @@ void MoveCoin::SetBonusManager(BonusManager& stage) { bonusManager = &stage; }
 void MoveCoin::onStart() {
     boxCollider = object().get<bp::BoxCollider2D>();
     rb2D = object().get<bp::Rigidbody2D>();
-    RequiredReference::Check(static_cast<bool>(rb2D), "MoveCoin", "rb2D");
+    // Without its body the coin cannot move: it stops, and the fixture that met it fails.
+    if (!RequiredReference::Check(static_cast<bool>(rb2D), "MoveCoin", "rb2D")) {
+        setEnabled(false);
+        return;
+    }
     const float x = bp::Random::range(-0.8f, 0.8f);
     const float y = bp::Random::range(7.0f, 8.5f);
     force = {x, y};
-    if (rb2D) rb2D->addImpulse(force);
+    rb2D->addImpulse(force);
 }
 
 void MoveCoin::onFixedUpdate() {
@@ -31,7 +35,6 @@ void MoveCoin::onFixedUpdate() {
         }
         return;
     }
-    if (!rb2D) return;
     const float vy = rb2D->velocity().y;
     if (vy < -LayerSpeed) object().layer = SystemConst::ITEM_LAYER;
     else if (vy > LayerSpeed) object().layer = SystemConst::CASH_LAYER;

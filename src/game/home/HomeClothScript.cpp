@@ -17,7 +17,6 @@ void HomeClothScript::onStart() {
 // Choosing a house clears the outfit choice on screen (ClothNum keeps the
 // last outfit): no tile selected and the decision button off.
 void HomeClothScript::SetCharacterHome(HouseFlag::HousePurchased::HousePurchasedBit flag) {
-    if (!ClothManager) return;
     if (IProduct* selected = ClothManager->SelectedProduct) {
         selected->SetUnSelectFrame();
         ClothManager->SelectedProduct = nullptr;

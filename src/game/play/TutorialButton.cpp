@@ -15,7 +15,6 @@ void TutorialButton::onStart() {
 }
 
 void TutorialButton::Tutorial() {
-    if (!cm) return;
     cm->tutorial = true;
     cm->MusicNum = MusicNum::MusicNumber::Shooting_Star;
     cm->ClothNum = 0;

@@ -21,7 +21,6 @@ void LockedTab::onUpdate() {
 }
 
 void LockedTab::ShowHint() {
-    if (!hint) return;
     hint->setActive(true);
     hintLeft_ = hintSeconds;
 }
