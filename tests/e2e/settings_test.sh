@@ -66,7 +66,7 @@ to_home 0 --autoplay
 capture home-ja
 e2e_click_ref 990 870
 capture panel
-e2e_click_ref 430 870  # the English button
+e2e_click_ref 430 960  # the English button
 e2e_wait_for 5 language_is 1 || e2e_fail "English was not stored (Language $(stored Language))"
 e2e_click_ref 940 1640  # close
 capture home-en
