@@ -14,7 +14,9 @@ e2e_geometry
 [ "${WIDTH}x${HEIGHT}" = 540x960 ] || e2e_fail "window is ${WIDTH}x${HEIGHT}, expected 540x960"
 [ "${VW}x${VH}" = 540x960 ] || e2e_fail "the picture should fill a 9:16 window"
 # The window carries the game's icon, as its 64 px picture.
-xprop -id "$E2E_WID" _NET_WM_ICON | head -c 200 | grep -q "Icon (64 x 64)" || e2e_fail "the window has no 64 px icon"
+# (Read whole: cutting xprop's output short would fail the pipe whenever xprop was still writing.)
+icon=$(xprop -id "$E2E_WID" _NET_WM_ICON)
+grep -q "Icon (64 x 64)" <<<"${icon:0:200}" || e2e_fail "the window has no 64 px icon"
 
 e2e_screenshot "$E2E_TMP/first.png"
 [ "$(e2e_size "$E2E_TMP/first.png")" = 540x960 ] || e2e_fail "window capture is $(e2e_size "$E2E_TMP/first.png")"

@@ -232,8 +232,7 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>(
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     // SDL would otherwise show the software renderer's picture through GL.
     if (renderer == RendererChoice::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // Shown only once it carries its icon, so no window manager sees it without one.
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow("beatpurse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                      options.height, flags);
@@ -246,7 +245,6 @@ SdlBackend::SdlBackend(SdlWindowOptions options) : impl_(std::make_unique<Impl>(
             Log::error("cannot read the window icon " + options.icon.string() + ": " + IMG_GetError());
         }
     }
-    SDL_ShowWindow(impl_->window);
     impl_->sdl = createRenderer(impl_->window, renderer);
     if (!impl_->sdl) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     impl_->renderer = std::make_unique<Renderer>(impl_->sdl);
