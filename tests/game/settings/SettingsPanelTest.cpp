@@ -111,9 +111,6 @@ public:
             if (image->object().name == name) return *image;
         throw std::runtime_error("no picture named " + std::string(name));
     }
-    static std::string CaptionName(const bp::Image& image) {
-        return image.sprite ? LanguageManager::CaptionName(*image.sprite) : "";
-    }
     // The drawn pixels inside a picture's box, one per 3 x 3.
     std::vector<bp::Color32> Pixels(const bp::Image& image) {
         const bp::RectF box = image.object().get<bp::RectTransform>()->screenRect();
