@@ -27,7 +27,7 @@ public:
         engine.scenes().load("Playgame");
         for (int i = 0; i < 10; ++i) {
             engine.frame(kFrame);
-            if (auto* play = engine.findOfType<PlayManager>(); play && !play->Notes.empty()) return play;
+            if (auto* play = engine.findOfType<PlayManager>(); play && !play->chart.notes.empty()) return play;
         }
         return nullptr;
     }

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kNotes = 5000;
 
-// The game's assets seen through links, with one more chart and its music.
+// The game's assets seen through links, with one more chart and its music;
+// the notes come 20 ms apart, so that the music lasts to the last of them.
 void MakeAssets(const std::filesystem::path& root) {
     const std::filesystem::path game = BEATPURSE_ASSETS_DIR;
     for (const auto& entry : std::filesystem::directory_iterator(game))
@@ -24,7 +25,7 @@ void MakeAssets(const std::filesystem::path& root) {
     chart << R"({"title":"Bench","bpm":"150","level":"hard","cover":"Cover_Beside","notes":[)";
     for (int i = 0; i < kNotes; ++i)
         chart << (i ? "," : "") << R"({"type":")" << (i % 4 == 3 ? "ojama" : "note") << R"(","timing":")"
-              << 3000 + i * 200 << R"("})";
+              << 3000 + i * 20 << R"("})";
     chart << "]}";
 }
 
@@ -35,7 +36,7 @@ void LoadChartOf5000Notes(benchmark::State& state) {
     std::size_t built = 0;
     for (auto _ : state) {
         PlayManager* play = game.startPlay(3, MusicNum::MusicNumber::hard);
-        built = play ? play->Notes.size() : 0;
+        built = play ? play->chart.notes.size() : 0;
         if (built != kNotes) state.SkipWithError("the chart did not load");
     }
     state.counters["notes"] = static_cast<double>(built);

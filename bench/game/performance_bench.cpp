@@ -65,8 +65,8 @@ void LongestHardPerformanceToTheBonusResult(benchmark::State& state) {
             ++runFrames;
             if (!play) play = game.engine.findOfType<PlayManager>();
             if (play) {
-                notes = static_cast<long>(play->Notes.size());
-                successes = play->successNum;
+                notes = static_cast<long>(play->chart.notes.size());
+                successes = play->judging.tally.successes;
             }
         }
         if (!direct.ResultShown() || game.engine.exitStatus() != 0)

@@ -26,7 +26,7 @@ void BuildStartEffect(const Data& data, BonusManager& stage, bp::Object& canvas)
 }
 
 void BuildResult(const Data& data, BonusManager& stage, bp::Object& canvas) {
-    ShowResultsOn(AddResultSheet(canvas, data, "gameClear"), stage);
+    stage.result = AddResultSheet(canvas, data, "gameClear");
 }
 
 }  // namespace

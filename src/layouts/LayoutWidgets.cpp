@@ -130,12 +130,12 @@ ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& screen, const c
     result.add<bp::RectTransform>().stretch();
     auto& display = result.add<Resultdisplay>();
     bp::Object& sheet = AddResultPanel(display, data, titleCaption);
-    ResultSheet rows{display,
-                     AddResultRow(sheet, data, "success", 0),
-                     AddResultRow(sheet, data, "failure", 1),
-                     AddResultRow(sheet, data, "avoid", 2),
-                     AddResultRow(sheet, data, "maxCombo", 3),
-                     AddResultRow(sheet, data, "earnings", 4)};
+    ResultSheet rows{&display,
+                     &AddResultRow(sheet, data, "success", 0),
+                     &AddResultRow(sheet, data, "failure", 1),
+                     &AddResultRow(sheet, data, "avoid", 2),
+                     &AddResultRow(sheet, data, "maxCombo", 3),
+                     &AddResultRow(sheet, data, "earnings", 4)};
     AddResultExits(sheet, data);
     return rows;
 }

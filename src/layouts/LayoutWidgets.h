@@ -2,7 +2,7 @@
 // Pieces of a layout: world objects drawn with a sprite, and UI pieces placed
 // by the centre and size of a layout box ({"center": [x, y], "size": [w, h]})
 // in the parent's rectangle.
-#include "game/play/Resultdisplay.h"
+#include "game/play/ResultSheet.h"
 #include "layouts/LayoutData.h"
 #include "layouts/SceneData.h"
 #include "platform/core/Object.h"
@@ -34,25 +34,6 @@ bp::Text& AddText(const char* name, bp::Object& parent, const Json& box, float f
 // five rows by "rows" (hits, misses, avoidances, longest combo, earnings, one
 // to each band of the panel's picture) and the two ways on by "toHome" and
 // "toSongList": home, and home opening on the song list.
-struct ResultSheet {
-    Resultdisplay& display;
-    bp::Text& success;
-    bp::Text& failure;
-    bp::Text& avoid;
-    bp::Text& maxCombo;
-    bp::Text& earnings;
-};
 ResultSheet AddResultSheet(bp::Object& canvas, const LayoutData& data, const char* titleCaption);
-
-// Points the result fields of a performance or of the bonus stage at the sheet.
-template <class Results>
-void ShowResultsOn(const ResultSheet& sheet, Results& results) {
-    results.Success = &sheet.success;
-    results.Failure = &sheet.failure;
-    results.Avoid = &sheet.avoid;
-    results.maxCombo = &sheet.maxCombo;
-    results.Coin = &sheet.earnings;
-    results.RD = &sheet.display;
-}
 
 }  // namespace layouts

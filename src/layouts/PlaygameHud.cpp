@@ -2,6 +2,7 @@
 // cover, the combo pop-up, the hit and failure signs, the start animation
 // and the pause control.
 #include "game/play/Changebtn.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/PlayManager.h"
 #include "game/play/PlayTapButton.h"
 #include "game/play/StartCue.h"
@@ -39,21 +40,22 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     gauge.preserveAspect = false;
     gauge.type = bp::Image::Type::Filled;
     gauge.fillMethod = bp::FillMethod::Horizontal;
-    play.Gage = &gauge;
-    play.JacketImage = &AddImage("Jacket", hud, data.box({"hud", "jacket"}), nullptr);
+    play.gauge = &gauge;
+    play.jacket = &AddImage("Jacket", hud, data.box({"hud", "jacket"}), nullptr);
 
     bp::Image& comboBack =
         AddImage("ComboText", hud, data.box({"hud", "comboPopup"}), data.sprite({"play", "comboBack"}));
-    play.ComboTextObj = comboBack.object().ref();
-    play.comboText = &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}),
-                              data.number({"hud", "comboText", "fontSize"}), data);
+    PlayEffects& effects = *play.effects;
+    effects.comboPopup = comboBack.object().ref();
+    effects.comboText = &AddText("Count", comboBack.object(), data.box({"hud", "comboText"}),
+                                 data.number({"hud", "comboText", "fontSize"}), data);
 
     bp::Image& ok = AddImage("OK", hud, data.box({"hud", "signOK"}), data.sprite({"play", "signOK"}));
     bp::Image& ng = AddImage("NG", hud, data.box({"hud", "signNG"}), data.sprite({"play", "signNG"}));
     ok.object().setActive(false);
     ng.object().setActive(false);
-    play.OK = ok.object().ref();
-    play.NG = ng.object().ref();
+    effects.hitSign = ok.object().ref();
+    effects.failureSign = ng.object().ref();
 
     bp::Button& noteButton =
         AddButton("NoteButton", hud, data.box({"hud", "noteButton"}), data.sprite({"playButtons", "note", "normal"}),
@@ -64,8 +66,8 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     auto& ojamaLook = ojamaButton.object().add<Changebtn>();
     ojamaLook.ojamaBtn = &ojamaButton;
     ojamaLook.btn = data.spriteList({"playButtons", "ojamaByOutfitNumber"});
-    play.notebtn = noteButton.object().ref();
-    play.ojamabtn = ojamaButton.object().ref();
+    play.noteButton = noteButton.object().ref();
+    play.obstacleButton = ojamaButton.object().ref();
     AddImage("NoteCaption", hud, data.box({"hud", "noteCaption"}), data.caption("tap"));
     AddImage("OjamaCaption", hud, data.box({"hud", "ojamaCaption"}), data.caption("dodge"));
 
@@ -76,7 +78,7 @@ bp::Object& BuildHud(const Data& data, PlayManager& play) {
     cue.go = AddImage("Go", start, data.box({"hud", "startCaption"}), data.caption("go")).object().ref();
     cue.readySeconds = data.number({"startCue", "readySeconds"});
     cue.goSeconds = data.number({"startCue", "goSeconds"});
-    play.StartAnimationObj = start.ref();
+    play.startAnimation = start.ref();
 
     bp::Button& pause =
         AddButton("PauseButton", hud, data.box({"hud", "pauseButton"}), data.sprite({"ui", "icons", "pause"}), nullptr);

@@ -14,7 +14,7 @@ void BuildContentNotice(const Data& data, PlayManager& play, bp::Object& canvas)
     AddButtonCaption(back, data.pair({"pausePopup", "buttonCaption", "size"}), data.caption("back"));
     back.onClick.add([] { SceneChange::FadeStart(SceneNames::Title); });
     notice.setActive(false);
-    play.ContentNotice = notice.ref();
+    play.contentNotice = notice.ref();
 }
 
 }  // namespace layouts::playgame

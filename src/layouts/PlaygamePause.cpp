@@ -31,14 +31,14 @@ void BuildResumeCountdown(const Data& data, PlayManager& play, bp::Object& canva
     counter.add<bp::RectTransform>().stretch();
     auto& countdown = counter.add<ResumeCountdown>();
     countdown.stepSeconds = data.number({"resumeCountdown", "stepSeconds"});
-    bp::Image& back =
-        AddImage("Back", counter, data.box({"resumeCountdown", "back"}), data.sprite({"ui", "panels", "small"}));
+    bp::Image& back = AddImage("Back", SafeLayout(counter), data.box({"resumeCountdown", "back"}),
+                               data.sprite({"ui", "panels", "small"}));
     countdown.digit = &AddText("Digit", back.object(), data.box({"resumeCountdown", "digit"}),
                                data.number({"resumeCountdown", "digit", "fontSize"}), data);
     countdown.digit->color = data.color({"resumeCountdown", "digit", "color"});
     back.object().setActive(false);
     countdown.sign = back.object().ref();
-    play.Countdown = &countdown;
+    play.countdown = &countdown;
 }
 
 }  // namespace

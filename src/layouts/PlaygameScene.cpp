@@ -5,6 +5,7 @@
 
 #include "game/online/Database.h"
 #include "game/play/PauseManager.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/PlayKeys.h"
 #include "game/play/PlayManager.h"
 #include "game/scenes/SceneNames.h"
@@ -22,13 +23,14 @@ void BuildPlaygame(bp::Scene&) {
     bp::Object& controller = bp::Object::create("PlayManager");
     auto& play = controller.add<PlayManager>();
     controller.add<Database>();
-    play.clothRate = data.rateList("clothRate");
-    play.backgroundRate = data.rateList("backgroundRate");
-    play.ms = &bp::Object::create("MoneyScript").add<MoneyScript>();
+    play.effects = &controller.add<PlayEffects>();
+    play.score.outfitRates = data.rateList("clothRate");
+    play.score.houseRates = data.rateList("backgroundRate");
+    play.wallet = &bp::Object::create("MoneyScript").add<MoneyScript>();
 
     bp::Object& pauseRoot = bp::Object::create("PauseRoot");
-    play.Pause = &pauseRoot.add<PauseManager>();
-    BuildWorld(data, play, *play.Pause);
+    play.pauser = &pauseRoot.add<PauseManager>();
+    BuildWorld(data, play, *play.pauser);
 
     bp::Object& canvas = BuildHud(data, play);
     BuildResult(data, play, canvas);

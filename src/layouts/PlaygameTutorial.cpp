@@ -22,7 +22,7 @@ void BuildTutorial(const Data& data, PlayManager& play, bp::Object& canvas) {
 
     auto& tutorial = panelRoot.add<Tutorial>();
     tutorial.playmanager = play.object().ref();
-    tutorial.JacketImage = play.JacketImage;
+    tutorial.JacketImage = play.jacket;
     tutorial.defaultJacketSprite = data.sprite({"ui", "icons", "music"});
     start.onClick.add([panelBehaviour = bp::Ref<Tutorial>(&tutorial)] {
         if (panelBehaviour) panelBehaviour->tutorial();

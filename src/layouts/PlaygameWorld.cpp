@@ -3,6 +3,7 @@
 #include "game/play/ChangeSprite.h"
 #include "game/play/NoteController.h"
 #include "game/play/PauseManager.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/PlayManager.h"
 #include "game/play/TimingNotes.h"
 #include "game/state/ClothPurchased.h"
@@ -82,32 +83,33 @@ void BuildWorld(const Data& data, PlayManager& play, PauseManager& pauser) {
     bp::Object& pauseRoot = pauser.object();
     bp::Object& beatPoint = Make("BeatPoint", &pauseRoot, data.vec({"world", "beatPoint", "position"}));
     Draw(beatPoint, data.sprite({"beatPoint"}), kBeatPointOrder, data.vec({"world", "beatPoint", "size"}));
-    Animate(beatPoint, data, "beatPoint");
+    PlayEffects& effects = *play.effects;
+    effects.beatPoint = &Animate(beatPoint, data, "beatPoint");
 
     bp::Object& girl = Make("Girl", &beatPoint, data.vec({"world", "girl", "offset"}));
     auto& outfit = girl.add<ChangeSprite>();
     outfit.cloth = &Draw(girl, nullptr, kGirlOrder, data.vec({"world", "girl", "size"}));
     outfit.model = data.spriteList({"character", "outfits"});
-    play.stay = &Animate(girl, data, "girl");
+    effects.girl = &Animate(girl, data, "girl");
 
     bp::Object& notesBox = Make("NotesBox", &pauseRoot);
     const bp::Vec2 noteSize = data.vec({"world", "noteSize"});
-    play.notes = NoteTemplate("note", noteSize);
-    play.ojamas = NoteTemplate("ojama", noteSize);
-    play.timingnotes =
+    play.noteTemplate = NoteTemplate("note", noteSize);
+    play.obstacleTemplate = NoteTemplate("ojama", noteSize);
+    play.markerTemplate =
         MarkerTemplate(data.sprite({"notes", "timingMarker"}), noteSize, data.vec({"world", "timingRingSize"}),
                        data.number({"world", "timingMarkerAlpha"}));
-    play.kirakira = EffectTemplate("kirakira", data);
-    play.note_kirakira = EffectTemplate("note_kirakira", data);
-    play.smoke = EffectTemplate("smoke", data);
+    effects.tapSparkle = EffectTemplate("kirakira", data);
+    effects.hitSparkle = EffectTemplate("note_kirakira", data);
+    effects.smoke = EffectTemplate("smoke", data);
     play.notesBox = notesBox.ref();
-    play.n_sprite = data.spriteList({"notes", "normal"});
+    play.noteLooks = data.spriteList({"notes", "normal"});
     for (const char* look : ClothFlag::ClothPurchased::Names) {
         auto pair = data.spriteList({"notes", "ojama", look});
         pair.resize(2);
-        play.o_sprite.insert(play.o_sprite.end(), pair.begin(), pair.end());
+        play.obstacleLooks.insert(play.obstacleLooks.end(), pair.begin(), pair.end());
     }
-    play.BeatPoint = beatPoint.ref();
+    play.beatPoint = beatPoint.ref();
 }
 
 }  // namespace layouts::playgame

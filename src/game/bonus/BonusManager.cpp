@@ -102,7 +102,7 @@ void BonusManager::onUpdate() {
         if (animator) animator->SetInteger("move", 0);
         if (DE) DE->StopTrail();
         setResultNum();
-        if (RD) RD->ResultDisplay();
+        if (result.display) result.display->ResultDisplay();
         if (dbcheck) FinishStage();
         return;
     }
@@ -197,14 +197,9 @@ std::int64_t BonusManager::TotalCoin(std::int64_t pointsum) {
 
 void BonusManager::setResultNum() {
     const auto& store = bp::Engine::current().settings();
-    auto show = [](const bp::Ref<bp::Text>& text, int value) {
-        if (text) text->setText(std::to_string(value));
-    };
-    if (Coin) Coin->setText(FormatN0(CutToInt(TotalCoin(pointSum))));
-    show(Success, store.getInt(SystemConst::Successes));
-    show(Failure, store.getInt(SystemConst::Failures));
-    show(Avoid, store.getInt(SystemConst::Avoidances));
-    show(maxCombo, store.getInt(SystemConst::MAX_COMBO));
+    result.Fill({store.getInt(SystemConst::Successes), store.getInt(SystemConst::Failures),
+                 store.getInt(SystemConst::Avoidances), store.getInt(SystemConst::MAX_COMBO),
+                 CutToInt(TotalCoin(pointSum))});
 }
 
 int BonusManager::CutToInt(std::int64_t amount) {

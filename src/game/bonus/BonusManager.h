@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/bonus/KeptTemplate.h"
+#include "game/play/ResultSheet.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
@@ -16,14 +17,12 @@
 #include "platform/core/Task.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
-#include "platform/ui/Text.h"
 #include "rules/Bonus.h"
 
 class CommonManager;
 class Database;
 class DragEffects;
 class MoneyScript;
-class Resultdisplay;
 class SoundManager;
 
 class BonusManager : public bp::Behaviour {
@@ -39,15 +38,10 @@ public:
     bp::Ref<SoundManager> SM;
     bp::Ref<MoneyScript> ms;
     bp::Ref<DragEffects> DE;
-    bp::Ref<Resultdisplay> RD;
     bp::Template coin_money;
     bp::Template cash1_money;
     bp::Template cash2_money;
-    bp::Ref<bp::Text> Success;
-    bp::Ref<bp::Text> Failure;
-    bp::Ref<bp::Text> Avoid;
-    bp::Ref<bp::Text> Coin;
-    bp::Ref<bp::Text> maxCombo;
+    ResultSheet result;
     bp::Ref<bp::Animator> animator;
     std::vector<float> clothRate;
     std::vector<float> backgroundRate;

@@ -31,7 +31,7 @@ void DirectPlay::onCreate() {
             (button != PlayKeys::Button::Note && button != PlayKeys::Button::Ojama))
             return;
         // The taps as they came; replayed with the same input offset, they judge the same.
-        self->recorded.push_back({play->TapClock() + play->inputOffset, button == PlayKeys::Button::Ojama});
+        self->recorded.push_back({play->TapClock() + play->judging.inputOffset, button == PlayKeys::Button::Ojama});
     });
 }
 
@@ -69,7 +69,7 @@ void DirectPlay::onUpdate() {
         return;
     }
     // A cleared song goes on to the bonus stage; without one there is no result to wait for.
-    const bool cleared = play && play->endFlag && play->dbcheck;
+    const bool cleared = play && play->cleared;
     if (cleared) {
         // The bonus stage's result comes next.
         if (engine.scenes().hasScene(SceneNames::Bonusgame)) return;
@@ -102,14 +102,18 @@ void DirectPlay::Drive(PlayManager& play) {
         nextNote_ = 0;
         nextReplay_ = 0;
     }
-    if (!play.isPlaying || !play.enabled() || !play.Music || !play.Music->isPlaying()) return;
+    if (!play.isPlaying || !play.enabled() || !play.music || !play.music->isPlaying()) return;
     const float clock = play.SongClock();
-    if (settings.autoplay && nextNote_ < play.Notes.size()) {
+    const rules::Judge& judge = play.judging.judge;
+    const auto count = static_cast<std::size_t>(judge.count());
+    if (settings.autoplay && nextNote_ < count) {
         // One tap a note, once the notes before it have been dealt with.
-        if (play.CheckTimingIndex > static_cast<int>(nextNote_)) nextNote_ = play.CheckTimingIndex;
-        if (nextNote_ < play.Notes.size() && play.CheckTimingIndex == static_cast<int>(nextNote_) &&
-            play.NoteTimings[nextNote_] > 0 && play.NoteTimings[nextNote_] <= clock) {
-            Inject(play, play.NoteTimings[nextNote_], play.Notes[nextNote_]->tag == "ojama");
+        const auto current = static_cast<std::size_t>(judge.current());
+        if (current > nextNote_) nextNote_ = current;
+        const rules::ChartNote* note = nextNote_ < count ? &judge.notes()[nextNote_] : nullptr;
+        if (note && current == nextNote_ && judge.open(static_cast<int>(nextNote_)) && note->timing > 0 &&
+            note->timing <= clock) {
+            Inject(play, note->timing, note->ojama);
             ++nextNote_;
         }
     }

@@ -1,5 +1,5 @@
-// The performance loop: start sequence, launch, skip and miss on physics
-// ticks, the two buttons and the judge, and the end of the song.
+// The performance loop: start sequence, launch on physics ticks, misses on
+// frame ticks, the two buttons and the judge, and the end of the song.
 #include "game/play/PlayManager.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "game/play/NoteController.h"
 #include "game/play/PauseManager.h"
 #include "game/play/PendingPerformance.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/ResumeCountdown.h"
 #include "game/play/SceneChange.h"
@@ -39,8 +40,7 @@
 namespace SystemConst = Common::SystemConst;
 
 void PlayManager::onCreate() {
-    if (ComboTextObj) ComboTextObj->setActive(false);
-    if (StartAnimationObj) StartAnimationObj->setActive(false);
+    if (startAnimation) startAnimation->setActive(false);
 }
 
 void PlayManager::onStart() {
@@ -52,8 +52,8 @@ void PlayManager::onStart() {
         bp::Log::error("PlayManager: the performance cannot start: " + startFailure);
         // Damaged content waits on its notice until the player taps back to
         // the title; anything else has nothing to tell and goes back shortly.
-        if (dynamic_cast<const bp::ContentError*>(&e) && ContentNotice) {
-            ContentNotice->setActive(true);
+        if (dynamic_cast<const bp::ContentError*>(&e) && contentNotice) {
+            contentNotice->setActive(true);
             bp::Log::info(std::string("PlayManager: notice shown: ") + ContentNoticeCaption);
         } else {
             startTask(DelayMethod(2.0f, [] { SceneChange::FadeStart(SceneNames::Title); }));
@@ -64,42 +64,34 @@ void PlayManager::onStart() {
 // The scene's pieces the performance cannot do without.
 void PlayManager::CheckAuthoredReferences() const {
     using RequiredReference::Check;
-    Check(static_cast<bool>(RD), "PlayManager", "RD");
-    Check(static_cast<bool>(ms), "PlayManager", "ms");
-    Check(static_cast<bool>(db), "PlayManager", "db");
-    Check(static_cast<bool>(Gage), "PlayManager", "Gage");
-    Check(static_cast<bool>(BeatPoint), "PlayManager", "BeatPoint");
+    Check(result.Complete(), "PlayManager", "result");
+    Check(static_cast<bool>(wallet), "PlayManager", "wallet");
+    Check(static_cast<bool>(database), "PlayManager", "database");
+    Check(static_cast<bool>(effects), "PlayManager", "effects");
+    Check(static_cast<bool>(gauge), "PlayManager", "gauge");
+    Check(static_cast<bool>(beatPoint), "PlayManager", "beatPoint");
     Check(static_cast<bool>(notesBox), "PlayManager", "notesBox");
-    Check(static_cast<bool>(Pause), "PlayManager", "Pause");
-    Check(static_cast<bool>(Countdown), "PlayManager", "Countdown");
-    Check(static_cast<bool>(ContentNotice), "PlayManager", "ContentNotice");
-    Check(Success && Failure && Avoid && maxCombo && Coin, "PlayManager", "Success, Failure, Avoid, maxCombo, Coin");
+    Check(static_cast<bool>(pauser), "PlayManager", "pauser");
+    Check(static_cast<bool>(countdown), "PlayManager", "countdown");
+    Check(static_cast<bool>(contentNotice), "PlayManager", "contentNotice");
 }
 
 void PlayManager::StartSequence() {
     auto& engine = bp::Engine::current();
     bp::Object* speaker = engine.find("BGMSpeaker");
-    PM = this;
-    inputOffset = InputOffset::Current();
-    CM = CommonManager::Instance();
-    if (CM) {
-        SM = SoundManager::Instance();
-        if (speaker) Music = speaker->get<bp::AudioSource>();
+    judging.inputOffset = InputOffset::Current();
+    common = CommonManager::Instance();
+    if (common) {
+        sound = SoundManager::Instance();
+        if (speaker) music = speaker->get<bp::AudioSource>();
     }
-    db = object().get<Database>();
+    database = object().get<Database>();
     CheckAuthoredReferences();
-    auto effect = [](const bp::Template& recipe) -> bp::ParticleSystem* {
-        return recipe ? recipe.instantiate().get<bp::ParticleSystem>() : nullptr;
-    };
-    kirakiraParticle = effect(kirakira);
-    note_kirakiraParticle = effect(note_kirakira);
-    smokeParticle = effect(smoke);
-    if (BeatPoint) animator = BeatPoint->get<bp::Animator>();
-    loadChart();
-    Notes.at(0)->setActive(true);
+    LoadChart();
+    chart.notes.at(0)->setActive(true);
     RefreshGauge();
-    if (StartAnimationObj) StartAnimationObj->setActive(true);
-    startTask(DelayMethod(3.0f, [this] { play(); }));
+    if (startAnimation) startAnimation->setActive(true);
+    startTask(DelayMethod(3.0f, [this] { Play(); }));
     everyFixedUpdate().where([this] { return isPlaying; }).subscribe([this] { Launch(); });
 }
 
@@ -108,104 +100,86 @@ bp::Task PlayManager::DelayMethod(float waitTime, std::function<void()> action) 
     action();
 }
 
-float PlayManager::SongClock() const { return Music ? static_cast<float>(Music->time() * 1000.0) : 0.0f; }
+float PlayManager::SongClock() const { return music ? static_cast<float>(music->time() * 1000.0) : 0.0f; }
 
 float PlayManager::TapClock() const {
-    return Music ? static_cast<float>(Music->timeAt(bp::EventTime::current()) * 1000.0) - inputOffset : 0.0f;
+    return music ? static_cast<float>(music->timeAt(bp::EventTime::current()) * 1000.0) - judging.inputOffset : 0.0f;
 }
 
-rules::SongTime PlayManager::OffsetTicks() const { return rules::FromMs(inputOffset); }
-
 rules::SongTime PlayManager::TapTime() const {
-    const double played = Music ? Music->timeAt(bp::EventTime::current()) * 1000.0 : 0.0;
-    return std::max(rules::FromMs(played) - OffsetTicks(), judge.now());
+    const double played = music ? music->timeAt(bp::EventTime::current()) * 1000.0 : 0.0;
+    return std::max(rules::FromMs(played) - judging.OffsetTicks(), judging.judge.now());
 }
 
 bool PlayManager::IsOjama(const bp::Object& note) { return note.tag == SystemConst::OJAMA; }
 
-void PlayManager::play() {
-    if (Music) {
-        Music->stop();
-        Music->setTime(0);
+void PlayManager::Play() {
+    if (music) {
+        music->stop();
+        music->setTime(0);
         // At the player's volume, whatever fade the music before it left behind.
-        if (SM) Music->setVolume(SM->bgmVoloume);
-        Music->play();
+        if (sound) music->setVolume(sound->bgmVoloume);
+        music->play();
     }
     isPlaying = true;
     bp::Log::info("performance: the song starts");
 }
 
 void PlayManager::Launch() {
-    const int count = static_cast<int>(Notes.size());
-    if (GoIndex >= count) return;
-    auto* note = Notes[GoIndex]->get<NoteController>();
+    const int count = static_cast<int>(chart.notes.size());
+    int& next = judging.nextLaunch;
+    if (next >= count) return;
+    constexpr float During = SystemConst::NOTES_DURING;
+    auto* note = chart.notes[next]->get<NoteController>();
     if (note->Timing > SongClock() + During - During / SystemConst::DIFF) return;
     note->go(During);
-    TimingNotes[GoIndex]->setActive(true);
-    ++GoIndex;
-    if (GoIndex < count) Notes[GoIndex]->setActive(true);
+    chart.markers[next]->setActive(true);
+    ++next;
+    if (next < count) chart.notes[next]->setActive(true);
 }
 
 // Misses the notes the song has passed by the miss delay, on the frame tick
 // after the frame's taps.
 void PlayManager::Miss() {
-    judge.advanceTo(rules::FromMs(SongClock() - TapDeliveryMs) - OffsetTicks(),
-                    [this](const rules::Judgement& miss) { Missed(miss); });
-    FollowJudge();
+    judging.judge.advanceTo(rules::FromMs(SongClock() - TapDeliveryMs) - judging.OffsetTicks(),
+                            [this](const rules::Judgement& miss) { Missed(miss); });
 }
 
 void PlayManager::Missed(const rules::Judgement& miss) {
-    ApplyScore(miss);
-    bp::Object& note = *Notes[miss.note];
-    if (miss.ojama && stay) stay->SetBool("damage", true);
-    startTask(DelayMethod(0.3f, [this] {
-        if (stay) stay->SetBool("damage", false);
-    }));
-    NGanimation();
-    PlayAt(smokeParticle, note.worldPosition());
+    const Scored scored = ApplyScore(miss);
+    bp::Object& note = *chart.notes[miss.note];
+    effects->Missed(miss.ojama);
+    effects->Failed(note.worldPosition(), scored.brokeCombo, scored.tookPoints);
     note.setActive(false);
-    TimingNotes[miss.note]->setActive(false);
+    chart.markers[miss.note]->setActive(false);
 }
 
-// The counts and the score follow the rules' tally; the signs follow the verdict.
-void PlayManager::ApplyScore(const rules::Judgement& judgement) {
-    const rules::Tally::Change change = tally.add(judgement);
-    successNum = tally.successes;
-    failureNum = tally.failures;
-    ojamaNum = tally.avoidances;
-    maxcombo = tally.maxCombo;
-    if (change.lowered) misscheck = true;
+// The counts and the score follow the rules' tally.
+PlayManager::Scored PlayManager::ApplyScore(const rules::Judgement& judgement) {
+    const int comboBefore = judging.tally.combo;
+    const rules::Tally::Change change = judging.tally.add(judgement);
     if (change.stepped || change.lowered) {
-        currentScore = static_cast<float>(tally.score);
+        score.shown = static_cast<float>(judging.tally.score);
         RefreshGauge();
     }
-    NoteTimings[judgement.note] = -1;
+    return {comboBefore != 0 && judging.tally.combo == 0, change.lowered};
 }
-
-void PlayManager::FollowJudge() { CheckTimingIndex = judge.current(); }
 
 void PlayManager::NoteClickButton() {
     const rules::SongTime at = TapTime();
+    rules::Judge& judge = judging.judge;
     judge.advanceTo(at, [this](const rules::Judgement& miss) { Missed(miss); });
-    FollowJudge();
-    if (CheckTimingIndex < static_cast<int>(Notes.size()) && !IsOjama(*Notes[CheckTimingIndex]))
-        beat(rules::Button::Note, at);
-    if (notebtn) PlayAt(kirakiraParticle, FieldPosition(*notebtn));
+    if (judge.current() < judge.count() && !IsOjama(*chart.notes[judge.current()])) Beat(rules::Button::Note, at);
+    if (noteButton) effects->Tapped(FieldPosition(*noteButton));
 }
 
 void PlayManager::OjamaClickButton() {
     const rules::SongTime at = TapTime();
+    rules::Judge& judge = judging.judge;
     judge.advanceTo(at, [this](const rules::Judgement& miss) { Missed(miss); });
-    FollowJudge();
-    if (CheckTimingIndex < static_cast<int>(Notes.size()) && IsOjama(*Notes[CheckTimingIndex])) {
-        beat(rules::Button::Ojama, at);
-    } else {
-        if (animator) animator->SetInteger("avoid", bp::Random::range(1, 5));
-        startTask(DelayMethod(0.4f, [this] {
-            if (animator) animator->SetInteger("avoid", 0);
-        }));
-    }
-    if (ojamabtn) PlayAt(kirakiraParticle, FieldPosition(*ojamabtn));
+    if (judge.current() < judge.count() && IsOjama(*chart.notes[judge.current()])) Beat(rules::Button::Ojama, at);
+    else effects->Dodge(bp::Random::range(1, 5));
+    if (obstacleButton) effects->Tapped(FieldPosition(*obstacleButton));
 }
 
 namespace {
@@ -221,103 +195,82 @@ int AvoidDirection(bp::Vec2 note, bp::Vec2 beat) {
 
 }  // namespace
 
-void PlayManager::beat(rules::Button button, rules::SongTime at) {
-    const rules::Judgement judgement = judge.tap(button, at, [this](const rules::Judgement& miss) { Missed(miss); });
-    FollowJudge();
+void PlayManager::Beat(rules::Button button, rules::SongTime at) {
+    const rules::Judgement judgement =
+        judging.judge.tap(button, at, [this](const rules::Judgement& miss) { Missed(miss); });
     if (judgement.verdict == rules::Verdict::None) return;
-    judgedTaps.push_back({button, at + OffsetTicks()});
+    judging.judgedTaps.push_back({button, at + judging.OffsetTicks()});
 
-    bp::Object& note = *Notes[judgement.note];
+    bp::Object& note = *chart.notes[judgement.note];
+    const Scored scored = ApplyScore(judgement);
     if (judgement.verdict == rules::Verdict::Success) {
-        if (judgement.ojama) {
-            const int direction =
-                AvoidDirection(note.worldPosition(), BeatPoint ? BeatPoint->worldPosition() : bp::Vec2{});
-            if (direction != 0 && animator) animator->SetInteger("avoid", direction);
-            startTask(DelayMethod(0.4f, [this] {
-                if (animator) animator->SetInteger("avoid", 0);
-            }));
-        }
-        SeNonStop(Sound::SoundFileConst::LeftButtonTap);
-        ApplyScore(judgement);
-        combo = tally.combo;
-        Combo(combo);
-        OKanimation();
-        PlayAt(note_kirakiraParticle, note.worldPosition());
+        if (judgement.ojama) effects->Dodge(AvoidDirection(note.worldPosition(), beatPoint->worldPosition()));
+        effects->Hit(note.worldPosition(), judging.tally.combo);
     } else {
-        ApplyScore(judgement);
-        NGanimation();
-        PlayAt(smokeParticle, note.worldPosition());
+        effects->Failed(note.worldPosition(), scored.brokeCombo, scored.tookPoints);
     }
     note.setActive(false);
-    TimingNotes[judgement.note]->setActive(false);
+    chart.markers[judgement.note]->setActive(false);
 }
 
 void PlayManager::onUpdate() {
     if (!isPlaying) return;
-    if (!endFlag) Miss();
-    const bool tutorial = CM && CM->tutorial;
-    const bool playing = Music && Music->isPlaying();
+    if (!ended) Miss();
+    const bool tutorial = common && common->tutorial;
+    const bool playing = music && music->isPlaying();
     if (playing || tutorial) {
-        if (!playing && tutorial) endFlag = true;
+        if (!playing && tutorial) ended = true;
     } else {
         EndOfSong();
     }
-    if (endFlag) {
-        if (!(CM && CM->tutorial)) {
+    if (ended) {
+        if (!(common && common->tutorial)) {
             if (!cleared) {
-                setResultNum();
-                if (RD) RD->ResultDisplay();
+                ShowResult();
+                result.display->ResultDisplay();
             }
         } else {
-            CM->tutorial = false;
+            common->tutorial = false;
             SceneChange::FadeStart(SceneNames::Home);
         }
     }
 }
 
 void PlayManager::EndOfSong() {
-    if (Music) {
-        Music->setTime(0);
-        Music->stop();
+    if (music) {
+        music->setTime(0);
+        music->stop();
     }
     // Every note not yet judged is missed once the song has ended.
-    judge.finish([this](const rules::Judgement& miss) { Missed(miss); });
-    FollowJudge();
-    if (rules::Cleared(rules::LevelOf(level), tally.score)) {
-        if (endFlag) return;
-        endFlag = true;
+    judging.judge.finish([this](const rules::Judgement& miss) { Missed(miss); });
+    if (rules::Cleared(rules::LevelOf(chart.level), judging.tally.score)) {
+        if (ended) return;
+        ended = true;
         cleared = true;
         LevelCheck();
         // The pay waits for the bonus stage, which adds its own points to it.
         SaveEvent::Run("the end of a cleared performance", [this] {
-            setPlayRecord();
+            SetPlayRecord();
             SetMusicClearFlag();
             PendingPerformance::Keep(static_cast<std::int64_t>(std::clamp<double>(Earnings(), 0, INT_MAX)));
         });
         startTask(DelayMethod(1.0f, [] { SceneChange::FadeStart(SceneNames::Bonusgame); }));
         return;
     }
-    endFlag = true;
-    if (!dbcheck) return;
-    dbcheck = false;
-    Se(Sound::SoundFileConst::Result);
+    ended = true;
+    if (paidAtEnd) return;
+    paidAtEnd = true;
+    if (sound) sound->StartSe(Sound::SoundFileConst::Result);
     LevelCheck();
     ScoreUp();
     const bool kept = SaveEvent::Run("the end of a performance", [this] {
-        setPlayRecord();
+        SetPlayRecord();
         SetMusicClearFlag();
         bp::Engine::current().settings().setInt(SystemConst::Bonusstage, 0);
-        if (ms) ms->AddMoney(static_cast<int>(std::clamp<double>(scoreResult, INT_MIN, INT_MAX)));
-        if (db) Database::QueueRecord(CM.get());
+        wallet->AddMoney(static_cast<int>(std::clamp<double>(score.earnings, INT_MIN, INT_MAX)));
+        Database::QueueRecord(common.get());
     });
-    if (kept && db) startTask(db->SendQueued());
-}
-
-void PlayManager::PlayAt(const bp::Ref<bp::ParticleSystem>& particle, bp::Vec2 position) {
-    if (!particle) return;
-    particle->object().setWorldPosition(position);
-    particle->stop();  // a burst for every play, even while the last one's particles fly
-    particle->play();
+    if (kept) startTask(database->SendQueued());
 }
 
 bp::Vec2 PlayManager::FieldPosition(const bp::Object& object) {
@@ -329,46 +282,37 @@ bp::Vec2 PlayManager::FieldPosition(const bp::Object& object) {
     return camera->screenToWorld({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2});
 }
 
-void PlayManager::Se(std::string_view name) {
-    if (SM) SM->StartSe(name);
-}
+bool PlayManager::CanPause() const { return isPlaying && (enabled() || countdown->Counting()); }
 
-void PlayManager::SeNonStop(std::string_view name) {
-    if (SM) SM->StartSeNonStop(name);
-}
-
-bool PlayManager::CanPause() const { return isPlaying && (enabled() || (Countdown && Countdown->Counting())); }
-
-bool PlayManager::AwaitsResume() const { return isPlaying && !enabled() && !(Countdown && Countdown->Counting()); }
+bool PlayManager::AwaitsResume() const { return isPlaying && !enabled() && !countdown->Counting(); }
 
 void PlayManager::PausePlay() {
     if (!CanPause()) return;
     if (!enabled()) {
         // Counting down: the song has not moved since the pause.
-        Countdown->Stop();
+        countdown->Stop();
         return;
     }
-    if (Music) {
-        time = static_cast<float>(Music->time());
-        Music->stop();
+    if (music) {
+        pausedAt = static_cast<float>(music->time());
+        music->stop();
     }
-    if (Pause) Pause->Pause();
+    pauser->Pause();
     setEnabled(false);
 }
 
 void PlayManager::ResumePlay() {
     if (!AwaitsResume()) return;
-    if (Countdown)
-        Countdown->Begin([self = bp::Ref<PlayManager>(this)] {
-            if (self) self->StartPlay();
-        });
+    countdown->Begin([self = bp::Ref<PlayManager>(this)] {
+        if (self) self->StartPlay();
+    });
 }
 
 void PlayManager::StartPlay() {
     setEnabled(true);
-    if (Pause) Pause->Resume();
-    if (Music) {
-        Music->setTime(time);
-        Music->play();
+    pauser->Resume();
+    if (music) {
+        music->setTime(pausedAt);
+        music->play();
     }
 }

@@ -244,11 +244,11 @@ TEST_F(Payment, PaysScorePlusPointsTimesBothRatesAndStoresThePointsAlone) {
     EXPECT_EQ(log.taps.size(), 1u);
     EXPECT_EQ(world.cm().MoneyNum, moneyBefore + paid);
     EXPECT_EQ(world.store.getInt("Money"), moneyBefore + paid);
-    EXPECT_EQ(stage.Coin->text(), FormatN0(paid));
-    EXPECT_EQ(stage.Success->text(), "41");
-    EXPECT_EQ(stage.Failure->text(), "3");
-    EXPECT_EQ(stage.Avoid->text(), "7");
-    EXPECT_EQ(stage.maxCombo->text(), "25");
+    EXPECT_EQ(stage.result.earnings->text(), FormatN0(paid));
+    EXPECT_EQ(stage.result.successes->text(), "41");
+    EXPECT_EQ(stage.result.failures->text(), "3");
+    EXPECT_EQ(stage.result.avoidances->text(), "7");
+    EXPECT_EQ(stage.result.maxCombo->text(), "25");
 }
 
 TEST_F(Payment, HappensOnceWithItsSoundsAndOneRecordHoweverLongTheResultShows) {
@@ -279,7 +279,7 @@ TEST_F(Payment, HappensOnceWithItsSoundsAndOneRecordHoweverLongTheResultShows) {
         std::find_if(fields.begin(), fields.end(), [](const auto& f) { return f.first == "bonusstageresult"; });
     ASSERT_NE(field, fields.end());
     EXPECT_EQ(field->second, std::to_string(expectedPoints));
-    EXPECT_TRUE(world.stage->RD->GameClear->activeSelf());
+    EXPECT_TRUE(world.stage->result.display->GameClear->activeSelf());
 }
 
 TEST_F(BonusStage, GoesOnWhileOnePieceIsUpAndEndsWhenTheLastIsCollected) {

@@ -234,12 +234,13 @@ TEST_P(ContactSheet, EveryScreenIsReachedAndDrawn) {
     settle(10);
     auto* play = world.engine.findOfType<PlayManager>();
     ASSERT_NE(play, nullptr);
-    play->successNum = 97;
-    play->failureNum = 23;
-    play->ojamaNum = 11;
-    play->maxcombo = 42;
-    play->scoreResult = 1234;
-    play->setResultNum();
+    rules::Tally& tally = play->judging.tally;
+    tally.successes = 97;
+    tally.failures = 23;
+    tally.avoidances = 11;
+    tally.maxCombo = 42;
+    play->score.earnings = 1234;
+    play->ShowResult();
     showResult();
     shoot("result failed");
 

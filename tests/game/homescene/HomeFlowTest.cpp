@@ -88,7 +88,7 @@ TEST(HomeFlow, TheEndOfTheTutorialLeadsHome) {
     auto* play = world.engine.findOfType<PlayManager>();
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(world.runUntil([&] { return play->isPlaying; }, 600));
-    play->Music->stop();  // the song ends
+    play->music->stop();  // the song ends
     ASSERT_TRUE(world.runUntil([&] { return world.fadingTo() == SceneNames::Home; }, 600));
     EXPECT_TRUE(world.arriveAt(SceneNames::Home));
 }
@@ -136,8 +136,8 @@ TEST(HomeFlow, TheResultPanelsSongListButtonOpensHomeOnTheSongListOnce) {
     auto* play = world.engine.findOfType<PlayManager>();
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(world.runUntil([&] { return play->isPlaying; }, 600));
-    play->Music->stop();  // the song ends with nothing hit
-    ASSERT_TRUE(world.runUntil([&] { return play->RD->gameClear->GetBool("display"); }, 600));
+    play->music->stop();  // the song ends with nothing hit
+    ASSERT_TRUE(world.runUntil([&] { return play->result.display->gameClear->GetBool("display"); }, 600));
     world.frames(30);
     world.tapObject("ToSongList");
     ASSERT_TRUE(world.arriveAt(SceneNames::Home));

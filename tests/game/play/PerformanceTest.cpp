@@ -46,9 +46,9 @@ TEST(PerformanceJudge, TapsAreJudgedByTheirDistanceFromTheDueTime) {
         ASSERT_NE(play, nullptr);
         world.runToSongMs(10000 + c.offsetMs - 30);
         world.tapAt(10000 + c.offsetMs, bp::Key::F);
-        EXPECT_EQ(play->successNum, c.successes) << c.offsetMs;
-        EXPECT_EQ(play->failureNum, c.failures) << c.offsetMs;
-        EXPECT_EQ(play->NoteTimings[0] == -1, c.judged) << c.offsetMs;
+        EXPECT_EQ(play->judging.tally.successes, c.successes) << c.offsetMs;
+        EXPECT_EQ(play->judging.tally.failures, c.failures) << c.offsetMs;
+        EXPECT_EQ(!play->judging.judge.open(0), c.judged) << c.offsetMs;
     }
 }
 
@@ -79,14 +79,15 @@ Replayed ReplayShippedChart(float lateMs, float offsetMs) {
         world.runToSongMs(at - 30);
         world.tapAt(at, note.ojama ? bp::Key::J : bp::Key::F);
     }
-    world.runWhile([&] { return !play->endFlag; });
-    replayed = {play->successNum,
-                play->failureNum,
-                play->ojamaNum,
-                play->maxcombo,
-                play->currentScore,
-                rules::JudgePerformance(chart.notes, rules::Level::Easy, play->judgedTaps, rules::FromMs(offsetMs)),
-                static_cast<int>(chart.notes.size())};
+    world.runWhile([&] { return !play->ended; });
+    replayed = {
+        play->judging.tally.successes,
+        play->judging.tally.failures,
+        play->judging.tally.avoidances,
+        play->judging.tally.maxCombo,
+        play->score.shown,
+        rules::JudgePerformance(chart.notes, rules::Level::Easy, play->judging.judgedTaps, rules::FromMs(offsetMs)),
+        static_cast<int>(chart.notes.size())};
     return replayed;
 }
 
@@ -136,8 +137,8 @@ TEST(PerformanceJudge, AFailureOrAMissEndsTheComboAndTheLongestOneIsKept) {
             world.tapAt(at, bp::Key::F);
         }
         world.runToSongMs(5000.0f + 1000.0f * float(c.taps.size()));
-        EXPECT_EQ(play->combo, c.combo) << c.taps.size();
-        EXPECT_EQ(play->maxcombo, c.maxcombo) << c.taps.size();
+        EXPECT_EQ(play->judging.tally.combo, c.combo) << c.taps.size();
+        EXPECT_EQ(play->judging.tally.maxCombo, c.maxcombo) << c.taps.size();
     }
 }
 
@@ -148,17 +149,17 @@ TEST(PerformanceJudge, LaunchesTwoSecondsAheadAndShowsTheMissOnceNoEarlierTapCan
     world.writeChart(0, "easy", {{"ojama", 10000}});
     PlayManager* play = world.startPlay();
     ASSERT_NE(play, nullptr);
-    auto* note = play->Notes[0]->get<NoteController>();
+    auto* note = play->chart.notes[0]->get<NoteController>();
     world.runWhile([&] { return !note->isGo; });
     EXPECT_GE(note->GoTime, 8000.0f);
     EXPECT_LT(note->GoTime, 8000.0f + 40);
-    play->tally.score = 12;
-    world.runWhile([&] { return play->failureNum == 0; });
+    play->judging.tally.score = 12;
+    world.runWhile([&] { return play->judging.tally.failures == 0; });
     EXPECT_GT(play->SongClock(), 10250.0f);
     EXPECT_LT(play->SongClock(), 10250.0f + 40);
-    EXPECT_FLOAT_EQ(play->currentScore, 7.0f);
-    EXPECT_EQ(play->NoteTimings[0], -1.0f);  // a missed note leaves the candidates
-    EXPECT_FALSE(play->Notes[0]->activeSelf());
+    EXPECT_FLOAT_EQ(play->score.shown, 7.0f);
+    EXPECT_FALSE(play->judging.judge.open(0));  // a missed note leaves the candidates
+    EXPECT_FALSE(play->chart.notes[0]->activeSelf());
 }
 
 TEST(PerformanceJudge, AnObstacleTakesFivePointsButNeverBelowZero) {
@@ -172,10 +173,10 @@ TEST(PerformanceJudge, AnObstacleTakesFivePointsButNeverBelowZero) {
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
         world.runToSongMs(9000);
-        play->tally.score = c.before;
-        world.runWhile([&] { return play->failureNum == 0; });
+        play->judging.tally.score = c.before;
+        world.runWhile([&] { return play->judging.tally.failures == 0; });
         world.frames(30);  // past the damage animation
-        EXPECT_FLOAT_EQ(play->currentScore, c.after) << c.before;
+        EXPECT_FLOAT_EQ(play->score.shown, c.after) << c.before;
     }
 }
 
@@ -186,10 +187,10 @@ TEST(PerformanceJudge, TheNearestNoteIsSearchedOverTheWholeList) {
     ASSERT_NE(play, nullptr);
     world.runToSongMs(5040);
     world.tapAt(5080, bp::Key::F);  // current note is a normal note; the nearest is the obstacle
-    EXPECT_EQ(play->ojamaNum, 1);
-    EXPECT_EQ(play->successNum, 1);
-    EXPECT_EQ(play->NoteTimings[1], -1.0f);
-    EXPECT_EQ(play->NoteTimings[0], 5000.0f);
+    EXPECT_EQ(play->judging.tally.avoidances, 1);
+    EXPECT_EQ(play->judging.tally.successes, 1);
+    EXPECT_FALSE(play->judging.judge.open(1));
+    EXPECT_TRUE(play->judging.judge.open(0));
 }
 
 // The first quarter of a song of the game (about 90 s long).
@@ -253,8 +254,8 @@ TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
         EXPECT_TRUE(bp::Log::contains(c.logged)) << c.logged;
-        ASSERT_TRUE(play->ContentNotice);
-        EXPECT_TRUE(play->ContentNotice->activeInHierarchy());
+        ASSERT_TRUE(play->contentNotice);
+        EXPECT_TRUE(play->contentNotice->activeInHierarchy());
         world.frames(600);  // 10 s: the notice waits for the player
         EXPECT_EQ(world.fadingTo(), "");
         EXPECT_FALSE(play->isPlaying);
@@ -279,8 +280,8 @@ TEST(PerformanceFlow, ExactlyFiftyFivePercentClearsAndLeadsToTheBonusStageUnpaid
     ASSERT_NE(play, nullptr);
     world.runToSongMs(3000 - 30);
     world.tapAt(3000, bp::Key::F);
-    play->tally.score = 275;  // 55 % of 500
-    world.runWhile([&] { return !play->endFlag; });
+    play->judging.tally.score = 275;  // 55 % of 500
+    world.runWhile([&] { return !play->ended; });
     EXPECT_FLOAT_EQ(world.store.getFloat("score"), 275 * 1.1f + 1000 + 10000);
     EXPECT_EQ(world.store.getString("difficulty"), "normal");
     EXPECT_EQ(world.store.getString("playmusic"), "Fixture1002");
@@ -307,7 +308,7 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     ASSERT_NE(play, nullptr);
     world.runToSongMs(2500 - 30);
     world.tapAt(2500, bp::Key::F);
-    world.runWhile([&] { return !play->endFlag; });
+    world.runWhile([&] { return !play->ended; });
     // The post travels in real time.
     WaitUntil([&] {
         world.frames(1);
@@ -315,10 +316,10 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     });
     GameServer::SetBaseAddress({});
 
-    const float finalScore = play->currentScore;
-    EXPECT_EQ(play->successNum, 1);
-    EXPECT_EQ(play->failureNum, 1);
-    EXPECT_EQ(play->maxcombo, 1);
+    const float finalScore = play->score.shown;
+    EXPECT_EQ(play->judging.tally.successes, 1);
+    EXPECT_EQ(play->judging.tally.failures, 1);
+    EXPECT_EQ(play->judging.tally.maxCombo, 1);
     // The hit adds 5, the missed obstacle takes 5 back; one combo of 1.
     EXPECT_NEAR(finalScore, 1000, 0.01f);
     EXPECT_EQ(world.store.getInt("Money") - money, 1380);  // 1000 x 1.15 x 1.2
@@ -329,7 +330,7 @@ TEST(PerformanceFlow, BelowTheLinePaysAtOnceAndPostsOneRecord) {
     EXPECT_EQ(server.records()[0].fields[3].second, std::to_string(static_cast<int>(finalScore)));
     world.frames(120);
     EXPECT_EQ(server.records().size(), 1u);
-    EXPECT_TRUE(play->RD->gameClear->GetBool("display"));
+    EXPECT_TRUE(play->result.display->gameClear->GetBool("display"));
 }
 
 TEST(PerformanceFlow, PauseAndResumeContinueFromTheSavedPosition) {
@@ -342,15 +343,15 @@ TEST(PerformanceFlow, PauseAndResumeContinueFromTheSavedPosition) {
     world.tapAt(pausedAt, bp::Key::Escape);
     world.frames(120);
     EXPECT_FALSE(play->enabled());
-    EXPECT_FALSE(play->Music->isPlaying());
-    EXPECT_NEAR(play->time * 1000, pausedAt, 20);
+    EXPECT_FALSE(play->music->isPlaying());
+    EXPECT_NEAR(play->pausedAt * 1000, pausedAt, 20);
     world.tapAt(play->SongClock(), bp::Key::Escape);
     world.finishCountdown();
     EXPECT_TRUE(play->enabled());
     EXPECT_NEAR(play->SongClock(), pausedAt, 40);
     world.runToSongMs(63500 - 30);
     world.tapAt(63500, bp::Key::F);
-    EXPECT_EQ(play->successNum, 1);
+    EXPECT_EQ(play->judging.tally.successes, 1);
 }
 
 TEST(PerformanceFlow, TheTutorialWaitsForItsPanelAndEndsAtHome) {

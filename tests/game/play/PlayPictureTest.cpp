@@ -74,21 +74,21 @@ protected:
 TEST_F(PlayPicture, TheBeatPointAndBothButtonsAreDrawnWhereTheyStand) {
     for (int outfit : {0, 3}) {
         PlayManager& manager = play(outfit);
-        const auto beat = manager.BeatPoint->get<bp::SpriteRenderer>()->sprite;
+        const auto beat = manager.beatPoint->get<bp::SpriteRenderer>()->sprite;
         ASSERT_NE(beat, nullptr);
-        const bp::Vec2 beatOnScreen = bp::Camera::main()->worldToScreen(manager.BeatPoint->worldPosition());
+        const bp::Vec2 beatOnScreen = bp::Camera::main()->worldToScreen(manager.beatPoint->worldPosition());
         EXPECT_NEAR(beatOnScreen.x, target.width() / 2.0f, 1) << "the beat point is centred";
         expectCentreShows(beatOnScreen, *beat, "beat point");
 
         const auto note = bp::Resources::load<bp::Sprite>("Play/Button/note_normal");
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(manager.notebtn->get<bp::Image>()->sprite, note);
+        EXPECT_EQ(manager.noteButton->get<bp::Image>()->sprite, note);
         expectCentreShows(centreOf("NoteButton", engine), *note, "note button");
 
         const char* looks[] = {"Play/Button/ojama_idol_normal", "Play/Button/ojama_kindergarten_normal"};
         const auto ojama = bp::Resources::load<bp::Sprite>(looks[outfit == 0 ? 0 : 1]);
         ASSERT_NE(ojama, nullptr);
-        EXPECT_EQ(manager.ojamabtn->get<bp::Image>()->sprite, ojama) << outfit;
+        EXPECT_EQ(manager.obstacleButton->get<bp::Image>()->sprite, ojama) << outfit;
         expectCentreShows(centreOf("OjamaButton", engine), *ojama, "obstacle button");
 
         const bp::Vec2 noteAt = centreOf("NoteButton", engine), ojamaAt = centreOf("OjamaButton", engine);
@@ -107,7 +107,7 @@ TEST_F(PlayPicture, TheResumeCountdownShowsEachDigitOverTheStillField) {
     manager.PausePlay();
     engine.frame(kFrame);
     manager.ResumePlay();
-    const ResumeCountdown& countdown = *manager.Countdown;
+    const ResumeCountdown& countdown = *manager.countdown;
     const bp::RectF sign =
         bp::Canvas::rootOf(*countdown.sign)->canvasToScreen(countdown.sign->get<bp::Image>()->canvasRect());
     // The sign's pixels, and those of a strip of the field beside it.

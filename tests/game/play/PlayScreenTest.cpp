@@ -37,9 +37,9 @@ TEST(PlayScreenButtons, TouchesAreJudgedAtTheirOwnTimeOnTheButtonOfTheNoteKind) 
         ASSERT_NE(play, nullptr);
         world.runToSongMs(10000 + c.offsetMs - 30);
         world.touchAt(10000 + c.offsetMs, c.button);
-        EXPECT_EQ(play->successNum, c.successes) << c.type << " " << c.offsetMs;
-        EXPECT_EQ(play->failureNum, c.failures) << c.type << " " << c.offsetMs;
-        EXPECT_EQ(play->ojamaNum, c.avoidances) << c.type << " " << c.offsetMs;
+        EXPECT_EQ(play->judging.tally.successes, c.successes) << c.type << " " << c.offsetMs;
+        EXPECT_EQ(play->judging.tally.failures, c.failures) << c.type << " " << c.offsetMs;
+        EXPECT_EQ(play->judging.tally.avoidances, c.avoidances) << c.type << " " << c.offsetMs;
     }
 }
 
@@ -51,8 +51,8 @@ TEST(PlayScreenButtons, ATouchBeforeTheMusicStartsJudgesNothing) {
     world.frames(30);
     ASSERT_FALSE(play->isPlaying);
     world.touchAt(500, kNoteButton);
-    EXPECT_EQ(play->successNum + play->failureNum, 0);
-    EXPECT_EQ(play->NoteTimings[0], 500.0f);
+    EXPECT_EQ(play->judging.tally.successes + play->judging.tally.failures, 0);
+    EXPECT_TRUE(play->judging.judge.open(0));
 }
 
 TEST(PlayScreenPause, ThePopupShowsWhilePausedByTheControlOrTheKey) {
@@ -67,7 +67,7 @@ TEST(PlayScreenPause, ThePopupShowsWhilePausedByTheControlOrTheKey) {
     EXPECT_FALSE(play->enabled());
     EXPECT_TRUE(Shown(world, "PausePopup"));
     world.touchAt(play->SongClock(), kNoteButton);  // the dim screen takes the touch
-    EXPECT_EQ(play->failureNum, 0);
+    EXPECT_EQ(play->judging.tally.failures, 0);
     world.touchAt(play->SongClock(), kResume);
     EXPECT_FALSE(Shown(world, "PausePopup"));
     world.finishCountdown();
@@ -80,7 +80,7 @@ TEST(PlayScreenPause, ThePopupShowsWhilePausedByTheControlOrTheKey) {
     world.finishCountdown();
     world.runToSongMs(9000 - 30);
     world.touchAt(9000, kNoteButton);
-    EXPECT_EQ(play->successNum, 1);
+    EXPECT_EQ(play->judging.tally.successes, 1);
 }
 
 // Give Up asks once; "no" (where Give Up was) keeps the pause, "yes" (where
@@ -124,10 +124,10 @@ TEST(PlayScreenResult, ThePanelsControlsLeadHomeOrToTheSongList) {
         world.writeChart(0, "easy", {{"note", 1500}}, 3);
         PlayManager* play = world.startPlay();
         ASSERT_NE(play, nullptr);
-        world.runWhile([&] { return !play->RD->gameClear->GetBool("display"); });
+        world.runWhile([&] { return !play->result.display->gameClear->GetBool("display"); });
         ASSERT_TRUE(Shown(world, "GameClear"));
         world.frames(30);  // the panel pops in
-        EXPECT_EQ(play->Failure->text(), "1");
+        EXPECT_EQ(play->result.failures->text(), "1");
         world.touchAt(0, c.point);
         EXPECT_EQ(world.fadingTo(), "Home");
         EXPECT_EQ(world.cm().musicFlag, c.opensSongList);
@@ -143,15 +143,15 @@ TEST(PlayScreenResult, AClearedSongNeverShowsTheNotClearedPanelBeforeTheBonusSta
     ASSERT_NE(play, nullptr);
     world.runToSongMs(2500 - 30);
     world.tapAt(2500, bp::Key::F);
-    play->tally.score = 110;  // 55 % of 200
-    world.runWhile([&] { return !play->endFlag; });
+    play->judging.tally.score = 110;  // 55 % of 200
+    world.runWhile([&] { return !play->ended; });
     while (world.fadingTo().empty() && world.sceneName() == "Playgame") {
         ASSERT_FALSE(Shown(world, "GameClear")) << "song time " << play->SongClock();
         ASSERT_FALSE(Shown(world, "ResultBG"));
         world.frames(1);
     }
     EXPECT_EQ(world.fadingTo(), "Bonusgame");
-    EXPECT_EQ(play->Coin->text(), "");
+    EXPECT_EQ(play->result.earnings->text(), "");
 }
 
 TEST(PlayScreenTutorial, TheStartControlOfThePanelStartsThePerformance) {

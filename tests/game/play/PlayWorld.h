@@ -86,7 +86,7 @@ public:
     }
     // Runs through the count-down that resuming starts.
     void finishCountdown() {
-        runWhile([&] { return play->Countdown->Counting(); }, 600);
+        runWhile([&] { return play->countdown->Counting(); }, 600);
     }
     void runToSongMs(float ms) {
         runWhile([&] { return !play->isPlaying || play->SongClock() < ms; });

@@ -149,9 +149,9 @@ TEST_F(ResultEarnings, AreGroupedByThousands) {
     auto* play = engine.findOfType<PlayManager>();
     ASSERT_NE(play, nullptr);
     for (const auto& [earned, shown] : {std::pair{999.9f, "999"}, {1000.0f, "1,000"}, {1234567.0f, "1,234,567"}}) {
-        play->scoreResult = earned;
-        play->setResultNum();
-        const std::vector<Row> rows = RowsOf(*play->RD->GameClear);
+        play->score.earnings = earned;
+        play->ShowResult();
+        const std::vector<Row> rows = RowsOf(*play->result.display->GameClear);
         ASSERT_EQ(rows.size(), 5u);
         EXPECT_EQ(rows[4].caption->name, "earnings");
         EXPECT_EQ(rows[4].value->text(), shown);

@@ -22,7 +22,7 @@ bool Shown(PlayWorld& world, const char* name) {
 
 // The digit shown over the play field; empty while none is.
 std::string ShownDigit(PlayWorld& world) {
-    const ResumeCountdown& countdown = *world.play->Countdown;
+    const ResumeCountdown& countdown = *world.play->countdown;
     return countdown.sign->activeInHierarchy() ? countdown.digit->text() : std::string();
 }
 
@@ -39,7 +39,7 @@ TEST(ResumeCountdown, CountsDownWithTheSongAndItsNotesHeldStillThenPlaysOnFromTh
     ASSERT_NE(play, nullptr);
     world.runToSongMs(8000);  // the note flies since 7000
     Pause(world);
-    bp::Object& note = *play->Notes[0];
+    bp::Object& note = *play->chart.notes[0];
     const float pausedAt = play->SongClock();
     const bp::Vec2 noteAt = note.worldPosition();
 
@@ -49,12 +49,12 @@ TEST(ResumeCountdown, CountsDownWithTheSongAndItsNotesHeldStillThenPlaysOnFromTh
         EXPECT_FALSE(Shown(world, "PausePopup")) << resume;
         std::vector<std::string> shown;
         int frames = 0;
-        for (; play->Countdown->Counting() && frames < 600; ++frames) {
+        for (; play->countdown->Counting() && frames < 600; ++frames) {
             const std::string digit = ShownDigit(world);
             if (shown.empty() || shown.back() != digit) shown.push_back(digit);
             EXPECT_EQ(play->SongClock(), pausedAt) << resume << " at " << digit;
             EXPECT_EQ(note.worldPosition(), noteAt) << resume << " at " << digit;
-            EXPECT_FALSE(play->Music->isPlaying()) << resume << " at " << digit;
+            EXPECT_FALSE(play->music->isPlaying()) << resume << " at " << digit;
             world.frames(1);
             // Pausing again at "2" stops the count; the pop-up waits again.
             if (std::string(resume) == "control" && digit == "2") Pause(world);
@@ -76,15 +76,15 @@ TEST(ResumeCountdown, CountsDownWithTheSongAndItsNotesHeldStillThenPlaysOnFromTh
 
     EXPECT_EQ(ShownDigit(world), "");
     EXPECT_TRUE(play->enabled());
-    EXPECT_TRUE(play->Music->isPlaying());
+    EXPECT_TRUE(play->music->isPlaying());
     EXPECT_NEAR(play->SongClock(), pausedAt, 40);
     world.frames(10);
     EXPECT_GT(play->SongClock(), pausedAt);
     EXPECT_NE(note.worldPosition(), noteAt) << "the note flies on";
     world.runToSongMs(9000 - 30);
     world.tapAt(9000, bp::Key::F);
-    EXPECT_EQ(play->successNum, 1);
-    EXPECT_EQ(play->failureNum, 0);
+    EXPECT_EQ(play->judging.tally.successes, 1);
+    EXPECT_EQ(play->judging.tally.failures, 0);
 }
 
 TEST(ResumeCountdown, TapsDuringTheCountAreNotJudged) {
@@ -96,20 +96,20 @@ TEST(ResumeCountdown, TapsDuringTheCountAreNotJudged) {
     Pause(world);
     const float pausedAt = play->SongClock();
     world.touchAt(pausedAt, kResume);
-    ASSERT_TRUE(play->Countdown->Counting());
+    ASSERT_TRUE(play->countdown->Counting());
     world.tapAt(pausedAt, bp::Key::F);
     world.touchAt(pausedAt, kNoteButton);
     world.frames(60);
     world.tapAt(pausedAt, bp::Key::F);
-    ASSERT_TRUE(play->Countdown->Counting());
-    EXPECT_EQ(play->successNum + play->failureNum, 0);
-    EXPECT_EQ(play->NoteTimings[0], 8000.0f) << "the note still waits for its tap";
+    ASSERT_TRUE(play->countdown->Counting());
+    EXPECT_EQ(play->judging.tally.successes + play->judging.tally.failures, 0);
+    EXPECT_TRUE(play->judging.judge.open(0)) << "the note still waits for its tap";
 
-    world.runWhile([&] { return play->Countdown->Counting(); }, 600);
+    world.runWhile([&] { return play->countdown->Counting(); }, 600);
     world.runToSongMs(8000 - 30);
     world.tapAt(8000, bp::Key::F);
-    EXPECT_EQ(play->successNum, 1);
-    EXPECT_EQ(play->failureNum, 0);
+    EXPECT_EQ(play->judging.tally.successes, 1);
+    EXPECT_EQ(play->judging.tally.failures, 0);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ TEST(PlayScreenFingers, TwoThumbsOnTheTwoButtonsBothJudgeWhileTheOtherRests) {
         FingerAt(world, 10000, 41, c.firstAt, true);
         world.runToSongMs(10300 - 30);
         FingerAt(world, 10300, 7, c.secondAt, true);
-        EXPECT_EQ(play->successNum, 2);
-        EXPECT_EQ(play->ojamaNum, 1);
-        EXPECT_EQ(play->failureNum, 0);
+        EXPECT_EQ(play->judging.tally.successes, 2);
+        EXPECT_EQ(play->judging.tally.avoidances, 1);
+        EXPECT_EQ(play->judging.tally.failures, 0);
         EXPECT_EQ(ButtonNamed(world, c.firstButton).currentState(), bp::Selectable::State::Pressed);
         EXPECT_EQ(ButtonNamed(world, c.secondButton).currentState(), bp::Selectable::State::Pressed);
 
@@ -72,7 +72,7 @@ TEST(PlayScreenFingers, TwoThumbsOnTheTwoButtonsBothJudgeWhileTheOtherRests) {
         EXPECT_NE(ButtonNamed(world, c.firstButton).currentState(), bp::Selectable::State::Pressed);
         FingerAt(world, play->SongClock(), 7, c.secondAt, false);
         EXPECT_NE(ButtonNamed(world, c.secondButton).currentState(), bp::Selectable::State::Pressed);
-        EXPECT_EQ(play->successNum, 2) << "lifting judges nothing";
+        EXPECT_EQ(play->judging.tally.successes, 2) << "lifting judges nothing";
     }
 }
 
@@ -89,7 +89,7 @@ TEST(PlayScreenFocus, LosingTheFocusPausesWithThePopupUntilThePlayerResumes) {
     Focus(world, false);
     EXPECT_FALSE(play->enabled());
     EXPECT_TRUE(Shown(world, "PausePopup"));
-    EXPECT_FALSE(play->Music->isPlaying());
+    EXPECT_FALSE(play->music->isPlaying());
     EXPECT_EQ(std::filesystem::file_size(log), 0u) << "the save is whole in its file";
     const float pausedAt = play->SongClock();
     EXPECT_NEAR(pausedAt, 4000, 50);
@@ -99,17 +99,17 @@ TEST(PlayScreenFocus, LosingTheFocusPausesWithThePopupUntilThePlayerResumes) {
     Focus(world, true);
     world.frames(30);
     EXPECT_TRUE(Shown(world, "PausePopup")) << "back in front, the performance waits for the player";
-    EXPECT_FALSE(play->Music->isPlaying());
+    EXPECT_FALSE(play->music->isPlaying());
     EXPECT_EQ(play->SongClock(), pausedAt);
 
     world.touchAt(play->SongClock(), kResume);
     world.finishCountdown();
     EXPECT_TRUE(play->enabled());
-    EXPECT_TRUE(play->Music->isPlaying());
+    EXPECT_TRUE(play->music->isPlaying());
     EXPECT_NEAR(play->SongClock(), pausedAt, 50);
     world.runToSongMs(9000 - 30);
     world.touchAt(9000, kNoteButton);
-    EXPECT_EQ(play->successNum, 1);
+    EXPECT_EQ(play->judging.tally.successes, 1);
 }
 
 TEST(PlayScreenFocus, LosingTheFocusDuringTheResumeCountPausesAgain) {
@@ -121,16 +121,16 @@ TEST(PlayScreenFocus, LosingTheFocusDuringTheResumeCountPausesAgain) {
     world.tapAt(play->SongClock(), bp::Key::Escape);
     const float pausedAt = play->SongClock();
     world.touchAt(pausedAt, kResume);
-    ASSERT_TRUE(play->Countdown->Counting());
+    ASSERT_TRUE(play->countdown->Counting());
 
     Focus(world, false);
-    EXPECT_FALSE(play->Countdown->Counting());
+    EXPECT_FALSE(play->countdown->Counting());
     EXPECT_TRUE(Shown(world, "PausePopup"));
     world.frames(240);
     Focus(world, true);
     world.frames(30);
     EXPECT_TRUE(Shown(world, "PausePopup"));
-    EXPECT_FALSE(play->Music->isPlaying());
+    EXPECT_FALSE(play->music->isPlaying());
     EXPECT_EQ(play->SongClock(), pausedAt);
 }
 
@@ -147,13 +147,13 @@ TEST(PlayScreenFocus, APerformanceThatBeginsWhileAwayPausesAtOnce) {
     ASSERT_TRUE(play->isPlaying);
     EXPECT_FALSE(play->enabled());
     EXPECT_TRUE(Shown(world, "PausePopup"));
-    EXPECT_FALSE(play->Music->isPlaying());
+    EXPECT_FALSE(play->music->isPlaying());
     EXPECT_LT(play->SongClock(), 100);
 
     Focus(world, true);
     world.touchAt(play->SongClock(), kResume);
     world.finishCountdown();
-    EXPECT_TRUE(play->Music->isPlaying());
+    EXPECT_TRUE(play->music->isPlaying());
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ Outcome Replay(const std::vector<DirectPlay::Tap>& taps, std::optional<float> st
     EXPECT_NE(world.play, nullptr);
     if (!world.play) return {};
     world.runToSongMs(10500);
-    const PlayManager& p = *world.play;
-    return {p.successNum, p.failureNum, p.ojamaNum, p.maxcombo, p.currentScore};
+    const rules::Tally& tally = world.play->judging.tally;
+    return {tally.successes, tally.failures, tally.avoidances, tally.maxCombo, world.play->score.shown};
 }
 
 TEST(InputOffset, LateTapsWithTheirOffsetJudgeAsTapsOnTime) {
