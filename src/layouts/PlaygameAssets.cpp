@@ -14,8 +14,8 @@ namespace SystemConst = Common::SystemConst;
 namespace {
 
 constexpr const char* kCaptions[] = {
-    "tap",     "dodge", "ready",    "go",       "pause",  "resume", "giveUp",          "gameOver",     "success",
-    "failure", "avoid", "maxCombo", "earnings", "toHome", "music",  "tutorialExplain", "tutorialStart"};
+    "tap",     "dodge",   "ready", "go",       "pause",    "resume", "giveUp", "giveUpAsk",       "gameOver",
+    "success", "failure", "avoid", "maxCombo", "earnings", "toHome", "music",  "tutorialExplain", "tutorialStart"};
 
 }  // namespace
 

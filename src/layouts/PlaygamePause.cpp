@@ -60,7 +60,7 @@ void BuildPausePopup(const Data& data, PlayManager& play, bp::Object& canvas) {
 
     // Giving up asks once: yes where Resume was, no where Give Up was, so a
     // double tap on Give Up keeps the performance.
-    const auto [confirm, question] = BuildDimmedPanel("GiveUpConfirm", data, popup, "giveUp");
+    const auto [confirm, question] = BuildDimmedPanel("GiveUpConfirm", data, popup, "giveUpAsk");
     bp::Button& yes =
         AddButton("Yes", question, data.box({"pausePopup", "resume"}), data.sprite({"ui", "buttons", "gray"}), nullptr);
     AddButtonCaption(yes, captionSize, data.caption("yes"));

@@ -1,6 +1,7 @@
 // The play screen drawn off-screen with the game's own pictures: the beat
 // point and the two play buttons stand where the layout puts them, in the
-// outfit worn; the resume count-down's digits over the still field.
+// outfit worn; the resume count-down's digits over the still field; the
+// give-up question in the player's language.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,11 +10,14 @@
 
 #include "game/play/PlayManager.h"
 #include "game/play/ResumeCountdown.h"
+#include "game/state/CommonManager.h"
+#include "game/support/DrawnPixels.h"
 #include "game/support/HeadlessGame.h"
 #include "platform/app/OffscreenTarget.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/res/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
@@ -133,6 +137,28 @@ TEST_F(PlayPicture, TheResumeCountdownShowsEachDigitOverTheStillField) {
     EXPECT_NE(signs[0], signs[1]);
     EXPECT_NE(signs[1], signs[2]);
     EXPECT_NE(signs[0], signs[2]);
+}
+
+TEST_F(PlayPicture, GivingUpAsksAQuestionInThePlayersLanguage) {
+    cm().Language = Language::LanguageConst::ENGLISH;
+    PlayManager& manager = play(0);
+    manager.PausePlay();
+    engine.frame(kFrame);
+    const auto titleOf = [&](const char* popup) -> const bp::Image& {
+        const bp::Object& panel = *engine.find(popup)->children().at(1);
+        return *panel.children().at(0)->get<bp::Image>();
+    };
+    const auto drawnOver = [&](const bp::Image& image) {
+        return gametest::DrawnOver(target, bp::Canvas::rootOf(image.object())->canvasToScreen(image.canvasRect()));
+    };
+    const auto paused = drawnOver(titleOf("PausePopup"));
+    engine.find("GiveUp")->get<bp::Button>()->onClick.invoke();
+    engine.frame(kFrame);
+    const bp::Image& question = titleOf("GiveUpConfirm");
+    ASSERT_TRUE(question.sprite);
+    EXPECT_EQ(question.sprite->resourcePath(), "TextImage/English/giveUpAsk");
+    save("give-up-asked.png");
+    EXPECT_GT(gametest::Differing(drawnOver(question), paused), 40) << "the question is drawn where Pause was";
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ const std::vector<Caption>& captions() {
         {"pause", K::Label, {"ポーズ", "Pause", "暂停", "暫停"}},
         {"resume", K::Label, {"つづける", "Resume", "继续", "繼續"}},
         {"giveUp", K::Label, {"あきらめる", "Give Up", "放弃", "放棄"}},
+        {"giveUpAsk", K::Title, {"あきらめますか？", "Give up?", "要放弃吗？", "要放棄嗎？"}},
         {"ready", K::Title, {"よーい", "Ready", "准备", "準備"}},
         {"go", K::Title, {"スタート！", "Go!", "开始！", "開始！"}},
         {"tap", K::Label, {"タップ", "Tap", "点击", "點擊"}},
