@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -145,8 +146,9 @@ TEST_F(PlayPicture, GivingUpAsksAQuestionInThePlayersLanguage) {
     manager.PausePlay();
     engine.frame(kFrame);
     const auto titleOf = [&](const char* popup) -> const bp::Image& {
-        const bp::Object& panel = *engine.find(popup)->children().at(1);
-        return *panel.children().at(0)->get<bp::Image>();
+        for (const bp::Image* image : engine.find(popup)->getInChildren<bp::Image>(true))
+            if (image->object().name == "Title") return *image;
+        throw std::runtime_error(std::string(popup) + " has no title");
     };
     const auto drawnOver = [&](const bp::Image& image) {
         return gametest::DrawnOver(target, bp::Canvas::rootOf(image.object())->canvasToScreen(image.canvasRect()));
