@@ -198,8 +198,14 @@ TEST_P(Contract, AListHasAtMost500RowsInRankOrder) {
 
 TEST_P(Contract, AnSqlFragmentAsUserNameComesBackVerbatim) {
     TestServer server(config());
-    const std::vector<std::string> names = {
-        "Robert'); DROP TABLE records;--", "\" OR 1=1 --", "a\\b%_*'", "名前🎵テスト", "  spaced  ", ""};
+    const std::vector<std::string> names = {"Robert'); DROP TABLE records;--",
+                                            "\" OR 1=1 --",
+                                            "a\\b%_*'",
+                                            "名前🎵テスト",
+                                            "  spaced  ",
+                                            "",
+                                            "NULL",
+                                            "{NULL,\"x\"},\\"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string user = "sqluser" + std::to_string(i);
         ASSERT_EQ(
