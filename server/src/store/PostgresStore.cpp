@@ -140,7 +140,7 @@ std::string arrayOf(const Items& items, Field field) {
 
 // Ranked records of distinct users, stored with their totals and bands in one statement.
 void writeMany(pqxx::work& work, const std::vector<const StoredRecord*>& records) {
-    std::vector<std::string> columns(25, "{");
+    std::vector<std::string> columns(25, "{");  // an array for each of insertRecord's columns, in its order
     for (const StoredRecord* stored : records) {
         const PlayRecord& r = stored->record;
         std::size_t column = 0;
