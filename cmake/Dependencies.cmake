@@ -23,3 +23,7 @@ pkg_check_modules(PQXX REQUIRED IMPORTED_TARGET libpqxx)
 # Only the benchmark that presses keys through XTest needs these.
 pkg_check_modules(XTST IMPORTED_TARGET xtst x11)
 pkg_check_modules(SYSTEMD REQUIRED IMPORTED_TARGET libsystemd)
+
+# What the engine links besides SQLite and Box2D (web/Dependencies.cmake for the browser).
+set(PLATFORM_LIBRARIES CURL::libcurl PkgConfig::SDL2 PkgConfig::SDL2_IMAGE PkgConfig::SDL2_TTF
+  PkgConfig::VORBISFILE PkgConfig::SNDFILE PkgConfig::PULSE)

@@ -28,6 +28,16 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATA
 install(FILES ${PROJECT_SOURCE_DIR}/assets/AppIcon/beatpurse-64.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/beatpurse/assets/AppIcon COMPONENT data)
 
+# The browser build the server serves with --web, when one was built (scripts/build-web).
+set(BEATPURSE_WEB_BUILD "" CACHE PATH
+  "A browser build's play folder (BUILD_WEB/play) that the server component installs in share/beatpurse/web")
+if(BEATPURSE_WEB_BUILD AND TARGET beatpurse-server)
+  if(NOT EXISTS ${BEATPURSE_WEB_BUILD}/index.html)
+    message(FATAL_ERROR "BEATPURSE_WEB_BUILD: no browser build in ${BEATPURSE_WEB_BUILD}")
+  endif()
+  install(DIRECTORY ${BEATPURSE_WEB_BUILD}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/beatpurse/web COMPONENT server)
+endif()
+
 set(CPACK_PACKAGE_NAME beatpurse)
 set(CPACK_PACKAGE_VERSION ${BEATPURSE_VERSION})
 set(CPACK_PACKAGE_VENDOR "beatpurse")

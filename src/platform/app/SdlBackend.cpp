@@ -272,7 +272,9 @@ float SdlBackend::nextFrameDelta() {
     impl_->nextFrame += period;
     auto now = SteadyClock::now();
     if (impl_->nextFrame < now) impl_->nextFrame = now;  // fell behind: do not rush to catch up
-    impl_->waitUntil(impl_->nextFrame);
+#ifndef __EMSCRIPTEN__
+    impl_->waitUntil(impl_->nextFrame);  // in a browser, its animation frames pace the game
+#endif
     now = SteadyClock::now();
     if (impl_->back) impl_->nextFrame = now;  // the player is back: frames at their rate from now
     const float delta = std::chrono::duration<float>(now - impl_->lastFrame).count();

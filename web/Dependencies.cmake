@@ -1,0 +1,26 @@
+# The browser build's libraries: built from Debian's source packages by scripts/build-web into
+# a prefix given as CMAKE_PREFIX_PATH; nlohmann-json is Debian's headers, copied there.
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(box2d REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+# SDL2_image reads PNG with its bundled stb_image, but its config file asks for libpng anyway.
+add_library(PNG::PNG INTERFACE IMPORTED)
+find_package(SDL2_image REQUIRED CONFIG)
+find_package(SDL2_ttf REQUIRED CONFIG)
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_PREFIX_PATH}/share/cmake/modules)  # libsndfile's, for its codecs
+find_package(SndFile REQUIRED CONFIG)
+set(PLATFORM_LIBRARIES SDL2::SDL2-static SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static SndFile::sndfile)
+
+# The compiler's old libc++ gets <coroutine> and floating-point from_chars from web/compat.
+include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
+# Clang 14 warns that it will move the coroutine types it reads from std::experimental.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# A task that ends resumes the one awaiting it by a tail call (Chromium 112, Firefox 121, Safari 18.2).
+add_compile_options(-mtail-call)
+add_link_options(-fexceptions -mtail-call)
+# Scenes and music are decoded on threads of their own: shared memory, which the page has
+# because the server makes it cross-origin isolated; four workers wait from the start.
+add_compile_options(-pthread)
+add_link_options(-pthread -sPTHREAD_POOL_SIZE=4)
