@@ -3,8 +3,9 @@
 // build/contact-sheet-en.png and build/contact-sheet-ja.png, the others named
 // with their size (each screen's picture stays in build/contact-sheet/<case>/).
 // Each screen is reached as the player reaches it, so a step that no longer
-// leads there fails here; on each, no button crosses the border of a panel
-// shown, and in the ranking a rank and its medal never draw over each other.
+// leads there fails here; on each, every panel shown lies on the screen with
+// its buttons inside its border, and in the ranking a rank and its medal
+// never draw over each other.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,7 +74,11 @@ protected:
     // checks the buttons of the panels it shows.
     void shoot(const std::string& name) {
         world.frames(1);
-        EXPECT_EQ(ButtonsOverShownPanels(world.engine, panels), std::vector<std::string>{}) << name;
+        const bp::RectF screen{0, 0, float(target.width()), float(target.height())};
+        for (const bp::Object* panel : ShownPanels(world.engine, panels)) {
+            EXPECT_EQ(ButtonsOver(*panel), std::vector<std::string>{}) << name;
+            EXPECT_TRUE(Inside(PanelBorder(*panel), screen)) << name << ": " << PathOf(*panel) << " leaves the screen";
+        }
         ++shots;
         std::ostringstream file;
         file << std::setw(2) << std::setfill('0') << shots << " " << name << ".png";

@@ -1,7 +1,8 @@
 // The result panels of the play screen and of the bonus stage drawn
 // off-screen, in every language and on three screen shapes: each row stays
 // in its band of the panel's picture, no line of the picture runs through a
-// row, the buttons stay inside the panel, and the earnings are grouped.
+// row, the panel lies on the screen with its buttons inside, and the
+// earnings are grouped.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,9 +106,10 @@ TEST_P(ResultPanel, EachRowStaysInItsBandAndNoLineOfThePictureRunsThroughIt) {
     }
 }
 
-TEST_P(ResultPanel, TheButtonsStayInsideThePanel) {
+TEST_P(ResultPanel, LiesOnTheScreenWithItsButtonsInside) {
     const bp::Object& panel = showResult();
     EXPECT_EQ(ButtonsOver(panel), std::vector<std::string>{});
+    EXPECT_TRUE(Inside(PanelBorder(panel), {0, 0, float(target.width()), float(target.height())}));
 }
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {

@@ -70,20 +70,17 @@ inline std::vector<std::string> ButtonsOver(const bp::Object& panel) {
     return over;
 }
 
-// For every shown panel (an image stretched with one of the panel pictures),
-// "<panel>: <button>" for each of its buttons that crosses its border.
-inline std::vector<std::string> ButtonsOverShownPanels(const bp::Engine& engine,
-                                                       const std::vector<std::shared_ptr<const bp::Sprite>>& panels) {
-    std::vector<std::string> over;
+// The shown panels: images stretched with one of the panel pictures.
+inline std::vector<const bp::Object*> ShownPanels(const bp::Engine& engine,
+                                                  const std::vector<std::shared_ptr<const bp::Sprite>>& pictures) {
+    std::vector<const bp::Object*> panels;
     for (const bp::Scene* scene : engine.loadedScenes())
         for (const auto& root : scene->roots())
-            for (const bp::Image* image : root->getInChildren<bp::Image>()) {
-                if (image->preserveAspect || !image->isRunning() ||
-                    std::find(panels.begin(), panels.end(), image->sprite) == panels.end())
-                    continue;
-                for (const std::string& button : ButtonsOver(image->object())) over.push_back(button);
-            }
-    return over;
+            for (const bp::Image* image : root->getInChildren<bp::Image>())
+                if (!image->preserveAspect && image->isRunning() &&
+                    std::find(pictures.begin(), pictures.end(), image->sprite) != pictures.end())
+                    panels.push_back(&image->object());
+    return panels;
 }
 
 // The white bands a picture draws in the column at `column` (0..1 of its
