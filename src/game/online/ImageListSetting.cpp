@@ -1,6 +1,5 @@
 #include "game/online/ImageListSetting.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -9,8 +8,4 @@ const ImageListSetting::Image& ImageListSetting::At(int number) const {
         throw std::out_of_range("image number " + std::to_string(number) + " outside a list of " +
                                 std::to_string(iconList.size()));
     return iconList[static_cast<std::size_t>(number)];
-}
-
-const ImageListSetting::Image& ImageListSetting::AtOrLast(int number) const {
-    return At(iconList.empty() ? number : std::min(number, static_cast<int>(iconList.size()) - 1));
 }

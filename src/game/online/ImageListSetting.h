@@ -13,6 +13,4 @@ struct ImageListSetting {
 
     // Throws std::out_of_range for a number outside the list.
     const Image& At(int number) const;
-    // Numbers beyond the list use its last image.
-    const Image& AtOrLast(int number) const;
 };
