@@ -18,7 +18,9 @@ include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
 # Clang 14 warns that it will move the coroutine types it reads from std::experimental.
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 # A task that ends resumes the one awaiting it by a tail call (Chromium 112, Firefox 121, Safari 18.2).
-add_compile_options(-mtail-call)
+# Only those: clang 14 makes other calls in tail position wasm tail calls that lose the caller's
+# stack frame while the callee still reads it (the renderer's colours came out black).
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call)
 # Scenes and music are decoded on threads of their own: shared memory, which the page has
 # because the server makes it cross-origin isolated; four workers wait from the start.

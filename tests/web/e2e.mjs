@@ -1,8 +1,9 @@
 // The browser build end to end: beatpurse-server serves it on 127.0.0.1, headless Chromium
 // plays it through the DevTools protocol. The page loads from the server, cross-origin
-// isolated, the game reaches its title scene, a dispatched tap leads on from the title, and the
-// figures of a first visit are printed (bytes, time to the title, frame intervals, tab memory,
-// how near the title screen is to its picture). Screenshots and the console stay in OUT_DIR.
+// isolated, the game reaches its title scene and draws it (the top third of the screen compared
+// with the title's picture in assets), a dispatched tap leads on from the title, and the figures
+// of a first visit are printed (bytes, time to the title, frame intervals, tab memory).
+// Screenshots and the console stay in OUT_DIR.
 //   node --experimental-websocket tests/web/e2e.mjs SERVER_BINARY PLAY_DIR ASSETS_DIR OUT_DIR
 import {execFileSync, spawn} from 'node:child_process';
 import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
@@ -117,15 +118,17 @@ try {
   const start = Date.now();
   await page.send('Page.navigate', {url});
   await page.waitFor('the title scene', 120, sceneShown(page, 'Title'));
-  const toTitle = (Date.now() - start) / 1000;
   check('the game reaches its title scene', true);
-  console.log(`web figure: first load ${bytesOnTheWire} bytes on the wire to the title scene`);
-  console.log(`web figure: ${toTitle.toFixed(2)} s from navigation to the title scene (logo included)`);
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-  const difference = differenceFromPicture(await screenshot(page, 'title.png'), join(assetsDir, 'Title', 'title.png'));
-  // Known fault of the browser build: its pictures are drawn black (see the notes), so the match is reported, not
-  // yet asserted.
-  console.log(`web figure: title screen against its picture: difference ${difference.toFixed(3)} (0 = same)`);
+  const titlePicture = join(assetsDir, 'Title', 'title.png');
+  let difference = 1;
+  await page.waitFor('the title drawn as its picture', 60, async () => {
+    difference = differenceFromPicture(await screenshot(page, 'title.png'), titlePicture);
+    return difference < 0.08;
+  });
+  const toTitle = (Date.now() - start) / 1000;
+  check('the title is drawn as its picture', true, `difference ${difference.toFixed(3)}`);
+  console.log(`web figure: first load ${bytesOnTheWire} bytes on the wire to the first title frame`);
+  console.log(`web figure: ${toTitle.toFixed(2)} s from navigation to the title drawn (logo included)`);
   check('the page is cross-origin isolated', await page.evaluate('crossOriginIsolated'));
 
   const frames = await frameIntervals(page, 5);
