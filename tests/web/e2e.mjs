@@ -2,7 +2,8 @@
 // plays it through the DevTools protocol. The page loads from the server, cross-origin
 // isolated, the game reaches its title scene and draws it (the top third of the screen compared
 // with the title's picture in assets), a dispatched tap leads on from the title, and the figures
-// of a first visit are printed (bytes, time to the title, frame intervals, tab memory).
+// of a first visit are printed (bytes, time to the title, frame intervals, tab memory); after a
+// reload the save of the first visit is there again, read from IndexedDB.
 // Screenshots and the console stay in OUT_DIR.
 //   node --experimental-websocket tests/web/e2e.mjs SERVER_BINARY PLAY_DIR ASSETS_DIR OUT_DIR
 import {execFileSync, spawn} from 'node:child_process';
@@ -145,6 +146,17 @@ try {
   check('a dispatched tap leads on from the title', true, onward.replace(/.*scene: /, ''));
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await screenshot(page, 'after-tap.png');
+
+  // The save lives in IndexedDB: once written, a reload finds the first visit's folder again.
+  await page.waitFor('the save written to IndexedDB', 30, () => page.evaluate('Module.savesWritten > 0'));
+  page.console.length = 0;
+  await page.send('Page.reload');
+  await page.waitFor('the title scene after a reload', 120, sceneShown(page, 'Title'));
+  const log = await page.evaluate('Module.FS.readFile("/save/beatpurse.log", {encoding: "utf8"})');
+  const visits = log.split('\n').filter((line) => line.includes('[info] scene: Title')).length;
+  check('a reload keeps the save of the first visit', visits === 2, `${visits} visits in its log`);
+  check('the save was opened cleanly after the reload',
+        !page.console.some((line) => /damaged|restored|has no "Init"/.test(line)));
 } catch (e) {
   check('the page plays', false, e.message);
   await screenshot(page, 'failure.png').catch(() => {});
