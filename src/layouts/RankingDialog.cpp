@@ -180,9 +180,11 @@ bp::Object& BuildRankingDialog() {
     error.object().setActive(false);
     dialog.errorObject = error.object().ref();
 
-    Bind(AddCaptionedButton("ChangeIcon", panel, data.box({"changeIcon"}), data.sprite({"ui", "buttons", "pink"}),
-                            data.caption("changeIcon"), data.pair({"changeIconCaptionSize"})),
-         dialog, &DialogRanking::ShowIconList);
+    bp::Button& changeIcon =
+        AddCaptionedButton("ChangeIcon", panel, data.box({"changeIcon"}), data.sprite({"ui", "buttons", "pink"}),
+                           data.caption("changeIcon"), data.pair({"changeIconCaptionSize"}));
+    Bind(changeIcon, dialog, &DialogRanking::ShowIconList);
+    dialog.changeIconButton = &changeIcon;
     Bind(AddButton("CloseRanking", panel, data.box({"close"}), data.sprite({"ui", "icons", "close"}), nullptr), dialog,
          &DialogRanking::OnTapCloseButton);
     return root;

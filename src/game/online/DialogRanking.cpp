@@ -57,6 +57,7 @@ bool DialogRanking::HasReferences() const {
         {"serverConnection", static_cast<bool>(serverConnection)},
         {"iconListDialog", static_cast<bool>(iconListDialog)},
         {"scrollRanking", static_cast<bool>(scrollRanking)},
+        {"changeIconButton", static_cast<bool>(changeIconButton)},
         {"titleImage", static_cast<bool>(titleImage)},
     };
     bool complete = true;
@@ -215,12 +216,12 @@ void DialogRanking::ShowIconList() {
     titleImage->sprite = titleSpriteIcon;
 }
 
-// The icon page stands alone: the period tabs and subtitle go with the list.
+// The icon page stands alone: the period tabs, the subtitle and the icon button go with the list.
 void DialogRanking::ShowRankingPage(bool shown) {
     scrollRanking->setActive(shown);
     titleText->object().setActive(shown);
-    for (bp::Button* tab : {todayButton.get(), yesterdayButton.get(), alldayButton.get()})
-        if (tab) tab->object().setActive(shown);
+    for (bp::Button* control : {todayButton.get(), yesterdayButton.get(), alldayButton.get(), changeIconButton.get()})
+        if (control) control->object().setActive(shown);
 }
 
 void DialogRanking::UpdateUserIcon() {

@@ -44,6 +44,7 @@ public:
     bp::Ref<ServerConnection> serverConnection;
     bp::Ref<IconChangeDialog> iconListDialog;
     bp::Ref<bp::Object> scrollRanking;
+    bp::Ref<bp::Button> changeIconButton;  // the list's way to the icon page
     bp::Ref<bp::Image> titleImage;
     std::shared_ptr<const bp::Sprite> titleSpriteRanking, titleSpriteIcon;
 
@@ -80,7 +81,7 @@ private:
     void OnFailure(int load, const bp::Ref<bp::Object>& loading);
     void ShowErrorAndClearList();
     void ShowSubtitle(std::string_view caption);
-    // The list with its tabs and subtitle, or none of them while the icons are chosen.
+    // The list with its tabs, subtitle and icon button, or none of them while the icons are chosen.
     void ShowRankingPage(bool shown);
 
     int latestLoad_ = 0;

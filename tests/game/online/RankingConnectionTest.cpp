@@ -141,9 +141,10 @@ TEST_F(RankingConnectionTest, ADialogWithoutItsPartsReportsEachMissingOneAndAsks
     bare.add<ItemControllerLimited>();
     bare.add<DialogRanking>();
     step();
-    EXPECT_EQ(RequiredReference::MissingCount() - before, 15)
-        << "the list's InfiniteScroll and 14 of the dialog's 15 fields";
+    EXPECT_EQ(RequiredReference::MissingCount() - before, 16)
+        << "the list's InfiniteScroll and 15 of the dialog's 16 fields";
     EXPECT_TRUE(bp::Log::contains("DialogRanking: titleText"));
+    EXPECT_TRUE(bp::Log::contains("DialogRanking: changeIconButton"));
     EXPECT_TRUE(bp::Log::contains("ItemControllerLimited: InfiniteScroll"));
     EXPECT_FALSE(bp::Log::contains("DialogRanking: serverConnection")) << "taken from the dialog's own object";
     Settle();

@@ -165,7 +165,8 @@ TEST_F(RankingDialogTest, TheIconPageStandsAloneAndTheFocusedNameShowsItsCaret) 
     DialogRanking& dialog = Open();
     Settle();
     std::vector<bp::Object*> rankingParts{&dialog.titleText->object(), &dialog.todayButton->object(),
-                                          &dialog.yesterdayButton->object(), &dialog.alldayButton->object()};
+                                          &dialog.yesterdayButton->object(), &dialog.alldayButton->object(),
+                                          &dialog.changeIconButton->object()};
     const auto drawnOver = [&](bp::Object& part) {
         return gametest::DrawnOver(target, part.get<bp::RectTransform>()->screenRect());
     };
