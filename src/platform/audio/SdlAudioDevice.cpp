@@ -59,7 +59,10 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-bool SdlAudioDevice::hasSoundServer() const { return driver_ == "pulseaudio" || driver_ == "pipewire"; }
+// In a browser, the page's audio context answers (web/platform/audio/SoundServerLatency.cpp).
+bool SdlAudioDevice::hasSoundServer() const {
+    return driver_ == "pulseaudio" || driver_ == "pipewire" || driver_ == "emscripten";
+}
 
 std::string SdlAudioDevice::assumption() const {
     char ms[32];
