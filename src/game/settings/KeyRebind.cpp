@@ -19,20 +19,20 @@ void KeyRebind::onDestroy() { bp::Input::removeListener(listener_); }
 void KeyRebind::onStart() {
     RequiredReference::Check(static_cast<bool>(keyText), "KeyRebind", "keyText");
     RequiredReference::Check(static_cast<bool>(notice), "KeyRebind", "notice");
-    if (notice) notice->object().setActive(false);
+    notice->object().setActive(false);
     Show();
 }
 
 void KeyRebind::onDisable() {
     waiting = false;
     Show();
-    if (notice) notice->object().setActive(false);
+    notice->object().setActive(false);
 }
 
 void KeyRebind::Listen() {
     waiting = true;
-    if (keyText) keyText->setText("…");
-    if (notice) notice->object().setActive(false);
+    keyText->setText("…");
+    notice->object().setActive(false);
 }
 
 void KeyRebind::Take(bp::Key key) {
@@ -48,14 +48,12 @@ void KeyRebind::Take(bp::Key key) {
 }
 
 void KeyRebind::Show() {
-    if (!keyText) return;
     const PlayKeyBinding keys = PlayKeyBinding::Stored();
     const auto name = PlayKeyBinding::KeyName(obstacleButton ? keys.obstacle : keys.note);
     keyText->setText(std::string(name) + (obstacleButton ? " / →" : " / ←"));
 }
 
 void KeyRebind::Notify(const char* caption) {
-    if (!notice) return;
     notice->sprite = LanguageManager::Caption(caption);
     notice->object().setActive(true);
 }

@@ -41,26 +41,25 @@ void TapCalibration::onStart() {
     Check(static_cast<bool>(track), "TapCalibration", "track");
     Check(static_cast<bool>(offsetText), "TapCalibration", "offsetText");
     Check(static_cast<bool>(guide), "TapCalibration", "guide");
-    Check(scale && marks.size() == BEATS, "TapCalibration", "scale, marks");
+    Check(scale && marks.size() == BEATS && std::ranges::all_of(marks, [](const auto& mark) { return bool(mark); }),
+          "TapCalibration", "scale, marks");
     Check(static_cast<bool>(beatLight), "TapCalibration", "beatLight");
     sound_ = SoundManager::Instance();
     Check(static_cast<bool>(sound_), "TapCalibration", "SoundManager");
-    if (beatLight) beatLight->setActive(false);
-    for (const auto& mark : marks)
-        if (mark) mark->object().setActive(false);
+    beatLight->setActive(false);
+    for (const auto& mark : marks) mark->object().setActive(false);
     ShowOffset(InputOffset::Current());
     ShowGuide(kHowToCaption);
 }
 
 void TapCalibration::StartCalibration() {
-    if (!track || running) return;
+    if (running) return;
     errors.clear();
-    for (const auto& mark : marks)
-        if (mark) mark->object().setActive(false);
+    for (const auto& mark : marks) mark->object().setActive(false);
     // The clicks are heard alone.
-    musicWasPlaying_ = sound_ && sound_->bgmSpeaker && sound_->bgmSpeaker->isPlaying();
+    musicWasPlaying_ = sound_->bgmSpeaker->isPlaying();
     if (musicWasPlaying_) sound_->bgmSpeaker->stop();
-    if (sound_) track->setVolume(sound_->cm ? sound_->cm->seVoloume : 1.0f);
+    track->setVolume(sound_->cm ? sound_->cm->seVoloume : 1.0f);
     track->setClip(ClickTrack(bp::AudioClip::outputFormat(), BEATS, beatSeconds, leadInSeconds));
     track->setLoop(false);
     track->play();
@@ -70,7 +69,7 @@ void TapCalibration::StartCalibration() {
 }
 
 void TapCalibration::Tap() {
-    if (!running || !track) return;
+    if (!running) return;
     const float tapMs = static_cast<float>(track->timeAt(bp::EventTime::current()) * 1000.0);
     const float error = ErrorOf(tapMs);
     PlaceMark(errors.size(), error);
@@ -79,12 +78,10 @@ void TapCalibration::Tap() {
 }
 
 void TapCalibration::onUpdate() {
-    if (!running || !track) return;
+    if (!running) return;
     const double t = track->time() - leadInSeconds;
-    if (beatLight) {
-        const double phase = t - std::floor(t / beatSeconds) * beatSeconds;
-        beatLight->setActive(t >= 0 && t < BEATS * beatSeconds && phase < 0.1);
-    }
+    const double phase = t - std::floor(t / beatSeconds) * beatSeconds;
+    beatLight->setActive(t >= 0 && t < BEATS * beatSeconds && phase < 0.1);
     if (t >= (BEATS - 1) * beatSeconds + kTailSeconds || !track->isPlaying()) Finish();
 }
 
@@ -96,9 +93,9 @@ void TapCalibration::onDisable() {
 
 void TapCalibration::StopTrack() {
     running = false;
-    if (track) track->stop();
-    if (beatLight) beatLight->setActive(false);
-    if (musicWasPlaying_ && sound_ && sound_->bgmSpeaker) sound_->bgmSpeaker->play();
+    track->stop();
+    beatLight->setActive(false);
+    if (musicWasPlaying_) sound_->bgmSpeaker->play();
 }
 
 void TapCalibration::Finish() {
@@ -119,8 +116,7 @@ void TapCalibration::ResetOffset() {
     InputOffset::Store(0);
     ShowOffset(0);
     ShowGuide(kHowToCaption);
-    for (const auto& mark : marks)
-        if (mark) mark->object().setActive(false);
+    for (const auto& mark : marks) mark->object().setActive(false);
 }
 
 float TapCalibration::ErrorOf(float tapMs) const {
@@ -155,23 +151,17 @@ std::shared_ptr<const bp::AudioClip> TapCalibration::ClickTrack(bp::AudioFormat 
 }
 
 void TapCalibration::ShowOffset(float ms) {
-    if (!offsetText) return;
     char text[32];
     std::snprintf(text, sizeof text, "%+.0f ms", ms);
     offsetText->setText(text);
 }
 
-void TapCalibration::ShowCount() {
-    if (!offsetText) return;
-    offsetText->setText(std::to_string(errors.size()) + " / " + std::to_string(BEATS));
-}
+void TapCalibration::ShowCount() { offsetText->setText(std::to_string(errors.size()) + " / " + std::to_string(BEATS)); }
 
-void TapCalibration::ShowGuide(const char* caption) {
-    if (guide) guide->sprite = LanguageManager::Caption(caption);
-}
+void TapCalibration::ShowGuide(const char* caption) { guide->sprite = LanguageManager::Caption(caption); }
 
 void TapCalibration::PlaceMark(std::size_t index, float errorMs) {
-    if (index >= marks.size() || !marks[index] || !scale) return;
+    if (index >= marks.size()) return;
     const float half = scale->sizeDelta.x / 2;
     auto* rect = marks[index]->object().get<bp::RectTransform>();
     if (!rect) return;
