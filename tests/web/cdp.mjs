@@ -15,7 +15,8 @@ export async function launchChromium(chromium) {
   ];
   // Chromium refuses to start as root without this, which turns off its own protection.
   if (process.getuid?.() === 0) args.unshift('--no-sandbox');
-  const browser = spawn(chromium, args, {stdio: ['ignore', 'ignore', 'pipe']});
+  // A process group of its own, so that closing ends its helper processes with it.
+  const browser = spawn(chromium, args, {stdio: ['ignore', 'ignore', 'pipe'], detached: true});
   const port = await new Promise((resolve, reject) => {
     let text = '';
     const timer = setTimeout(() => reject(new Error('chromium did not open its DevTools port')), 30000);
@@ -33,9 +34,11 @@ export async function launchChromium(chromium) {
   return {
     port,
     async close() {
-      browser.kill();
-      await new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
-      rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+      const exited = new Promise((resolve) => browser.exitCode !== null ? resolve() : browser.on('exit', resolve));
+      process.kill(-browser.pid, 'SIGTERM');
+      await exited;
+      // A helper may still be writing its last files for a moment.
+      rmSync(profile, {recursive: true, force: true, maxRetries: 20, retryDelay: 100});
     },
   };
 }

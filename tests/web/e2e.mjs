@@ -147,6 +147,14 @@ try {
   await new Promise((resolve) => setTimeout(resolve, 1500));
   await screenshot(page, 'after-tap.png');
 
+  // The tutorial panel's start control, then its performance: the frame intervals while notes fly.
+  await tap(page, width / 2, 660);
+  await new Promise((resolve) => setTimeout(resolve, 3000));
+  await screenshot(page, 'tutorial-performance.png');
+  const playing = await frameIntervals(page, 5);
+  console.log(`web figure: tutorial performance frame interval p50 ${playing.p50.toFixed(2)} ms, p99 ` +
+              `${playing.p99.toFixed(2)} ms over ${playing.count} frames`);
+
   // The save lives in IndexedDB: once written, a reload finds the first visit's folder again.
   await page.waitFor('the save written to IndexedDB', 30, () => page.evaluate('Module.savesWritten > 0'));
   page.console.length = 0;
