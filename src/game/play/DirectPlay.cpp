@@ -1,5 +1,6 @@
 #include "game/play/DirectPlay.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/play/PlayKeys.h"
@@ -105,16 +106,16 @@ void DirectPlay::Drive(PlayManager& play) {
     if (!play.isPlaying || !play.enabled() || !play.music || !play.music->isPlaying()) return;
     const float clock = play.SongClock();
     const rules::Judge& judge = play.judging.judge;
-    const auto count = static_cast<std::size_t>(judge.count());
-    if (settings.autoplay && nextNote_ < count) {
+    if (settings.autoplay) {
         // One tap a note, once the notes before it have been dealt with.
         const auto current = static_cast<std::size_t>(judge.current());
-        if (current > nextNote_) nextNote_ = current;
-        const rules::ChartNote* note = nextNote_ < count ? &judge.notes()[nextNote_] : nullptr;
-        if (note && current == nextNote_ && judge.open(static_cast<int>(nextNote_)) && note->timing > 0 &&
-            note->timing <= clock) {
-            Inject(play, note->timing, note->ojama);
-            ++nextNote_;
+        nextNote_ = std::max(nextNote_, current);
+        if (nextNote_ == current && judge.current() < judge.count() && judge.open(judge.current())) {
+            const rules::ChartNote& note = judge.notes()[current];
+            if (note.timing > 0 && note.timing <= clock) {
+                Inject(play, note.timing, note.ojama);
+                ++nextNote_;
+            }
         }
     }
     while (nextReplay_ < settings.replay.size() && settings.replay[nextReplay_].songMs <= clock) {

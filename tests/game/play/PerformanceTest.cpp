@@ -2,6 +2,7 @@
 // charts and scripted taps through the play keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/audio/SoundManager.h"
 #include "game/online/GameServer.h"
 #include "game/online/RecordServer.h"
 #include "game/play/NoteController.h"
@@ -202,6 +204,49 @@ std::string TruncatedSong() {
 // Each case damages the chart of song 0 or its music: the performance never
 // starts, the log names the file (and the note), the player sees the notice,
 // and nothing is paid or recorded; the title follows 2 s later.
+// A failure sounds only when it ends a combo: "miss" for a failed tap or a
+// missed note, "ojamaMiss" for an obstacle note that takes points.
+TEST(PerformanceSounds, AFailureSoundsWhenItEndsACombo) {
+    struct Case {
+        const char* what;
+        const char* second;  // the kind of the note due at 4000 ms
+        bool hitFirst;       // the note due at 3000 ms is hit
+        float secondTapAt;   // 0: the second note is left to be missed
+        const char* heard;   // empty: neither miss sound
+    };
+    const Case cases[] = {
+        {"a miss after a hit", "note", true, 0, "miss"},
+        {"a failed tap after a hit", "note", true, 3700, "miss"},
+        {"a missed obstacle after a hit", "ojama", true, 0, "ojamaMiss"},
+        {"a miss that ends no combo", "note", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        PlayWorld world;
+        world.writeChart(0, "easy", {{"note", 3000}, {c.second, 4000}});
+        std::filesystem::create_directories(world.assets / "SE");
+        for (const char* effect : {"miss", "ojamaMiss"})
+            std::filesystem::copy_file(
+                std::filesystem::path(BEATPURSE_SOURCE_DIR) / "assets/SE" / (std::string(effect) + ".ogg"),
+                world.assets / "SE" / (std::string(effect) + ".ogg"));
+        SoundManager& sound = *SoundManager::Instance();
+        sound.SEListSet();
+        PlayManager* play = world.startPlay();
+        ASSERT_NE(play, nullptr);
+        world.runToSongMs(3000 - 30);
+        if (c.hitFirst) world.tapAt(3000, bp::Key::F);
+        if (c.secondTapAt > 0) {
+            world.runToSongMs(c.secondTapAt - 30);
+            world.tapAt(c.secondTapAt, c.second == std::string("ojama") ? bp::Key::J : bp::Key::F);
+        }
+        world.runWhile([&] { return play->judging.tally.failures < 2 - c.hitFirst; }, 600);
+        const std::vector<std::string> playing = sound.seSpeaker->oneShotsPlaying();
+        for (const char* effect : {"miss", "ojamaMiss"})
+            EXPECT_EQ(std::find(playing.begin(), playing.end(), effect) != playing.end(),
+                      effect == std::string(c.heard))
+                << c.what << ": " << effect;
+    }
+}
+
 TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
     const std::string fine = R"("title":"Fixture0","bpm":"120","level":"easy")";
     const std::string one = R"("notes":[{"type":"note","timing":"1000"}])";
