@@ -41,7 +41,8 @@ void TapCalibration::onStart() {
     Check(static_cast<bool>(track), "TapCalibration", "track");
     Check(static_cast<bool>(offsetText), "TapCalibration", "offsetText");
     Check(static_cast<bool>(guide), "TapCalibration", "guide");
-    Check(scale && marks.size() == BEATS && std::ranges::all_of(marks, [](const auto& mark) { return bool(mark); }),
+    Check(scale && marks.size() == BEATS &&
+              std::all_of(marks.begin(), marks.end(), [](const auto& mark) { return bool(mark); }),
           "TapCalibration", "scale, marks");
     Check(static_cast<bool>(beatLight), "TapCalibration", "beatLight");
     sound_ = SoundManager::Instance();
