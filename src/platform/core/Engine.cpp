@@ -63,6 +63,12 @@ std::vector<Scene*> Engine::loadedScenes() const {
     return {&scenes_.persistent(), &scenes_.active()};
 }
 
+std::vector<Scene*> Engine::drawnScenes() const {
+    auto scenes = loadedScenes();
+    if (activation_ && !scenes_.building_) scenes.push_back(activation_->scene.get());
+    return scenes;
+}
+
 Object* Engine::find(std::string_view name) const {
     for (Scene* scene : loadedScenes())
         if (Object* found = scene->find(name)) return found;

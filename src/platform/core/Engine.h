@@ -74,6 +74,9 @@ public:
         return nullptr;
     }
     std::vector<Scene*> loadedScenes() const;
+    // The loaded scenes and a scene being activated, which is drawn under the
+    // loading picture so that what it shows is readied.
+    std::vector<Scene*> drawnScenes() const;
     // A staged scene activation is under way: the old scene is gone and the
     // new one not yet active.
     bool activating() const { return activation_ != nullptr; }

@@ -6,14 +6,21 @@
 
 namespace bp {
 
-Camera* Camera::main() {
-    if (!Engine::exists()) return nullptr;
-    for (Scene* scene : Engine::current().loadedScenes())
+namespace {
+
+Camera* firstEnabled(const std::vector<Scene*>& scenes) {
+    for (Scene* scene : scenes)
         for (const auto& root : scene->roots())
             for (Camera* camera : root->getInChildren<Camera>())
                 if (camera->enabled) return camera;
     return nullptr;
 }
+
+}  // namespace
+
+Camera* Camera::main() { return Engine::exists() ? firstEnabled(Engine::current().loadedScenes()) : nullptr; }
+
+Camera* Camera::drawing() { return Engine::exists() ? firstEnabled(Engine::current().drawnScenes()) : nullptr; }
 
 Vec2 Camera::position() const { return object().worldPosition(); }
 

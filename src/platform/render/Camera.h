@@ -16,6 +16,9 @@ public:
 
     // The first enabled camera on an active object of the loaded scenes.
     static Camera* main();
+    // The one the world is drawn through: main, or while a scene is being
+    // activated, its camera.
+    static Camera* drawing();
 
     Vec2 position() const;
     // Screen pixels per world unit on the current screen.

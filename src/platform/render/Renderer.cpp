@@ -275,7 +275,7 @@ void Renderer::invalidate() { impl_->mustDraw = true; }
 
 void Renderer::drawLayers() {
     Screen::setSize(viewport_.width, viewport_.height);
-    Camera* camera = Camera::main();
+    Camera* camera = Camera::drawing();
     drawRect({0, 0, float(viewport_.width), float(viewport_.height)},
              camera ? camera->backgroundColor : Color::black());
     if (camera) drawWorld(*this, *camera);

@@ -32,7 +32,7 @@ void totals(const Object& object, float& depth, float& rotation) {
 void drawWorld(Renderer& renderer, const Camera& camera) {
     if (!Engine::exists()) return;
     std::vector<Placed> items;
-    for (Scene* scene : Engine::current().loadedScenes())
+    for (Scene* scene : Engine::current().drawnScenes())
         for (const auto& root : scene->roots())
             for (SpriteRenderer* sr : root->getInChildren<SpriteRenderer>()) {
                 if (!sr->enabled || !sr->sprite || sr->color.a <= 0) continue;

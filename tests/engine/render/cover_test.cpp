@@ -2,6 +2,9 @@
 // picture) paints only the cover and readies what it hides; anything less
 // than a whole, opaque, unclipped cover leaves what is beneath painted.
 #include "RenderFixture.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace rendertest {
 namespace {
@@ -78,6 +81,28 @@ TEST_F(Cover, AnythingLessThanAWholeOpaqueCoverLeavesWhatIsBeneathPainted) {
     // And a whole opaque picture covers like a rectangle.
     drawUnder([&](bp::Renderer& r) { r.drawSprite(opaque, {0, 0, 90, 160}); });
     EXPECT_TRUE(near(target.pixelAtScreen(inCorner), kBlue));
+}
+
+TEST_F(Cover, ASceneBeingActivatedIsReadiedUnderTheCoverBeforeItShows) {
+    auto& renderer = target.renderer();
+    engine->addSystem(&renderer);
+    renderer.addOverlay(100, [](bp::Renderer& r) { r.drawRect({0, 0, 90, 160}, Color{0, 0, 1, 1}); });
+    auto& scenes = engine->scenes();
+    scenes.setSynchronousDecoding(true);
+    scenes.setStagedActivation(true);
+    scenes.registerScene("Next", {{}, [picture = solidTexture(8, 8, kRed)](bp::Scene&) {
+                                      bp::Object::create("Main Camera").add<bp::Camera>();
+                                      auto& piece = bp::Object::create("Piece").add<bp::SpriteRenderer>();
+                                      piece.sprite = std::make_shared<bp::Sprite>(picture);
+                                      piece.size = bp::Vec2{4, 4};
+                                  }});
+    auto load = scenes.loadAsync("Next");
+    for (int frame = 0; frame < 100 && !load->isDone() && renderer.uploadedTextureCount() == 0; ++frame)
+        engine->frame(1.0f / 60);
+    EXPECT_EQ(renderer.uploadedTextureCount(), 1u);
+    EXPECT_FALSE(load->isDone()) << "its world was readied before the scene became active";
+    EXPECT_TRUE(near(target.pixelAtScreen({45, 80}), kBlue)) << "under the cover";
+    engine->removeSystem(&renderer);
 }
 
 }  // namespace
