@@ -3,6 +3,8 @@
 // shows the money paid.
 #include "layouts/BonusgameScene.h"
 
+#include <memory>
+
 #include "game/bonus/AwayHold.h"
 #include "game/bonus/BonusManager.h"
 #include "game/bonus/DragEffects.h"
@@ -12,6 +14,7 @@
 #include "game/state/ResourcePaths.h"
 #include "layouts/BonusgameParts.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/res/Resources.h"
 
@@ -22,9 +25,11 @@ BonusManager::Clip Music(const bonusgame::Data& data, const char* key) {
     return bp::Resources::load<bp::AudioClip>(std::string(Common::SystemConst::BGM_PATH) + data.audio.text({key}));
 }
 
+// Built in two steps, a frame apart when the change is staged: the stage's
+// world, then its screen.
 void BuildBonusgame(bp::Scene&) {
-    const auto data = LayoutData::Read("data/bonusgame");
-    bonusgame::ApplyPhysics(data);
+    auto data = std::make_shared<const bonusgame::Data>(LayoutData::Read("data/bonusgame"));
+    bonusgame::ApplyPhysics(*data);
 
     bp::Object& wallet = bp::Object::create("MoneyScript");
     auto& money = wallet.add<MoneyScript>();
@@ -37,13 +42,14 @@ void BuildBonusgame(bp::Scene&) {
     controller.add<AwayHold>();
     stage.ms = &money;
     stage.DE = &trail;
-    stage.clothRate = data.rateList("clothRate");
-    stage.backgroundRate = data.rateList("backgroundRate");
-    stage.BonusBGMClip = Music(data, "BonusBGMClip");
-    stage.BonusBGMFinishClip = Music(data, "BonusBGMFinishClip");
+    stage.clothRate = data->rateList("clothRate");
+    stage.backgroundRate = data->rateList("backgroundRate");
+    stage.BonusBGMClip = Music(*data, "BonusBGMClip");
+    stage.BonusBGMFinishClip = Music(*data, "BonusBGMFinishClip");
 
-    bonusgame::BuildWorld(data, stage, trail);
-    bonusgame::BuildScreen(data, stage);
+    bonusgame::BuildWorld(*data, stage, trail);
+    bp::Engine::current().scenes().buildNext(
+        [data, stage = bp::Ref<BonusManager>(&stage)] { bonusgame::BuildScreen(*data, *stage); });
 }
 
 }  // namespace
