@@ -31,7 +31,6 @@ public:
     bp::Ref<bp::Animator> girl;       // "damage"
     bp::Ref<bp::Animator> beatPoint;  // "avoid": 0 at rest, 1 to 4 a direction
 
-    void onCreate() override;
     void onStart() override;
 
     // A play button was tapped, whether or not it judged a note.

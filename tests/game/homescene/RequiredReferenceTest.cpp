@@ -11,6 +11,7 @@
 #include "game/bonus/DragEffects.h"
 #include "game/bonus/MoveCoin.h"
 #include "game/play/Changebtn.h"
+#include "game/play/PlayEffects.h"
 #include "game/play/Resultdisplay.h"
 #include "game/play/TutorialButton.h"
 #include "game/scenes/Title.h"
@@ -37,6 +38,8 @@ TEST_F(RequiredReferenceTest, AMissingReferenceIsLoggedByNameAndCounted) {
         {"MoveCoin: rb2D is not set", [] { bp::Object::create("Coin").add<MoveCoin>(); }},
         {"DragEffects: KIRAKIRA_LINE is not set", [] { bp::Object::create("Trail").add<DragEffects>(); }},
         {"Changebtn: ojamaBtn is not set", [] { bp::Object::create("Ojama").add<Changebtn>(); }},
+        {"PlayEffects: tapSparkle, hitSparkle, smoke is not set",
+         [] { bp::Object::create("Effects").add<PlayEffects>(); }},
         {"SafeAreaPanel: safePanel is not set", [] { bp::Object::create("Safe").add<SafeAreaPanel>(); }},
         {"Title: SoundManager is not set", [] { bp::Object::create("Title").add<Title>(); }},
     };
