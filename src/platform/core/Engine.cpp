@@ -238,7 +238,7 @@ void Engine::activateScenes() {
     std::erase_if(loads, [](const auto& l) { return l->done_; });
 }
 
-// The old scene goes and the first step runs; the rest follow in later frames.
+// The old scene goes; the builder runs in the next frame, its later steps after it.
 void Engine::startActivation(std::shared_ptr<SceneLoad> load) {
     unloadActiveScene();
     activation_ = std::make_unique<Activation>();
@@ -246,7 +246,7 @@ void Engine::startActivation(std::shared_ptr<SceneLoad> load) {
     activation_->scene = std::make_unique<Scene>(load->sceneName_);
     activation_->scene->keepAssets(std::move(load->assets_));
     const SceneRecipe* recipe = scenes_.recipe(load->sceneName_);
-    runBuildStep([&] { recipe->build(*activation_->scene); });
+    activation_->steps.push_back([this, recipe] { recipe->build(*activation_->scene); });
 }
 
 void Engine::runBuildStep(const std::function<void()>& step) {

@@ -60,7 +60,7 @@ public:
     void setSynchronousDecoding(bool synchronous) { synchronous_ = synchronous; }
 
     // A staged activation keeps every frame short: the old scene goes in the
-    // first frame, the builder's steps (see buildNext) run one a frame, then
+    // first frame, the builder and its steps (see buildNext) run one a frame, then
     // the creation steps a few milliseconds' worth a frame; then it waits,
     // half a second at most, while the systems ready what the new scene draws
     // (under the loading picture). The new scene is active, and its
