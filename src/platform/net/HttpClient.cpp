@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
@@ -18,12 +17,6 @@ HttpClient* g_client = nullptr;
 void initCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool hasWebScheme(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 }  // namespace
@@ -120,29 +113,6 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient* HttpClient::current() { return g_client; }
-
-std::string HttpClient::encodeForm(const Form& form) {
-    CURL* easy = curl_easy_init();
-    std::string body;
-    auto escape = [&](const std::string& text) {
-        char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
-        body += escaped ? escaped : "";
-        curl_free(escaped);
-    };
-    for (const auto& [name, value] : form) {
-        if (!body.empty()) body += '&';
-        escape(name);
-        body += '=';
-        escape(value);
-    }
-    curl_easy_cleanup(easy);
-    return body;
-}
-
-void HttpClient::post(const std::string& url, const Form& form, Ref<Behaviour> owner, Callback done,
-                      double timeoutSeconds) {
-    postEncoded(url, encodeForm(form), std::move(owner), std::move(done), timeoutSeconds);
-}
 
 void HttpClient::postEncoded(const std::string& url, const std::string& body, Ref<Behaviour> owner, Callback done,
                              double timeoutSeconds) {

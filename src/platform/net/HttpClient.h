@@ -59,6 +59,7 @@ public:
 
 private:
     struct Transfers;
+    static bool hasWebScheme(const std::string& url);
     Engine& engine_;
     std::unique_ptr<Transfers> transfers_;
 };

@@ -5,32 +5,12 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace bp {
 namespace {
 
 HttpClient* g_client = nullptr;
-
-bool hasWebScheme(const std::string& url) {
-    auto lower = url.substr(0, 8);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.starts_with("http://") || lower.starts_with("https://");
-}
-
-// RFC 3986: every byte but the unreserved ones as %XX, as curl_easy_escape does on the desktop.
-void appendEscaped(std::string& out, const std::string& text) {
-    constexpr char kHex[] = "0123456789ABCDEF";
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out += {'%', kHex[c >> 4], kHex[c & 15]};
-        }
-    }
-}
 
 }  // namespace
 
@@ -81,22 +61,6 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient* HttpClient::current() { return g_client; }
-
-std::string HttpClient::encodeForm(const Form& form) {
-    std::string body;
-    for (const auto& [name, value] : form) {
-        if (!body.empty()) body += '&';
-        appendEscaped(body, name);
-        body += '=';
-        appendEscaped(body, value);
-    }
-    return body;
-}
-
-void HttpClient::post(const std::string& url, const Form& form, Ref<Behaviour> owner, Callback done,
-                      double timeoutSeconds) {
-    postEncoded(url, encodeForm(form), std::move(owner), std::move(done), timeoutSeconds);
-}
 
 void HttpClient::postEncoded(const std::string& url, const std::string& body, Ref<Behaviour> owner, Callback done,
                              double timeoutSeconds) {
