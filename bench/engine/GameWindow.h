@@ -3,9 +3,7 @@
 // (PrivateDisplay): started with its log read on a thread, clicked and
 // pushed out of focus through XTest and Xlib. The binary is build/src/beatpurse
 // beside the benchmark's build folder, or BEATPURSE_GAME_BIN.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,11 +19,10 @@
 #include <vector>
 
 #include "PrivateDisplay.h"
+#include "support/SpawnWithLog.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
-
-extern char** environ;
 
 // An Xvfb of the benchmark's own for the game's window (sound on SDL's dummy
 // driver), and a connection of the benchmark's own to it.
@@ -66,20 +63,10 @@ inline std::filesystem::path GameBinary() {
 class Game {
 public:
     explicit Game(std::vector<std::string> args) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        reader_ = std::thread([this, fd = out[0]] {
+        const SpawnedWithLog spawned = SpawnWithLog(std::move(args));
+        pid_ = spawned.pid;
+        if (spawned.log < 0) return;
+        reader_ = std::thread([this, fd = spawned.log] {
             FILE* log = ::fdopen(fd, "r");
             char line[2048];
             while (std::fgets(line, sizeof line, log)) {

@@ -8,9 +8,7 @@
 // The binary is build/src/beatpurse beside this program's build folder, or
 // BEATPURSE_GAME_BIN.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +20,7 @@
 #include <vector>
 
 #include "PrivateDisplay.h"
+#include "support/SpawnWithLog.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -40,27 +39,15 @@ struct Milestones {
 Milestones RunToTitle(const std::filesystem::path& game, bool headless) {
     const TempFolder data;
     Milestones times;
-    int out[2];
-    if (::pipe(out) != 0) return times;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<std::string> args{game.string(), "--seconds", "30", "--data-dir", data.path().string()};
     if (headless) args.push_back("--headless");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     const auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned == 0) {
-        FILE* log = ::fdopen(out[0], "r");
+    const SpawnedWithLog spawned = SpawnWithLog(std::move(args));
+    const pid_t pid = spawned.pid;
+    if (pid != 0) {
+        FILE* log = ::fdopen(spawned.log, "r");
         char line[1024];
         while (std::fgets(line, sizeof line, log)) {
             const std::string text(line);
@@ -73,8 +60,6 @@ Milestones RunToTitle(const std::filesystem::path& game, bool headless) {
         ::kill(pid, SIGTERM);
         ::waitpid(pid, nullptr, 0);
         std::fclose(log);
-    } else {
-        ::close(out[0]);
     }
     return times;
 }

@@ -7,9 +7,7 @@
 // The binary is src/beatpurse beside this program's build folder, or
 // BEATPURSE_GAME_BIN.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,9 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/SpawnWithLog.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -68,32 +65,17 @@ SceneMemory Measure(const std::filesystem::path& game, std::vector<std::string> 
     const TempFolder data;
     args.insert(args.begin(), game.string());
     args.insert(args.end(), {"--data-dir", data.path().string()});
-    int out[2];
     SceneMemory result;
-    if (::pipe(out) != 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, game.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-        ::close(out[0]);
-        return result;
-    }
+    const SpawnedWithLog spawned = SpawnWithLog(std::move(args));
+    if (spawned.pid == 0) return result;
+    const pid_t pid = spawned.pid;
 
     std::mutex mutex;
     std::string scene = "start";
     result.order.push_back(scene);
     std::atomic<bool> logEnded{false};
     std::thread reader([&] {
-        FILE* log = ::fdopen(out[0], "r");
+        FILE* log = ::fdopen(spawned.log, "r");
         char line[2048];
         while (std::fgets(line, sizeof line, log)) {
             const std::string text(line);
