@@ -18,6 +18,7 @@
 #include "game/settings/Settings.h"
 #include "game/settings/TapCalibration.h"
 #include "game/state/StoreKeys.h"
+#include "game/support/DrawnPixels.h"
 #include "game/support/HeadlessGame.h"
 #include "game/support/NoMissingReferences.h"
 #include "layouts/SceneData.h"
@@ -113,17 +114,7 @@ public:
     }
     // The drawn pixels inside a picture's box, one per 3 x 3.
     std::vector<bp::Color32> Pixels(const bp::Image& image) {
-        const bp::RectF box = image.object().get<bp::RectTransform>()->screenRect();
-        std::vector<bp::Color32> pixels;
-        for (float y = box.y; y < box.y + box.height; y += 3)
-            for (float x = box.x; x < box.x + box.width; x += 3) pixels.push_back(target.pixelAtScreen({x, y}));
-        return pixels;
-    }
-    static int Differing(const std::vector<bp::Color32>& a, const std::vector<bp::Color32>& b) {
-        int count = 0;
-        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
-            count += std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b) > 60;
-        return count;
+        return gametest::DrawnOver(target, image.object().get<bp::RectTransform>()->screenRect(), 3);
     }
     void Press(bp::Key key) {
         bp::Input::injectKey(key, true, bp::MonotonicClock::now());
@@ -296,11 +287,11 @@ TEST_F(SettingsPanelPicture, TapAlongAndTheKeyRowsSayWhyInThePlayersLanguage) {
     const Shown& english = shown[LanguageConst::ENGLISH];
     // A few hundred samples of a caption's letters differ between two texts.
     constexpr int kTextDiffers = 200;
-    EXPECT_GT(Differing(japanese.howTo, japanese.tooFew), kTextDiffers) << "the refusal replaces what to do";
-    EXPECT_GT(Differing(japanese.keyTaken, japanese.panel), kTextDiffers) << "the notice is drawn";
+    EXPECT_GT(gametest::Differing(japanese.howTo, japanese.tooFew), kTextDiffers) << "the refusal replaces what to do";
+    EXPECT_GT(gametest::Differing(japanese.keyTaken, japanese.panel), kTextDiffers) << "the notice is drawn";
     for (auto part : {&Shown::howTo, &Shown::tooFew, &Shown::keyTaken})
-        EXPECT_GT(Differing(japanese.*part, english.*part), kTextDiffers) << "English is not Japanese";
-    EXPECT_LT(Differing(japanese.panel, english.panel), kTextDiffers / 4) << "the same place, the same panel";
+        EXPECT_GT(gametest::Differing(japanese.*part, english.*part), kTextDiffers) << "English is not Japanese";
+    EXPECT_LT(gametest::Differing(japanese.panel, english.panel), kTextDiffers / 4) << "the same place, the same panel";
 }
 
 }  // namespace
