@@ -1,8 +1,9 @@
 #pragma once
 // A chart document read whole and checked before anything is built from it:
 // every value the chart gives is text, numbers are plain finite decimals, the
-// tempo is above 0 and the notes stand in time order. A refusal is a
-// bp::ContentError naming the chart and the note.
+// tempo is above 0, and the notes keep the rules' chart limits (in time order,
+// within the song, not too many). A refusal is a bp::ContentError naming the
+// chart and the note.
 #include <optional>
 #include <string>
 #include <string_view>

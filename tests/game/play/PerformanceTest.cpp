@@ -250,6 +250,8 @@ TEST(PerformanceSounds, AFailureSoundsWhenItEndsACombo) {
 TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
     const std::string fine = R"("title":"Fixture0","bpm":"120","level":"easy")";
     const std::string one = R"("notes":[{"type":"note","timing":"1000"}])";
+    std::string manyNotes = R"({"type":"note","timing":"1000"})";
+    for (int i = 0; i < 4096; ++i) manyNotes += R"(,{"type":"note","timing":"1000"})";
     const struct {
         const char* name;
         std::optional<std::string> chart;
@@ -270,7 +272,10 @@ TEST(PerformanceFlow, DamagedContentIsNamedShownAndNeverCountedAsAPlay) {
         {"infinite bpm", R"({"title":"Fixture0","bpm":"inf",)" + one + "}", 4,
          "Charts/Chart_0: bpm: not a finite number"},
         {"out of order", "{" + fine + R"(,"notes":[{"type":"note","timing":"2000"},{"type":"note","timing":"1500"}]})",
-         4, "Charts/Chart_0: notes[1]: is due at 1500 ms, before the note above it at 2000 ms"},
+         4, "Charts/Chart_0: note 1 is due before the note ahead of it"},
+        {"before the song", "{" + fine + R"(,"notes":[{"type":"note","timing":"-5"}]})", 4,
+         "Charts/Chart_0: notes[0].timing: out of range: -5"},
+        {"too many notes", "{" + fine + R"(,"notes":[)" + manyNotes + "]}", 4, "Charts/Chart_0: more than 4096 notes"},
         {"no notes", "{" + fine + R"(,"notes":[]})", 4, "Charts/Chart_0: has no notes"},
         {"notes missing", "{" + fine + "}", 4, "Charts/Chart_0: has no \"notes\""},
         {"too deep", "{" + fine + R"(,"notes":)" + std::string(70000, '[') + "}", 4,
