@@ -1,6 +1,13 @@
 #include "store/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
 
 #include "store/Schema.h"
 
@@ -27,9 +34,10 @@ public:
             exec("PRAGMA cache_size = -16384");
             if (role == Role::Writer) {
                 if (exec("PRAGMA journal_mode = WAL") != "wal") throw StoreError("cannot use WAL mode for " + path);
+                // Until the store's own flush of the log takes over (see SqliteStore's constructor).
                 exec("PRAGMA synchronous = FULL");
-                // Each record's savepoint keeps the pages it changes in memory: on disk, that sub-journal cost
-                // a write per page and record. The commit's flush of the log is what makes a record durable.
+                // A savepoint keeps the pages it changes in memory: on disk, that sub-journal cost a write per
+                // page and record.
                 exec("PRAGMA temp_store = MEMORY");
             } else {
                 exec("PRAGMA query_only = 1");
@@ -161,6 +169,7 @@ struct SqliteStore::Writer {
         : db(path, Role::Writer),
           begin(db, "BEGIN IMMEDIATE"),
           commit(db, "COMMIT"),
+          rollback(db, "ROLLBACK"),
           savepoint(db, "SAVEPOINT record"),
           release(db, "RELEASE record"),
           rollbackToSavepoint(db, "ROLLBACK TO record") {}
@@ -224,39 +233,83 @@ struct SqliteStore::Writer {
         return {InsertResult::Outcome::Stored, 0, {}};
     }
 
-    // Writes everything pending in one transaction and answers each one after the commit.
-    void commitBatch(std::vector<PendingWrite>& batch) {
+    // Writes everything pending in one transaction; what each write gave, or why it failed.
+    std::vector<InsertResult> commitBatch(const std::vector<PendingWrite>& batch) {
         std::vector<InsertResult> results(batch.size());
         try {
-            run(begin);
-            for (std::size_t i = 0; i < batch.size(); ++i) {
-                run(savepoint);
-                try {
-                    results[i] = write(batch[i]);
-                } catch (const StoreError& e) {
-                    if (!db.inTransaction()) throw;
-                    results[i] = failedInsert(e.what());
-                    run(rollbackToSavepoint);
-                }
-                run(release);
-            }
-            run(commit);
+            if (!writeAll(batch, results, false)) writeAll(batch, results, true);
         } catch (const StoreError& e) {
             if (db.inTransaction()) sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             for (auto& result : results) result = failedInsert(e.what());
         }
+        return results;
+    }
+
+    // One transaction for the batch. Without savepoints a failed write rolls it all back and gives false,
+    // so that the batch is written again with a savepoint per write, which fails that write alone.
+    bool writeAll(const std::vector<PendingWrite>& batch, std::vector<InsertResult>& results, bool savepoints) {
+        run(begin);
         for (std::size_t i = 0; i < batch.size(); ++i) {
-            if (auto* insert = std::get_if<PendingInsert>(&batch[i])) {
-                insert->done(results[i]);
-            } else {
-                std::get<PendingProbe>(batch[i]).failure.set_value(results[i].failure);
+            if (savepoints) run(savepoint);
+            try {
+                results[i] = write(batch[i]);
+            } catch (const StoreError& e) {
+                if (!db.inTransaction()) throw;
+                if (!savepoints) {
+                    run(rollback);
+                    return false;
+                }
+                results[i] = failedInsert(e.what());
+                run(rollbackToSavepoint);
             }
+            if (savepoints) run(release);
         }
+        run(commit);
+        return true;
     }
 
     Db db;
-    Stmt begin, commit, savepoint, release, rollbackToSavepoint;
+    Stmt begin, commit, rollback, savepoint, release, rollbackToSavepoint;
     std::unique_ptr<Stmt> insertRecord, upsertDaily, upsertAllTime, checkRecord, writeHealthRow;
+};
+
+// The database's write-ahead log, opened once more to flush it to disk apart from the writer.
+//
+// Why an answer sent after this flush survives a power cut, though the writer commits with
+// synchronous = NORMAL (the frames written, not flushed): a batch reaches this thread only after its
+// COMMIT returned, so its frames are in the file before the flush starts, and fdatasync makes them
+// durable with the log's header. SQLite overwrites frames only after a checkpoint copied every one of
+// them into the database, and under NORMAL it flushes the log before a checkpoint and the database
+// after it: frames overwritten before our flush are already durable in the database. A flush that
+// fails answers its batches 503. Readers may see a batch a moment before it is durable.
+class SqliteStore::LogFile {
+public:
+    explicit LogFile(sqlite3* db) : path_(sqlite3_filename_wal(sqlite3_db_filename(db, "main"))) {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) throw StoreError("cannot open " + path_ + ": " + std::strerror(errno));
+        // SQLite flushes the folder of a log it made only at its first flush of the log, which NORMAL
+        // leaves to checkpoints; the log's name must be on disk before any record in it is answered.
+        const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+        const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool flushed = dir >= 0 && (::fsync(dir) == 0 || errno == EINVAL);
+        const int error = errno;
+        if (dir >= 0) ::close(dir);
+        if (!flushed) {
+            ::close(fd_);
+            throw StoreError("cannot flush the folder of " + path_ + ": " + std::strerror(error));
+        }
+    }
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+    ~LogFile() { ::close(fd_); }
+
+    void sync() const {
+        if (::fdatasync(fd_) != 0) throw StoreError("cannot flush " + path_ + ": " + std::strerror(errno));
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
 };
 
 struct SqliteStore::Reader {
@@ -272,8 +325,8 @@ struct SqliteStore::Reader {
     Stmt topOfDay, topOfAllTime, ownOfDay, ownOfAllTime, ping;
 };
 
-SqliteStore::SqliteStore(const std::string& path, const StoreOptions& options)
-    : writer_(std::make_unique<Writer>(path)) {
+SqliteStore::SqliteStore(const std::string& path, const StoreOptions& options, BeforeLogSync beforeLogSync)
+    : writer_(std::make_unique<Writer>(path)), beforeLogSync_(std::move(beforeLogSync)) {
     writer_->db.exec("BEGIN IMMEDIATE");
     try {
         SqliteSchemaSession session(writer_->db);
@@ -283,9 +336,13 @@ SqliteStore::SqliteStore(const std::string& path, const StoreOptions& options)
         if (writer_->db.inTransaction()) sqlite3_exec(writer_->db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    // Commits no longer wait for the disk: the sync thread flushes the log before it answers (LogFile).
+    log_ = std::make_unique<LogFile>(writer_->db.get());
+    writer_->db.exec("PRAGMA synchronous = NORMAL");
     writer_->prepareStatements();
     for (int i = 0; i < std::max(1, options.connections); ++i) readers_.add(std::make_unique<Reader>(path));
     writerThread_ = std::thread([this] { writeLoop(); });
+    syncThread_ = std::thread([this] { syncLoop(); });
 }
 
 SqliteStore::~SqliteStore() { close(); }
@@ -293,13 +350,44 @@ SqliteStore::~SqliteStore() { close(); }
 void SqliteStore::close() {
     queue_.close();
     if (writerThread_.joinable()) writerThread_.join();
+    committed_.close();
+    if (syncThread_.joinable()) syncThread_.join();
 }
 
 void SqliteStore::writeLoop() {
     while (true) {
         auto batch = queue_.take(kMaxBatch);
         if (batch.empty()) return;
-        writer_->commitBatch(batch);
+        auto results = writer_->commitBatch(batch);
+        committed_.push({std::move(batch), std::move(results)});
+    }
+}
+
+void SqliteStore::syncLoop() {
+    while (true) {
+        // Every batch committed meanwhile shares one flush.
+        auto committed = committed_.take(std::numeric_limits<std::size_t>::max());
+        if (committed.empty()) return;
+        std::string failure;
+        try {
+            if (beforeLogSync_) beforeLogSync_();
+            log_->sync();
+        } catch (const StoreError& e) {
+            failure = e.what();
+        }
+        for (auto& [batch, results] : committed) {
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                InsertResult& result = results[i];
+                const bool written = result.outcome == InsertResult::Outcome::Stored ||
+                                     result.outcome == InsertResult::Outcome::AlreadyStored;
+                if (written && !failure.empty()) result = failedInsert(failure);
+                if (auto* insert = std::get_if<PendingInsert>(&batch[i])) {
+                    insert->done(result);
+                } else {
+                    std::get<PendingProbe>(batch[i]).failure.set_value(result.failure);
+                }
+            }
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The embedded store: one SQLite file in WAL mode. One writer thread commits
-// the records that arrive together in one transaction (each record keeps its
-// own savepoint), and answers each request only after that commit; rankings
-// are read on a pool of reader connections meanwhile. Health rows are written
-// by the same thread, so that they never wait for its lock.
+// the records that arrive together in one transaction; a second thread flushes
+// the log to disk and only then answers them, while the writer already commits
+// the next ones. Rankings are read on a pool of reader connections meanwhile.
+// Health rows are written by the same threads, so that they never wait for the
+// writer's lock.
+#include <functional>
 #include <future>
 #include <memory>
 #include <thread>
@@ -18,7 +20,11 @@ namespace bpserver {
 
 class SqliteStore final : public Store {
 public:
-    SqliteStore(const std::string& path, const StoreOptions& options);
+    // Runs before each flush of the log, on the thread that answers after it: tests hold the answers
+    // back with it, or make the flush fail by throwing StoreError.
+    using BeforeLogSync = std::function<void()>;
+
+    SqliteStore(const std::string& path, const StoreOptions& options, BeforeLogSync beforeLogSync = {});
     ~SqliteStore() override;
 
     void insert(StoredRecord record, RecordLimit limit, InsertDone done) override;
@@ -35,16 +41,28 @@ public:
     };
     using PendingWrite = std::variant<PendingInsert, PendingProbe>;
 
+    // A batch whose transaction has ended, waiting for the log to reach the disk.
+    struct Committed {
+        std::vector<PendingWrite> batch;
+        std::vector<InsertResult> results;
+    };
+
     struct Writer;
     struct Reader;
+    class LogFile;
 
 private:
     void writeLoop();
+    void syncLoop();
 
     std::unique_ptr<Writer> writer_;
+    std::unique_ptr<LogFile> log_;
+    BeforeLogSync beforeLogSync_;
     Pool<Reader> readers_;
     BatchQueue<PendingWrite> queue_;
+    BatchQueue<Committed> committed_;
     std::thread writerThread_;
+    std::thread syncThread_;
 };
 
 }  // namespace bpserver
