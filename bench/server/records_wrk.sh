@@ -81,7 +81,7 @@ echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg); pr
 
 load() { echo "load average $(cut -d' ' -f1-3 /proc/loadavg)"; }
 
-echo "== SQLite (synchronous = FULL), one process; $(load)"
+echo "== SQLite (the log flushed before each answer), one process; $(load)"
 start_server "sqlite:$work/bench.db" "$first_cores"
 run_wrk "$port" "$pid"
 

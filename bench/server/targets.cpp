@@ -1,7 +1,7 @@
 // The figures the server is held to, side by side in one run, each next to its target:
 //  - records acknowledged a second by the real program at 32 keep-alive clients, every one
-//    durable (SQLite with synchronous = FULL, a PostgreSQL cluster that flushes), with p50/p99,
-//    and a count of the stored records against the acknowledged ones;
+//    durable (SQLite flushing its log before it answers, a PostgreSQL cluster that flushes), with
+//    p50/p99, and a count of the stored records against the acknowledged ones;
 //  - a ranking request's p50/p99 with 10,000 idle and 1,000 slow connections open, and the
 //    program's memory before and with them;
 //  - a period's top 500 and one player's own row at each number of stored records in

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -7,6 +9,14 @@
 #include <optional>
 
 namespace bpserver {
+
+int defaultLoopThreads() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int usable = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 8;
+    return std::clamp(usable / 2, 1, 4);
+}
+
 namespace {
 
 std::optional<long long> parseNumber(const std::string& text, long long min, long long max) {
@@ -63,8 +73,8 @@ std::string optionsHelp() {
            "  --web DIR                   serve the game's browser build from DIR under /play/ (default: none)\n"
            "  --timezone ZONE             IANA zone whose calendar days are the ranking periods (default: the\n"
            "                              zone the database was made with; for a new one, this machine's)\n"
-           "  --threads N                 threads that read and write the sockets (default 4); the database\n"
-           "                              waits on threads of its own\n"
+           "  --threads N                 threads that read and write the sockets (default: half the cores it\n"
+           "                              may run on, 1 to 4); the database waits on threads of its own\n"
            "  --max-connections N         open connections at most; past it the longest idle one is closed\n"
            "                              (default 20000)\n"
            "  --connections-per-address N\n"

@@ -10,6 +10,10 @@
 
 namespace bpserver {
 
+// Half the cores this process may run on, 1 to 4: the other half is left to the store's own busy threads
+// (SQLite's writer and log flush) and to the database.
+int defaultLoopThreads();
+
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 8077;  // 0 picks a free port
@@ -17,7 +21,7 @@ struct ServerOptions {
     std::filesystem::path assets;
     std::filesystem::path web;  // the browser build served under /play/; empty: none
     std::string timeZone;       // empty: the database's zone, or the machine's for a new one
-    int threads = 4;            // event-loop threads
+    int threads = defaultLoopThreads();  // event-loop threads
     std::size_t maxConnections = 20'000;
     std::size_t connectionsPerAddress = 256;
     int databaseConnections = 8;

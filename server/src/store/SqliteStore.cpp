@@ -39,6 +39,10 @@ public:
                 // A savepoint keeps the pages it changes in memory: on disk, that sub-journal cost a write per
                 // page and record.
                 exec("PRAGMA temp_store = MEMORY");
+                // A checkpoint stops the writer while it copies the log into the database and flushes both.
+                // With a log of 10,000 pages (40 MiB) there are a few a second under full load, not dozens,
+                // and a page changed by many commits is copied once.
+                exec("PRAGMA wal_autocheckpoint = 10000");
             } else {
                 exec("PRAGMA query_only = 1");
             }
