@@ -19,8 +19,8 @@ struct ServerOptions {
     int port = 8077;  // 0 picks a free port
     std::string database = "sqlite:ranking.db";
     std::filesystem::path assets;
-    std::filesystem::path web;  // the browser build served under /play/; empty: none
-    std::string timeZone;       // empty: the database's zone, or the machine's for a new one
+    std::filesystem::path web;           // the browser build served under /play/; empty: none
+    std::string timeZone;                // empty: the database's zone, or the machine's for a new one
     int threads = defaultLoopThreads();  // event-loop threads
     std::size_t maxConnections = 20'000;
     std::size_t connectionsPerAddress = 256;
