@@ -1,6 +1,6 @@
 // The browser build under /play/: the right file with the right type and caching, its
 // compressed twin where the client takes it, and nothing outside the folder, however the path
-// is spelt.
+// is spelt; HEAD answered like GET without the body.
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -99,6 +99,13 @@ TEST_F(WebFilesTest, EachPathGetsItsFileTypeCachingAndCodingAndNothingOutsideThe
         {"GET", "/play/missing.js", "", "404", "", "", "", ""},
         {"GET", "/play/%zz", "", "400", "", "", "", ""},
         {"POST", "/play/index.html", "", "405", "", "", "", ""},
+        // HEAD: the headers and length of the GET reply (body: what GET would send), no body.
+        {"HEAD", "/play/", "", "200", "<title>page</title>", "text/html; charset=utf-8", "no-cache", ""},
+        {"HEAD", "/play/beatpurse.3f2a9c1b.wasm", "gzip, br", "200", "wasm br", "application/wasm", kForGood, "br"},
+        {"HEAD", "/play/start.js", "gzip", "200", "js gzip", "text/javascript; charset=utf-8", "no-cache", "gzip"},
+        {"HEAD", "/play/Music/Cover/Song%20One.png", "", "200", "png", "image/png", "no-cache", ""},
+        {"HEAD", "/play/../secret.txt", "", "404", "", "", "", ""},
+        {"HEAD", "/play/missing.js", "", "404", "", "", "", ""},
     };
     for (const auto& c : cases) {
         const std::string what = c.method + " " + c.target + " [" + c.acceptEncoding + "]";
@@ -106,8 +113,16 @@ TEST_F(WebFilesTest, EachPathGetsItsFileTypeCachingAndCodingAndNothingOutsideThe
         EXPECT_EQ(reply.status, c.status) << what << "\n" << reply.head << reply.body;
         EXPECT_EQ(reply.body.find("secret"), std::string::npos) << what;
         EXPECT_EQ(reply.body.find("hidden"), std::string::npos) << what;
+        const bool head = c.method == "HEAD";
+        if (head) {
+            EXPECT_EQ(reply.body, "") << what;
+        }
+        if (c.status == "405") {
+            EXPECT_EQ(reply.header("Allow"), "GET, HEAD") << what;
+        }
         if (c.status != "200") continue;
-        EXPECT_EQ(reply.body, c.body) << what;
+        EXPECT_EQ(reply.body, head ? "" : c.body) << what;
+        EXPECT_EQ(reply.header("Content-Length"), std::to_string(c.body.size())) << what;
         EXPECT_EQ(reply.header("Content-Type"), c.type) << what;
         EXPECT_EQ(reply.header("Cache-Control"), c.cacheControl) << what;
         EXPECT_EQ(reply.header("Content-Encoding"), c.coding) << what;

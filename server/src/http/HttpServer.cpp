@@ -346,7 +346,9 @@ private:
         const double milliseconds = std::chrono::duration<double, std::milli>(SteadyClock::now() - headersAt_).count();
         body_ =
             reply.sharedBody ? std::move(reply.sharedBody) : std::make_shared<const std::string>(std::move(reply.body));
-        server_.log.request(client_.empty() ? peer_ : client_, method_, path_, reply.status, body_->size(),
+        // A reply to HEAD has the headers of the reply to GET, its Content-Length too, and no body.
+        const bool head = method_ == "HEAD";
+        server_.log.request(client_.empty() ? peer_ : client_, method_, path_, reply.status, head ? 0 : body_->size(),
                             milliseconds);
         const bool keep = keepAlive_ && !stopping_;
         response_ = {};
@@ -354,9 +356,13 @@ private:
         response_.result(static_cast<unsigned>(reply.status));
         response_.set(http::field::content_type, kJson);
         for (const auto& [name, value] : reply.headers) response_.set(name, value);
-        response_.body() = {body_->data(), body_->size()};
         response_.keep_alive(keep);
-        response_.prepare_payload();
+        if (head) {
+            response_.content_length(body_->size());
+        } else {
+            response_.body() = {body_->data(), body_->size()};
+            response_.prepare_payload();
+        }
         phase_ = Phase::Writing;
         arm(server_.settings.bodyTime);
         http::async_write(socket_, response_,

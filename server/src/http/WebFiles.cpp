@@ -158,9 +158,10 @@ std::filesystem::path WebFiles::find(const std::string& name) const {
 }
 
 HttpResponse WebFiles::reply(const HttpRequest& request) const {
-    if (request.method != "GET") {
-        HttpResponse response = errorReply(405, "use GET");
-        response.headers.emplace_back("Allow", "GET");
+    // HEAD is answered as GET; the server sends its headers alone (HttpServer).
+    if (request.method != "GET" && request.method != "HEAD") {
+        HttpResponse response = errorReply(405, "use GET or HEAD");
+        response.headers.emplace_back("Allow", "GET, HEAD");
         return response;
     }
     if (request.path == kRoot) {

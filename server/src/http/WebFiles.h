@@ -3,6 +3,7 @@
 //   GET /play            -> 301 to /play/
 //   GET /play/           -> DIR/index.html
 //   GET /play/NAME...    -> DIR/NAME..., never a file outside DIR nor a hidden one
+// HEAD is answered like GET, with the same headers and length and without the body.
 // A file whose name has a part of 8 or more hex digits with a digit among them
 // (beatpurse.3f2a9c1b.wasm) is taken as named by its content and cached for good; every other
 // file, the page first, is asked for again each time. Where DIR holds NAME.br or NAME.gz beside
