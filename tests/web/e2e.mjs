@@ -3,11 +3,12 @@
 // isolated, the game reaches its title scene and draws it (the top third of the screen compared
 // with the title's picture in assets), a dispatched tap leads on from the title, and the figures
 // of a first visit are printed (bytes, time to the title, frame intervals, tab memory); after a
-// reload the save of the first visit is there again, read from IndexedDB.
+// reload the save of the first visit is there again, read from IndexedDB, and home's money is set
+// in the fonts packaged for the browser.
 // Screenshots and the console stay in OUT_DIR.
 //   node --experimental-websocket tests/web/e2e.mjs SERVER_BINARY PLAY_DIR ASSETS_DIR OUT_DIR
 import {execFileSync, spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
@@ -76,6 +77,20 @@ function differenceFromPicture(file, picture) {
     if (!match) throw new Error('compare failed: ' + e.stderr);
     return Number(match[1]);
   }
+}
+
+// The share of home's money box drawn in the money's colour: its text (layout: assets/data/shops.json).
+function moneyInk(file) {
+  const money = JSON.parse(readFileSync(join(assetsDir, 'data', 'shops.json'), 'utf8')).home.money;
+  const scale = width / 1080;  // reference units (origin bottom left, y up) to page pixels
+  const [w, h] = money.text.size.map((v) => v * scale);
+  const x = (money.panel.center[0] - money.panel.size[0] / 2 + money.text.center[0]) * scale - w / 2;
+  const y = (1920 - (money.panel.center[1] - money.panel.size[1] / 2 + money.text.center[1])) * scale - h / 2;
+  const colour = `rgb(${money.color.join(',')})`;
+  const text = execFileSync('convert', [file, '-crop', `${Math.round(w)}x${Math.round(h)}+${Math.round(x)}+${Math.round(y)}`,
+                                        '+repage', '-fuzz', '20%', '-transparent', colour, '-alpha', 'extract',
+                                        '-format', '%[fx:1-mean]', 'info:'], {encoding: 'utf8'});
+  return Number(text);
 }
 
 function sceneShown(page, name) {
@@ -165,6 +180,22 @@ try {
   check('a reload keeps the save of the first visit', visits === 2, `${visits} visits in its log`);
   check('the save was opened cleanly after the reload',
         !page.console.some((line) => /damaged|restored|has no "Init"/.test(line)));
+
+  // Texts set in the packaged fonts: home's money. The tutorial was begun before the reload, so
+  // the title leads home; it takes taps once its fade-in is over: tapped again until it leads on.
+  await page.waitFor('home after the reload', 60, async () => {
+    await tap(page, width / 2, height / 2 + (700 / 1920) * height);
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    return sceneShown(page, 'Home')();
+  });
+  let ink = 0;
+  await page.waitFor('the money drawn', 30, async () => {
+    ink = moneyInk(await screenshot(page, 'home.png'));
+    return ink > 0.05;
+  });
+  check('a text is drawn in the packaged font', true, `home's money, ${(100 * ink).toFixed(1)} % of its box in its colour`);
+  check('the log finds the fonts', !page.console.some((line) => line.includes('text: ')),
+        page.console.find((line) => line.includes('text: ')));
 } catch (e) {
   check('the page plays', false, e.message);
   await screenshot(page, 'failure.png').catch(() => {});
