@@ -113,7 +113,8 @@ def wanted_sets(characters, with_han):
 
 def cut_collection(source, own):
     """The faces of the collection at source, each mapping every character of the own sets."""
-    faces = [TTFont(source, fontNumber=face) for face in range(4)]
+    # The fonts keep the package's time stamps: the same cut gives the same bytes.
+    faces = [TTFont(source, fontNumber=face, recalcTimestamp=False) for face in range(4)]
     cmaps = [face.getBestCmap() for face in faces]
     every = set().union(*own.values())
     mapping = []
@@ -148,7 +149,7 @@ def cut_collection(source, own):
         compiled = io.BytesIO()
         font.save(compiled)
         compiled.seek(0)
-        cut.fonts.append(TTFont(compiled))
+        cut.fonts.append(TTFont(compiled, recalcTimestamp=False))
     out = io.BytesIO()
     cut.save(out, shareTables=True)
     return out.getvalue()
