@@ -1,5 +1,5 @@
 // A request whose Transfer-Encoding leaves the end of its body unknown is refused and its connection
-// closed, so that a body can never be read as a request of its own.
+// closed, so that a body can never be read as a request of its own; a reply to HEAD sends no body.
 #include <gtest/gtest.h>
 
 #include "server/support/RawConnection.h"
@@ -70,6 +70,25 @@ TEST(Framing, ChunkedBodiesAreRead) {
         EXPECT_EQ(status(reply), "200") << coding << "\n" << reply;
     }
     EXPECT_EQ(server.ranking("all").at(0).at("play_count"), "3");
+}
+
+// A reply to HEAD says how long the GET reply's body is and sends none: the next reply on the same
+// connection starts right after its headers.
+TEST(Framing, AReplyToHeadHasNoBodySoTheNextReplyOnItsConnectionIsReadWhole) {
+    TestServer server({});
+    RawConnection connection(server.port());
+    ASSERT_TRUE(
+        connection.send("HEAD /healthz HTTP/1.1\r\nHost: x\r\n\r\n"
+                        "GET /healthz HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    const std::string replies = connection.receiveUntilClosed(10s);
+    const auto headEnd = replies.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos) << replies;
+    const std::string head = replies.substr(0, headEnd + 4);
+    EXPECT_NE(head.find("Content-Length: "), std::string::npos) << head;
+    EXPECT_EQ(head.find("Content-Length: 0\r\n"), std::string::npos) << head;
+    const std::string next = replies.substr(headEnd + 4);
+    EXPECT_EQ(status(next), "200") << replies;
+    EXPECT_EQ(next.substr(0, 9), "HTTP/1.1 ") << replies;
 }
 
 }  // namespace
