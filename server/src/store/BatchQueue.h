@@ -24,14 +24,23 @@ public:
 
     // Waits for work; an empty batch means closed with nothing left.
     std::vector<Item> take(std::size_t most) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return closed_ || !items_.empty(); });
         std::vector<Item> batch;
-        while (!items_.empty() && batch.size() < most) {
-            batch.push_back(std::move(items_.front()));
-            items_.pop_front();
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [&] { return closed_ || !items_.empty(); });
+            while (!items_.empty() && batch.size() < most) {
+                batch.push_back(std::move(items_.front()));
+                items_.pop_front();
+            }
         }
+        if (!batch.empty()) changed_.notify_all();
         return batch;
+    }
+
+    // Waits until everything pushed has been taken, or the queue is closed.
+    void waitTaken() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return closed_ || items_.empty(); });
     }
 
     // What is queued still gets taken.

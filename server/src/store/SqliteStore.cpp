@@ -364,6 +364,9 @@ void SqliteStore::writeLoop() {
         if (batch.empty()) return;
         auto results = writer_->commitBatch(batch);
         committed_.push({std::move(batch), std::move(results)});
+        // Records that come while the log is flushed wait for the next flush whenever they are committed:
+        // they gather for one commit, which writes the pages they share once.
+        committed_.waitTaken();
     }
 }
 
