@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The browser build's fonts: Debian's Noto Sans CJK cut down to what the game draws.
 
-    web/fonts/web_fonts.py SOURCE_ROOT OUT_DIR CACHE_DIR DEPFILE
+    web/fonts/web_fonts.py SOURCE_ROOT OUT_DIR CACHE_DIR
 
-writes OUT_DIR/NotoSansCJK-Regular.ttc and -Bold.ttc, and in DEPFILE the texts it read. They are
-collections with the faces in the order of Debian's (Japanese, Korean, Simplified Chinese,
+writes OUT_DIR/NotoSansCJK-Regular.ttc and -Bold.ttc where they differ from the cut for the game's
+texts as they are now (so it can run on every build). They are collections with the faces in the order of Debian's (Japanese, Korean, Simplified Chinese,
 Traditional Chinese), so the engine picks the same face index as on the desktop. Each language's
 face draws its own set in its own shapes and the other faces' characters in theirs, so every
 face maps every character of the cut. The package and the cut fonts are kept in CACHE_DIR.
@@ -179,11 +179,10 @@ def fetch_package(work):
     shutil.rmtree(work / "tree")
 
 
-def main(root, out, cache, depfile):
+def main(root, out, cache):
     out.mkdir(parents=True, exist_ok=True)
     cache.mkdir(parents=True, exist_ok=True)
-    texts = game_texts(root)
-    characters = characters_of(texts)
+    characters = characters_of(game_texts(root))
     # Only the bold face carries the Han sets: every text of the interface is bold; the regular
     # face draws the engine's own messages, whose characters are in the game's set.
     wanted = {weight: wanted_sets(characters, weight == "Bold") for weight in WEIGHTS}
@@ -201,13 +200,12 @@ def main(root, out, cache, depfile):
 
         made = made_once(cache / f"cut-{key}", cut)
     for weight in WEIGHTS:
-        shutil.copy(made / f"NotoSansCJK-{weight}.ttc", out)
-    escape = lambda path: str(path).replace(" ", "\\ ")
-    targets = " ".join(escape(out / f"NotoSansCJK-{weight}.ttc") for weight in WEIGHTS)
-    depfile.write_text(f"{targets}: " + " ".join(escape(path) for path in texts) + "\n")
+        name = f"NotoSansCJK-{weight}.ttc"
+        if not (out / name).exists() or (out / name).read_bytes() != (made / name).read_bytes():
+            shutil.copy(made / name, out)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        sys.exit("usage: web_fonts.py SOURCE_ROOT OUT_DIR CACHE_DIR DEPFILE")
+    if len(sys.argv) != 4:
+        sys.exit("usage: web_fonts.py SOURCE_ROOT OUT_DIR CACHE_DIR")
     main(*map(pathlib.Path, sys.argv[1:]))
