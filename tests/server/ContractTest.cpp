@@ -242,6 +242,15 @@ TEST_P(Contract, HealthCheckAnswers) {
     const Reply reply = server.get("/healthz");
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.json()["status"], "ok");
+    httplib::Client client("127.0.0.1", server.port());
+    const auto head = client.Head("/healthz");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_TRUE(head->body.empty());
+    const auto post = client.Post("/healthz", "", "text/plain");
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->status, 405);
+    EXPECT_EQ(post->get_header_value("Allow"), "GET, HEAD");
 }
 
 }  // namespace

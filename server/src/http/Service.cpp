@@ -81,7 +81,9 @@ void Service::handle(HttpRequest request, Respond respond) {
         return post ? getRanking(request, std::move(respond)) : respond(wrongMethod("POST"));
     }
     if (request.path == "/healthz") {
-        return request.method == "GET" ? health(std::move(respond)) : respond(wrongMethod("GET"));
+        // Load balancers probe with either.
+        const bool probe = request.method == "GET" || request.method == "HEAD";
+        return probe ? health(std::move(respond)) : respond(wrongMethod("GET, HEAD"));
     }
     respond(errorReply(404, "not found"));
 }
