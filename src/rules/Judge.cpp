@@ -26,10 +26,12 @@ Judgement Judge::judgeTap(Button button) {
 
 // The open note nearest to `at` among those due after 0 and less than the
 // check range away; of equally near ones the first in the chart. -1 if none.
-int Judge::nearestOpen(double at) const {
+int Judge::nearestOpen(double at) {
     auto qualifies = [&](int i) { return !closed_[i] && notes_[i].timing > 0; };
-    const auto split =
-        std::lower_bound(byTiming_.begin(), byTiming_.end(), at, [&](int i, double t) { return notes_[i].timing < t; });
+    // Time never runs back, so the split only moves forward: a walk, where a binary search per tap
+    // mispredicts most of its branches.
+    while (firstNotBefore_ < count() && notes_[byTiming_[firstNotBefore_]].timing < at) ++firstNotBefore_;
+    const auto split = byTiming_.begin() + firstNotBefore_;
     int later = -1;
     for (auto it = split; it != byTiming_.end() && notes_[*it].timing - at < kCheckRange; ++it) {
         if (qualifies(*it)) {

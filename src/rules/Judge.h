@@ -87,12 +87,13 @@ public:
 
 private:
     Judgement judgeTap(Button button);
-    int nearestOpen(double ms) const;
+    int nearestOpen(double ms);
 
     std::vector<ChartNote> notes_;
     std::vector<int> byTiming_;  // note indices, stably sorted by timing
     std::vector<std::uint8_t> closed_;
     int current_ = 0;
+    int firstNotBefore_ = 0;  // the first place in byTiming_ not due before the time reached
     SongTime now_ = kSongStart;
 };
 
