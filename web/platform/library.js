@@ -38,4 +38,20 @@ mergeInto(LibraryManager.library, {
       })
       .catch((e) => done(0, new Uint8Array(0), 0, controller.signal.aborted ? 'timed out' : String(e.message || e)));
   },
+
+  // Each pointer, touch and key event's timeStamp, told to bp_web_input_time
+  // (app/WindowSystemInputTime.cpp) before SDL's own handlers see the event: the window's
+  // capturing listeners come first. Sources as WindowSystemInputTime::Source: Key, Pointer, Finger.
+  bp_web_listen_input_times: function () {
+    const listen = (source, types, eventsOf) => {
+      for (const type of types) {
+        window.addEventListener(type, (event) => {
+          _bp_web_input_time(source, eventsOf(event), Math.max(0, performance.now() - event.timeStamp));
+        }, {capture: true, passive: true});
+      }
+    };
+    listen(0, ['keydown', 'keyup'], () => 1);
+    listen(1, ['mousedown', 'mouseup', 'mousemove'], () => 1);
+    listen(2, ['touchstart', 'touchmove', 'touchend', 'touchcancel'], (event) => event.changedTouches.length);
+  },
 });

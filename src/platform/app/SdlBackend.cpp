@@ -64,8 +64,7 @@ struct SdlBackend::Impl {
     Input* hookedInput = nullptr;
     bool mouseHeld = false;
     bool open = true;
-    MillisecondEventClock sdlClock;     // SDL's event stamps
-    MillisecondEventClock systemClock;  // the window system's event times
+    MillisecondEventClock sdlClock;  // SDL's event stamps
     // The window system's time of the event SDL is turning into its own events.
     std::optional<WindowSystemInputTime> systemInput;
     SteadyClock::time_point lastFrame{};
@@ -106,11 +105,11 @@ struct SdlBackend::Impl {
     }
 
     double timestamp(Uint32 sdlMilliseconds) { return sdlClock.toMonotonic(sdlMilliseconds); }
-    // A key or pointer event's time: the window system's where it gave one.
+    // A key, pointer or finger event's time: the window system's where it gave one.
     double inputTimestamp(WindowSystemInputTime::Source source, Uint32 sdlMilliseconds) {
         if (!systemInput || systemInput->source != source) return timestamp(sdlMilliseconds);
-        const double t = systemClock.toMonotonic(systemInput->milliseconds);
-        systemInput.reset();
+        const double t = systemInput->at;
+        if (--systemInput->events <= 0) systemInput.reset();
         return t;
     }
 
@@ -118,12 +117,8 @@ struct SdlBackend::Impl {
     void take(const SDL_Event& e) {
         const double now = MonotonicClock::now();
         sdlClock.sample(now, std::uint32_t(SDL_GetTicks64()));
-        if (e.type != SDL_SYSWMEVENT) {
-            handle(e);
-            return;
-        }
-        systemInput = windowSystemInputTime(e);
-        if (systemInput) systemClock.sample(now, systemInput->milliseconds);
+        if (auto system = windowSystemInputTime(e, now)) systemInput = system;
+        else if (e.type != SDL_SYSWMEVENT) handle(e);
     }
 
     // Sleeps until the deadline, but takes each event as it arrives, so its
@@ -196,7 +191,8 @@ struct SdlBackend::Impl {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP:
                 Input::injectFinger(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y),
-                                    e.type != SDL_FINGERUP, timestamp(e.tfinger.timestamp));
+                                    e.type != SDL_FINGERUP,
+                                    inputTimestamp(WindowSystemInputTime::Source::Finger, e.tfinger.timestamp));
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {

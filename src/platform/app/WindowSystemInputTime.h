@@ -1,24 +1,27 @@
 #pragma once
 // The window system's own time of an input event. SDL stamps its events when
-// it collects them; the X server stamps each key, button and motion event
-// when it happens, and SDL hands the raw X event through as a window-system
-// message just before the SDL events made of it.
+// it collects them; the window system stamps each key, button, motion or
+// touch event when it happens and tells it in a message of its own that SDL
+// hands through just before the SDL events made of it: the X server's raw
+// event on the desktop, the page's note of the DOM event's timeStamp in a
+// browser.
 #include <SDL.h>
 
-#include <cstdint>
 #include <optional>
 
 namespace bp {
 
 struct WindowSystemInputTime {
-    enum class Source { Key, Pointer };
+    enum class Source { Key, Pointer, Finger };
     Source source;
-    std::uint32_t milliseconds;  // the window system's clock
+    double at;       // bp::MonotonicClock seconds
+    int events = 1;  // how many SDL events of the source follow with this time
 };
 
 // Asks SDL for the window system's messages (off by default).
 void enableWindowSystemMessages();
-// The time an X input event carries; empty for any other message.
-std::optional<WindowSystemInputTime> windowSystemInputTime(const SDL_Event& event);
+// The time an input message carries, taken at `monotonicNow`; empty for any
+// other event.
+std::optional<WindowSystemInputTime> windowSystemInputTime(const SDL_Event& event, double monotonicNow);
 
 }  // namespace bp
