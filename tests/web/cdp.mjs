@@ -43,6 +43,9 @@ export async function launchChromium(chromium) {
   };
 }
 
+const keyCodes = {Escape: 27, ArrowLeft: 37, ArrowRight: 39};
+const time = (at) => (at === undefined ? {} : {timestamp: at / 1000});
+
 export class Page {
   static async open(port) {
     const list = await (await fetch(`http://127.0.0.1:${port}/json/list`)).json();
@@ -106,6 +109,34 @@ export class Page {
       }
       await new Promise((resolve) => setTimeout(resolve, 100));
     }
+  }
+
+  // Input as the browser's own events. `at` (ms since the epoch, now unless given) is the time the
+  // event says it happened: its timeStamp in the page.
+  async touchDown(x, y, {id = 1, at} = {}) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y, id}], ...time(at)});
+  }
+
+  async touchMove(x, y, {id = 1, at} = {}) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x, y, id}], ...time(at)});
+  }
+
+  async touchUp({at} = {}) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: [], ...time(at)});
+  }
+
+  async tap(x, y, {id = 1, at, holdMs = 40} = {}) {
+    await this.touchDown(x, y, {id, at});
+    await new Promise((resolve) => setTimeout(resolve, holdMs));
+    await this.touchUp();
+  }
+
+  // A key by its DOM name ('Escape', 'ArrowLeft', 'f'), pressed and released.
+  async key(name, {at} = {}) {
+    const code = keyCodes[name] ?? name.toUpperCase().charCodeAt(0);
+    const key = {key: name, code: keyCodes[name] ? name : `Key${name.toUpperCase()}`, windowsVirtualKeyCode: code};
+    await this.send('Input.dispatchKeyEvent', {type: 'keyDown', ...key, ...time(at)});
+    await this.send('Input.dispatchKeyEvent', {type: 'keyUp', ...key});
   }
 
   close() {
