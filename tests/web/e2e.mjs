@@ -4,19 +4,20 @@
 // leads into the tutorial and a key (Escape) out of it to home; song 0 is played with touches at
 // its notes to its result and bonus stage; its record reaches the server and the ranking dialog
 // shows the player's row; after a reload the save is read back from IndexedDB with its money
-// and the song's clear mark, and home's money is set in the fonts packaged for the browser. Then a hard performance started at once (--play) is played with
-// keys whose events say they happened up to 30 ms before they were delivered: the taps' song times
+// and the song's clear mark, and home's money is set in the fonts packaged for the browser.
+// Then a hard performance started at once (--play) is played with keys whose events say they
+// happened up to 30 ms before they were delivered: the taps' song times
 // against the events' timeStamps give the tap-time error; the frame intervals and the tab's memory
 // through it and its bonus stage are printed. Screenshots and the console stay in OUT_DIR.
 //   node --experimental-websocket tests/web/e2e.mjs SERVER GAME PLAY_DIR ASSETS_DIR OUT_DIR
 // (GAME, the desktop game, reads the browser's save with its "settings" command.)
 import {execFileSync, spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
 import {launchChromium, Page} from './cdp.mjs';
-import {box, Game, inBox, pictureMismatch, referenceHeight, referenceWidth} from './game.mjs';
+import {box, Game, inBox, pictureMismatch, pixelBox, referenceHeight, referenceWidth} from './game.mjs';
 
 const [serverBinary, gameBinary, playDir, assetsDir, outDir] = process.argv.slice(2);
 mkdirSync(outDir, {recursive: true});
@@ -94,16 +95,13 @@ function differenceFromPicture(file, picture) {
   }
 }
 
-// The share of home's money box drawn in the money's colour: its text (layout: assets/data/shops.json).
+// The share of home's money box drawn in the money's colour: its text.
 function moneyInk(file) {
-  const money = JSON.parse(readFileSync(join(assetsDir, 'data', 'shops.json'), 'utf8')).home.money;
-  const scale = width / 1080;  // reference units (origin bottom left, y up) to page pixels
-  const [w, h] = money.text.size.map((v) => v * scale);
-  const x = (money.panel.center[0] - money.panel.size[0] / 2 + money.text.center[0]) * scale - w / 2;
-  const y = (1920 - (money.panel.center[1] - money.panel.size[1] / 2 + money.text.center[1])) * scale - h / 2;
-  const colour = `rgb(${money.color.join(',')})`;
-  const text = execFileSync('convert', [file, '-crop', `${Math.round(w)}x${Math.round(h)}+${Math.round(x)}+${Math.round(y)}`,
-                                        '+repage', '-fuzz', '20%', '-transparent', colour, '-alpha', 'extract',
+  const money = layouts.shops.home.money;
+  const {x, y, w, h} = pixelBox(inBox(box(money.panel.center, money.panel.size), box(money.text.center, money.text.size)),
+                                width, height);
+  const text = execFileSync('convert', [file, '-crop', `${w}x${h}+${x}+${y}`, '+repage', '-fuzz', '20%',
+                                        '-transparent', `rgb(${money.color.join(',')})`, '-alpha', 'extract',
                                         '-format', '%[fx:1-mean]', 'info:'], {encoding: 'utf8'});
   return Number(text);
 }
@@ -397,15 +395,21 @@ const tabMemory = (page) => page.evaluate(
     'performance.measureUserAgentSpecificMemory ? performance.measureUserAgentSpecificMemory().then((m) => m.bytes) : -1');
 
 // What the page notes for the hard performance: the game's extra options, each key's timeStamp,
-// every animation frame, and the tab's memory when asked (bp_measure()).
+// every animation frame with the game's heap at its largest, and the tab's memory when asked
+// (bp_measure(); the browser measures at a moment of its own choosing, so the time it answered
+// is kept with it).
 const hardRunScript = (options) => `
   Object.defineProperty(window, 'Module', {configurable: true, set(module) {
     module.arguments.push(...${JSON.stringify(options)});
     Object.defineProperty(window, 'Module', {value: module, writable: true, configurable: true});
   }});
-  window.bp_run = {keys: [], frames: [], memory: [], asked: 0};
+  window.bp_run = {keys: [], frames: [], heap: 0, memory: [], asked: 0};
   addEventListener('keydown', (event) => bp_run.keys.push(event.timeStamp), true);
-  requestAnimationFrame(function frame(t) { bp_run.frames.push(t); requestAnimationFrame(frame); });
+  requestAnimationFrame(function frame(t) {
+    bp_run.frames.push(t);
+    if (typeof wasmMemory !== 'undefined') bp_run.heap = Math.max(bp_run.heap, wasmMemory.buffer.byteLength);
+    requestAnimationFrame(frame);
+  });
   window.bp_measure = () => {
     bp_run.asked++;
     performance.measureUserAgentSpecificMemory().then((m) => bp_run.memory.push({bytes: m.bytes, at: performance.now()}));
@@ -461,21 +465,25 @@ async function hardPerformance(page) {
   const sizes = errors.map(Math.abs).sort((p, q) => p - q);
   const byLag = lags.map((lag, k) => {
     const group = errors.filter((e, i) => i % lags.length === k);
-    return (group.reduce((sum, e) => sum + e, 0) / group.length).toFixed(3);
+    return group.reduce((sum, e) => sum + e, 0) / group.length;
   });
   console.log(`web figure: tap-time error against the event's timeStamp: p50 ${percentile(sizes, 0.5).toFixed(3)} ms, ` +
               `p99 ${percentile(sizes, 0.99).toFixed(3)} ms, max ${sizes.at(-1).toFixed(3)} ms over ${sizes.length} ` +
-              `key taps; mean ${byLag.join(' / ')} ms for those delivered ${lags.join(' / ')} ms late`);
-  // Stamped when delivered, a tap would be off by up to the 30 ms of its delivery.
-  check('taps are timed at their events\' timeStamps', sizes.at(-1) < 5, `max ${sizes.at(-1).toFixed(3)} ms`);
+              `key taps; mean ${byLag.map((e) => e.toFixed(3)).join(' / ')} ms for those delivered ` +
+              `${lags.join(' / ')} ms late`);
+  // Stamped when delivered, the taps delivered 30 ms late would land 30 ms after the others.
+  const moved = byLag.at(-1) - byLag[0];
+  check('taps are timed at their events\' timeStamps, however late delivered', Math.abs(moved) < 5,
+        `delivered ${lags.at(-1)} ms later, they land ${moved.toFixed(3)} ms later`);
 
   const frames = run.frames.filter((t) => t >= run.from && t <= run.to);
   const intervals = frames.slice(1).map((t, i) => t - frames[i]).sort((p, q) => p - q);
   console.log(`web figure: hard performance and bonus stage frame interval p50 ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
               `p99 ${percentile(intervals, 0.99).toFixed(2)} ms over ${intervals.length} frames`);
   const memory = run.memory.map((m) => `${m.bytes} bytes at ${((m.at - run.from) / 1000).toFixed(0)} s`);
-  console.log(`web figure: tab memory through the hard performance and its bonus stage: ${memory.join(', ')} after ` +
-              `the song's start (measureUserAgentSpecificMemory; peak ${Math.max(...run.memory.map((m) => m.bytes))} bytes)`);
+  console.log(`web figure: tab memory through the hard performance and its bonus stage: ${memory.join(', ')} from ` +
+              `the song's start (measureUserAgentSpecificMemory, asked at its middle and at the bonus stage); ` +
+              `the game's heap at most ${run.heap} bytes`);
 }
 
 const server = await startServer();

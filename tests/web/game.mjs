@@ -46,13 +46,19 @@ export const box = (center, size) => ({x: center[0], y: center[1], w: size[0], h
 export const inBox = (outer, inner) =>
     ({x: outer.x - outer.w / 2 + inner.x, y: outer.y - outer.h / 2 + inner.y, w: inner.w, h: inner.h});
 
+// A box of the reference screen as the pixels of a screenshot (width x height) it covers,
+// from the top left.
+export function pixelBox(area, width, height) {
+  const sx = width / referenceWidth, sy = height / referenceHeight;
+  return {x: Math.round((area.x - area.w / 2) * sx), y: Math.round((referenceHeight - area.y - area.h / 2) * sy),
+          w: Math.round(area.w * sx), h: Math.round(area.h * sy)};
+}
+
 // How far a box of a screenshot (width x height, the reference screen scaled into it) is from
 // showing the picture fitted into it: the RMSE (0..1) between the box and the box with the picture
 // laid on top, so only the picture's own pixels count; the least over shifts of up to 2 pixels.
 export function pictureMismatch(screenshot, width, height, area, picture) {
-  const sx = width / referenceWidth, sy = height / referenceHeight;
-  const w = Math.round(area.w * sx), h = Math.round(area.h * sy);
-  const x = Math.round((area.x - area.w / 2) * sx), y = Math.round((referenceHeight - area.y - area.h / 2) * sy);
+  const {x, y, w, h} = pixelBox(area, width, height);
   let best = 1;
   for (let dx = -2; dx <= 2; dx++) {
     for (let dy = -2; dy <= 2; dy++) {
