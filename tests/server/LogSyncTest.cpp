@@ -1,5 +1,5 @@
 // The SQLite store answers a record only once the flush of the log after its commit has returned,
-// and a flush that fails answers its records as failed.
+// and after a flush that fails it answers no write as stored until it is started again.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -76,28 +76,39 @@ TEST(LogSync, ARecordIsAnsweredOnlyAfterTheFlushThatFollowsItsCommit) {
     store.close();
 }
 
-TEST(LogSync, AFailedFlushAnswersItsRecordsAsFailedAndALaterOneWorksAgain) {
+TEST(LogSync, AfterAFailedFlushNothingIsAnsweredAsStoredUntilARestart) {
     const TempDir dir;
-    std::atomic<bool> failing{true};
-    bpserver::SqliteStore store((dir.path() / "ranking.db").string(), {}, [&] {
-        if (failing) throw bpserver::StoreError("cannot flush the log: Input/output error");
-    });
+    const std::string path = (dir.path() / "ranking.db").string();
+    {
+        std::atomic<bool> failing{true};
+        bpserver::SqliteStore store(path, {}, [&] {
+            if (failing) throw bpserver::StoreError("cannot flush the log: Input/output error");
+        });
+        Answer first;
+        store.insert(recordOf("flushed", 1), {}, first.done());
+        ASSERT_TRUE(WaitUntil([&] { return first.given(); }));
+        EXPECT_EQ(first.result().outcome, InsertResult::Outcome::Failed);
+        EXPECT_EQ(first.result().failure, "cannot flush the log: Input/output error (restart the server)");
 
-    Answer first;
-    store.insert(recordOf("flushed", 1), {}, first.done());
-    ASSERT_TRUE(WaitUntil([&] { return first.given(); }));
-    EXPECT_EQ(first.result().outcome, InsertResult::Outcome::Failed);
-    EXPECT_EQ(first.result().failure, "cannot flush the log: Input/output error");
-    EXPECT_THROW(store.probeWrite(2'000'000), bpserver::StoreError);
-
-    failing = false;
-    // The same record sent again: stored by then, it is answered as stored once a flush works.
+        // The disk may have lost what the database shows: a flush that works later vouches for nothing.
+        failing = false;
+        Answer resent;
+        store.insert(recordOf("flushed", 1), {}, resent.done());
+        Answer another;
+        store.insert(recordOf("another", 1), {}, another.done());
+        ASSERT_TRUE(WaitUntil([&] { return resent.given() && another.given(); }));
+        EXPECT_EQ(resent.result().outcome, InsertResult::Outcome::Failed);
+        EXPECT_EQ(another.result().outcome, InsertResult::Outcome::Failed);
+        EXPECT_THROW(store.probeWrite(2'000'000), bpserver::StoreError);
+        store.close();
+    }
+    bpserver::SqliteStore restarted(path, {});
     Answer resent;
-    store.insert(recordOf("flushed", 1), {}, resent.done());
+    restarted.insert(recordOf("flushed", 1), {}, resent.done());
     ASSERT_TRUE(WaitUntil([&] { return resent.given(); }));
-    EXPECT_EQ(resent.result().outcome, InsertResult::Outcome::AlreadyStored);
-    EXPECT_NO_THROW(store.probeWrite(3'000'000));
-    store.close();
+    EXPECT_NE(resent.result().outcome, InsertResult::Outcome::Failed);
+    EXPECT_NO_THROW(restarted.probeWrite(3'000'000));
+    restarted.close();
 }
 
 }  // namespace

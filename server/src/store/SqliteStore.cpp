@@ -284,8 +284,9 @@ struct SqliteStore::Writer {
 // COMMIT returned, so its frames are in the file before the flush starts, and fdatasync makes them
 // durable with the log's header. SQLite overwrites frames only after a checkpoint copied every one of
 // them into the database, and under NORMAL it flushes the log before a checkpoint and the database
-// after it: frames overwritten before our flush are already durable in the database. A flush that
-// fails answers its batches 503. Readers may see a batch a moment before it is durable.
+// after it: frames overwritten before our flush are already durable in the database. After a flush
+// that fails no write is answered as stored (syncLoop). Readers may see a batch a moment before it is
+// durable.
 class SqliteStore::LogFile {
 public:
     explicit LogFile(sqlite3* db) : path_(sqlite3_filename_wal(sqlite3_db_filename(db, "main"))) {
@@ -371,23 +372,28 @@ void SqliteStore::writeLoop() {
 }
 
 void SqliteStore::syncLoop() {
+    // Once a flush fails, the disk may lack frames that the database already shows (Linux reports a failed
+    // write-back once and then takes the pages for written): from then on nothing is answered as stored,
+    // until a restart has SQLite read the log from the disk again.
+    std::string broken;
     while (true) {
         // Every batch committed meanwhile shares one flush.
         auto committed = committed_.take(std::numeric_limits<std::size_t>::max());
         if (committed.empty()) return;
-        std::string failure;
-        try {
-            if (beforeLogSync_) beforeLogSync_();
-            log_->sync();
-        } catch (const StoreError& e) {
-            failure = e.what();
+        if (broken.empty()) {
+            try {
+                if (beforeLogSync_) beforeLogSync_();
+                log_->sync();
+            } catch (const StoreError& e) {
+                broken = std::string(e.what()) + " (restart the server)";
+            }
         }
         for (auto& [batch, results] : committed) {
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 InsertResult& result = results[i];
                 const bool written = result.outcome == InsertResult::Outcome::Stored ||
                                      result.outcome == InsertResult::Outcome::AlreadyStored;
-                if (written && !failure.empty()) result = failedInsert(failure);
+                if (written && !broken.empty()) result = failedInsert(broken);
                 if (auto* insert = std::get_if<PendingInsert>(&batch[i])) {
                     insert->done(result);
                 } else {
