@@ -1,17 +1,51 @@
-# cmake -DBUILT=DIR -DPAGE=DIR -DOUT=DIR -P Publish.cmake
-# Copies beatpurse.{js,worker.js,wasm,data} from BUILT into OUT as beatpurse.HASH.EXT, each with a gzip
-# twin, and writes OUT/index.html from PAGE/index.html with the names filled in.
+# cmake -DBUILT=DIR -DPAGE=DIR -DASSETS=DIR -DGROUPS=FILE -DOUT=DIR -P Publish.cmake
+# Copies beatpurse.{js,worker.js,wasm,data} from BUILT into OUT as beatpurse.HASH.EXT, each with a
+# gzip twin; the files of the content groups GROUPS lists (Content.cmake) from ASSETS into
+# OUT/content/PATH as NAME.HASH.EXT, and their list into content.HASH.json (group -> resource path
+# -> address); then writes OUT/index.html from PAGE/index.html with the names filled in.
+# Hashed names are served as immutable: a browser keeps them in its cache.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-foreach(extension js worker.js wasm data)
-  file(SHA256 ${BUILT}/beatpurse.${extension} hash)
+function(gzip_twin file)
+  file(ARCHIVE_CREATE OUTPUT ${file}.gz PATHS ${file} FORMAT raw COMPRESSION GZip COMPRESSION_LEVEL 9)
+endfunction()
+function(hash_of file out)
+  file(SHA256 ${file} hash)
   string(SUBSTRING ${hash} 0 12 hash)
+  set(${out} ${hash} PARENT_SCOPE)
+endfunction()
+
+foreach(extension js worker.js wasm data)
+  hash_of(${BUILT}/beatpurse.${extension} hash)
   set(name beatpurse.${hash}.${extension})
   string(TOUPPER ${extension} key)
   string(REPLACE "." "_" key ${key})
   set(BEATPURSE_${key} ${name})
   file(COPY_FILE ${BUILT}/beatpurse.${extension} ${OUT}/${name})
-  file(ARCHIVE_CREATE OUTPUT ${OUT}/${name}.gz PATHS ${OUT}/${name} FORMAT raw COMPRESSION GZip
-       COMPRESSION_LEVEL 9)
+  gzip_twin(${OUT}/${name})
 endforeach()
+
+include(${GROUPS})
+set(list "{}")
+foreach(group IN LISTS CONTENT_GROUPS)
+  set(files "{}")
+  foreach(path IN LISTS CONTENT_GROUP_${group})
+    hash_of(${ASSETS}/${path} hash)
+    string(REGEX REPLACE "\\.([^./]+)$" ".${hash}.\\1" address content/${path})
+    get_filename_component(folder ${OUT}/${address} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(COPY_FILE ${ASSETS}/${path} ${OUT}/${address})
+    # Pictures and sounds are compressed already.
+    if(path MATCHES "\\.json$")
+      gzip_twin(${OUT}/${address})
+    endif()
+    string(JSON files SET "${files}" "${path}" "\"${address}\"")
+  endforeach()
+  string(JSON list SET "${list}" "${group}" "${files}")
+endforeach()
+file(WRITE ${OUT}/content.json "${list}")
+hash_of(${OUT}/content.json hash)
+set(BEATPURSE_CONTENT content.${hash}.json)
+file(RENAME ${OUT}/content.json ${OUT}/${BEATPURSE_CONTENT})
+gzip_twin(${OUT}/${BEATPURSE_CONTENT})
 configure_file(${PAGE}/index.html ${OUT}/index.html @ONLY)

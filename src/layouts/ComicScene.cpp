@@ -166,6 +166,18 @@ void BuildComic(bp::Scene&) {
 
 }  // namespace
 
-void RegisterComicScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Comic, {{}, BuildComic}); }
+// Every month's comic folder: where content arrives later, its voices and
+// speech come with it.
+std::vector<std::string> ComicFolders() {
+    std::vector<std::string> folders;
+    for (int month = ComicManager::Jan; month <= ComicManager::Dec; ++month)
+        folders.push_back(std::string(ComicManager::COMIC_IMAGE_PATH) +
+                          std::string(ComicManager::Name(ComicManager::ConvertToEnum(month))) + "/");
+    return folders;
+}
+
+void RegisterComicScene(bp::SceneManager& scenes) {
+    scenes.registerScene(SceneNames::Comic, {{}, BuildComic, {}, ComicFolders});
+}
 
 }  // namespace layouts

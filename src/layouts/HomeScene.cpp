@@ -27,6 +27,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
+#include "platform/res/Document.h"
 #include "platform/res/Resources.h"
 
 namespace layouts {
@@ -120,6 +121,14 @@ std::vector<std::string> HomeAssets() {
         {{"ui"}, {"character", "homeGrades"}, {"covers"}, {"ranking", "costumes"}, {"ranking", "houses"}}, {});
 }
 
+// The home music's files.
+std::vector<std::string> HomeMusicFiles() {
+    std::vector<std::string> files;
+    for (const std::string& name : bp::Document::Load("data/audio").texts({"homeBgmName"}))
+        files.push_back(std::string(SystemConst::BGM_PATH) + name + ".ogg");
+    return files;
+}
+
 // The backdrop of the house she lives in, the largest picture of the screen.
 std::vector<std::string> ChosenHouseAssets() {
     auto* common = CommonManager::Instance();
@@ -130,7 +139,7 @@ std::vector<std::string> ChosenHouseAssets() {
 }  // namespace
 
 void RegisterHomeScene(bp::SceneManager& scenes) {
-    scenes.registerScene(SceneNames::Home, {HomeAssets(), BuildHome, ChosenHouseAssets});
+    scenes.registerScene(SceneNames::Home, {HomeAssets(), BuildHome, ChosenHouseAssets, HomeMusicFiles});
 }
 
 }  // namespace layouts

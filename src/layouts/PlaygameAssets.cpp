@@ -36,6 +36,13 @@ std::vector<std::string> Assets() {
                         {std::begin(kCaptions), std::end(kCaptions)});
 }
 
+std::vector<std::string> SongChart() {
+    auto* common = CommonManager::Instance();
+    if (!common) return {};
+    const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
+    return {std::string(SystemConst::CHART_PATH) + std::to_string(chart) + ".json"};
+}
+
 std::vector<std::string> SongAssets() {
     auto* common = CommonManager::Instance();
     if (!common || common->MusicNum == 0) return {};

@@ -53,7 +53,8 @@ void BuildPlaygame(bp::Scene&) {
 }  // namespace
 
 void RegisterPlaygameScene(bp::SceneManager& scenes) {
-    scenes.registerScene(SceneNames::Playgame, {playgame::Assets(), BuildPlaygame, playgame::SongAssets});
+    scenes.registerScene(SceneNames::Playgame,
+                         {playgame::Assets(), BuildPlaygame, playgame::SongAssets, playgame::SongChart});
 }
 
 }  // namespace layouts

@@ -6,6 +6,7 @@
 #include "game/play/TutorialButton.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Title.h"
+#include "game/settings/LanguageManager.h"
 #include "game/state/CommonManager.h"
 #include "game/state/LanguageConst.h"
 #include "layouts/SceneData.h"
@@ -70,7 +71,9 @@ std::vector<std::string> TitleAssets() {
 }  // namespace
 
 void RegisterTitleScene(bp::SceneManager& scenes) {
-    scenes.registerScene(SceneNames::Title, {TitleAssets(), BuildTitle});
+    scenes.registerScene(SceneNames::Title, {TitleAssets(), BuildTitle, {}, [] {
+                                                 return std::vector<std::string>{LanguageManager::CaptionFolder()};
+                                             }});
 }
 
 }  // namespace layouts

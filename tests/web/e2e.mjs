@@ -205,10 +205,16 @@ const rankBadge = (index) => inBox(rankingRow(index), box(ranking.row.badge.cent
 
 // --- the steps ---
 
+// The addresses the page asked for, in order.
+const requested = [];
+// The tutorial's song: its chart and music are fetched when it is played, not before.
+const tutorialSong = /\/content\/(Charts\/Chart_0|BGM\/ShootingStar)\.[0-9a-f]{12}\.(json|ogg)$/;
+
 async function firstVisit(page, server) {
   let bytesOnTheWire = 0;
   page.listeners.push((event) => {
     if (event.method === 'Network.loadingFinished') bytesOnTheWire += event.params.encodedDataLength;
+    if (event.method === 'Network.requestWillBeSent') requested.push(event.params.request.url);
   });
   const start = Date.now();
   await page.send('Page.navigate', {url: `http://127.0.0.1:${server.port}/play/`});
@@ -223,17 +229,20 @@ async function firstVisit(page, server) {
   const toTitle = (Date.now() - start) / 1000;
   check('the title is drawn as its picture', true, `difference ${difference.toFixed(3)}`);
   console.log(`web figure: first load ${bytesOnTheWire} bytes on the wire to the first title frame`);
+  check('a song\'s chart and music are not in the first load', !requested.some((url) => tutorialSong.test(url)));
   console.log(`web figure: ${toTitle.toFixed(2)} s from navigation to the title drawn (logo included)`);
   check('the page is cross-origin isolated', await page.evaluate('crossOriginIsolated'));
   const frames = await frameIntervals(page, 5);
   console.log(`web figure: title frame interval p50 ${frames.p50.toFixed(2)} ms, p99 ${frames.p99.toFixed(2)} ms` +
               ` over ${frames.count} frames`);
-  console.log(`web figure: tab memory at the title ${await tabMemory(page)} bytes (measureUserAgentSpecificMemory)`);
+  console.log(`web figure: tab memory at the title ${memoryText(await tabMemory(page))}`);
 }
 
 // A touch on the title's start plate opens the tutorial's panel; Escape, a key, leaves it for home.
 async function throughTheTutorial(page) {
   await toScene(page, scenes.Playgame, 60, () => tapAt(page, startPlate));
+  check('the tutorial song\'s chart and music are fetched when it is played',
+        requested.filter((url) => tutorialSong.test(url)).length === 2);
   const mismatch = await waitPicture(page, 'the tutorial panel', 30, tutorialExplain,
                                      game.caption(english, 'tutorialExplain'));
   check('a touch on the start plate leads into the tutorial', true, `its panel, mismatch ${mismatch.toFixed(3)}`);
@@ -391,8 +400,36 @@ async function frameIntervals(page, seconds) {
   return {p50: percentile(intervals, 0.5), p99: percentile(intervals, 0.99), count: intervals.length};
 }
 
-const tabMemory = (page) => page.evaluate(
-    'performance.measureUserAgentSpecificMemory ? performance.measureUserAgentSpecificMemory().then((m) => m.bytes) : -1');
+// The tab's memory in bytes: the browser's own measure (its pages and workers), to which the game's
+// heap is added when it is not shared memory (the measure counts a SharedArrayBuffer, not a plain
+// one), and the bytes of the files the page holds in memory (the start package, fetched content).
+const tabMemory = (page) => page.evaluate(`(async () => {
+  const measured = (await performance.measureUserAgentSpecificMemory()).bytes;
+  const heap = Module.HEAP8.buffer instanceof ArrayBuffer ? Module.HEAP8.length : 0;
+  let files = 0;
+  const walk = (dir) => {
+    for (const name of Module.FS.readdir(dir)) {
+      if (name === '.' || name === '..') continue;
+      const path = dir + '/' + name, stat = Module.FS.stat(path);
+      if (Module.FS.isDir(stat.mode)) walk(path); else files += stat.size;
+    }
+  };
+  for (const dir of ['/assets', '/usr/share/fonts']) walk(dir);
+  return {bytes: measured + heap + files, measured, heap, files};
+})()`);
+const memoryText = (m) => `${m.bytes} bytes (measured ${m.measured} + heap ${m.heap} + files ${m.files})`;
+
+// A fetch that fails is shown to the player: with the content's addresses refused, a reload
+// cannot bring what its first scene needs.
+async function failedFetchShown(page) {
+  await page.send('Network.setBlockedURLs', {urls: ['*/play/content/*']});
+  await page.send('Page.reload');
+  const shown = await page.waitFor('the failed fetch shown on the page', 60, () => page.evaluate(
+      `document.getElementById('message')?.textContent.includes('could not be loaded') && ` +
+      `document.getElementById('message').textContent`));
+  check('a content fetch that fails is shown to the player', true, shown);
+  await screenshot(page, 'fetch-failed.png');
+}
 
 // What the page notes for the hard performance: the game's extra options, each key's timeStamp,
 // every animation frame with the game's heap at its largest, and the tab's memory when asked
@@ -503,6 +540,7 @@ try {
   await page.waitFor('the save written to IndexedDB', 30, () => page.evaluate('Module.savesWritten > 0'));
   await reloadKeepsTheSave(page, save);
   await hardPerformance(page);
+  await failedFetchShown(page);
 } catch (e) {
   check('the page plays', false, e.message);
   await screenshot(page, 'failure.png').catch(() => {});

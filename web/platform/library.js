@@ -54,4 +54,70 @@ mergeInto(LibraryManager.library, {
     listen(1, ['mousedown', 'mouseup', 'mousemove'], () => 1);
     listen(2, ['touchstart', 'touchmove', 'touchend', 'touchcancel'], (event) => event.changedTouches.length);
   },
+
+  // Content fetched when first asked for (res/ContentFetch.cpp). Module.contentGroups, read by the
+  // page from the published list, names each group's files and their published addresses.
+  $bpContent: {
+    requests: [],  // {state: 0 arriving, 1 present, 2 failed, error}
+    arriving: {},  // group -> the promise of its files written
+    present: {},   // group -> true
+    groupOf: null, // resource path -> group
+  },
+  bp_web_content_request__deps: ['$bpContent'],
+  bp_web_content_request: function (root, paths) {
+    const content = bpContent;
+    const groups = Module.contentGroups;
+    if (!content.groupOf) {
+      content.groupOf = {};
+      for (const group in groups) for (const path in groups[group]) content.groupOf[path] = group;
+    }
+    const wanted = new Set();
+    for (const path of UTF8ToString(paths).split('\n')) {
+      if (!path) continue;
+      if (path.endsWith('/')) {
+        for (const file in content.groupOf)
+          if (file.startsWith(path) && !file.slice(path.length).includes('/')) wanted.add(content.groupOf[file]);
+      } else if (content.groupOf[path]) {
+        wanted.add(content.groupOf[path]);
+      }
+    }
+    const folder = UTF8ToString(root);
+    const fetchGroup = (group) => Promise.all(Object.entries(groups[group]).map(async ([path, address]) => {
+      const response = await fetch(address).catch((e) => { throw new Error(address + ': ' + (e.message || e)); });
+      if (!response.ok) throw new Error(address + ': HTTP ' + response.status);
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      const file = folder + '/' + path;
+      FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+      FS.writeFile(file, bytes);
+    }));
+    const missing = [...wanted].filter((group) => !content.present[group]);
+    const request = {state: missing.length ? 0 : 1, error: ''};
+    const id = content.requests.push(request) - 1;
+    if (missing.length) {
+      Promise.all(missing.map((group) => {
+        if (!content.arriving[group]) {
+          content.arriving[group] = fetchGroup(group).then(
+            () => { content.present[group] = true; },
+            (e) => { delete content.arriving[group]; throw e; });
+        }
+        return content.arriving[group];
+      })).then(() => { request.state = 1; }, (e) => {
+        request.state = 2;
+        request.error = String(e.message || e);
+        console.error('beatpurse: content could not be fetched: ' + request.error);
+        if (Module.showContentError) Module.showContentError(request.error);
+      });
+    }
+    return id;
+  },
+  bp_web_content_state__deps: ['$bpContent'],
+  bp_web_content_state: function (id) { return bpContent.requests[id].state; },
+  bp_web_content_error__deps: ['$bpContent', 'malloc'],
+  bp_web_content_error: function (id) {
+    const text = bpContent.requests[id].error;
+    const size = lengthBytesUTF8(text) + 1;
+    const at = _malloc(size);
+    stringToUTF8(text, at, size);
+    return at;
+  },
 });

@@ -7,6 +7,7 @@
 #include "game/state/StoreKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/res/ContentFetch.h"
 #include "platform/res/Resources.h"
 #include "platform/store/SettingsStore.h"
 
@@ -25,6 +26,20 @@ bool LanguageManager::FindCommon() {
 }
 
 void LanguageManager::ChangeLanguage(LanguageConst::LanguageEnum language) {
+    wanted_ = language;
+    const int fetch = bp::ContentFetch::request({std::string(LanguageConst::GetLanguagePath(language))});
+    if (bp::ContentFetch::state(fetch) == bp::ContentFetch::State::Present) ShowLanguage(language);
+    else startTask(ChangeWhenPresent(fetch, language));
+}
+
+bp::Task LanguageManager::ChangeWhenPresent(int fetch, LanguageConst::LanguageEnum language) {
+    while (bp::ContentFetch::state(fetch) == bp::ContentFetch::State::Arriving) co_await bp::nextFrame();
+    if (bp::ContentFetch::state(fetch) == bp::ContentFetch::State::Failed)
+        bp::Log::error("the captions of the language cannot be fetched: " + bp::ContentFetch::error(fetch));
+    else if (wanted_ == language) ShowLanguage(language);
+}
+
+void LanguageManager::ShowLanguage(LanguageConst::LanguageEnum language) {
     const std::string folder(LanguageConst::GetLanguagePath(language));
     std::erase_if(images, [](const bp::Ref<bp::Image>& image) { return !image; });
     for (const auto& image : images) {
@@ -41,9 +56,12 @@ void LanguageManager::ChangeLanguage(LanguageConst::LanguageEnum language) {
 }
 
 std::shared_ptr<const bp::Sprite> LanguageManager::Caption(const std::string& name) {
+    return bp::Resources::load<bp::Sprite>(CaptionFolder() + name);
+}
+
+std::string LanguageManager::CaptionFolder() {
     const auto* common = ::CommonManager::Instance();
-    const auto language = common ? common->Language : LanguageConst::JAPAN;
-    return bp::Resources::load<bp::Sprite>(std::string(LanguageConst::GetLanguagePath(language)) + name);
+    return std::string(LanguageConst::GetLanguagePath(common ? common->Language : LanguageConst::JAPAN));
 }
 
 std::string LanguageManager::CaptionName(const bp::Sprite& sprite) {

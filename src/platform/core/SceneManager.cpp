@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Scene.h"
+#include "platform/res/ContentFetch.h"
 #include "platform/res/Resources.h"
 
 namespace bp {
@@ -50,15 +51,41 @@ std::shared_ptr<SceneLoad> SceneManager::loadAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
     load->sceneName_ = name;
     load->allowSceneActivation = true;
-    SceneLoad* raw = load.get();
-    std::vector<std::string> paths = r->assets;
-    if (r->assetsAtLoad)
-        for (auto& path : r->assetsAtLoad()) paths.push_back(std::move(path));
-    load->worker_ =
-        std::thread([raw, paths = std::move(paths)] { decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_); });
-    if (synchronous_) load->worker_.join();
+    if (r->content) {
+        load->content_ = ContentFetch::request(r->content());
+        load->arriving_ = ContentFetch::state(load->content_) != ContentFetch::State::Present;
+    }
+    if (!load->arriving_) startDecoding(*load, *r);
     loads_.push_back(load);
     return load;
+}
+
+void SceneManager::startDecoding(SceneLoad& load, const SceneRecipe& recipe) {
+    SceneLoad* raw = &load;
+    std::vector<std::string> paths = recipe.assets;
+    if (recipe.assetsAtLoad)
+        for (auto& path : recipe.assetsAtLoad()) paths.push_back(std::move(path));
+    load.worker_ =
+        std::thread([raw, paths = std::move(paths)] { decodeAll(paths, raw->progress_, raw->assets_, raw->decoded_); });
+    if (synchronous_) load.worker_.join();
+}
+
+void SceneManager::startArrived() {
+    for (const auto& load : loads_) {
+        if (!load->arriving_) continue;
+        switch (ContentFetch::state(load->content_)) {
+            case ContentFetch::State::Arriving: break;
+            case ContentFetch::State::Present:
+                load->arriving_ = false;
+                startDecoding(*load, *recipe(load->sceneName_));
+                break;
+            case ContentFetch::State::Failed:
+                // The scene cannot be shown: the load stays under its loading picture.
+                load->arriving_ = false;
+                Log::error("scene " + load->sceneName_ + " cannot load: " + ContentFetch::error(load->content_));
+                break;
+        }
+    }
 }
 
 std::shared_ptr<SceneLoad> SceneManager::load(const std::string& name) {

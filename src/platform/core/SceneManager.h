@@ -23,6 +23,11 @@ struct SceneRecipe {
     // More assets that depend on the state when the load starts (the song
     // chosen for a performance); asked on the main thread.
     std::function<std::vector<std::string>()> assetsAtLoad = {};
+    // Files (or folders, ending in '/') the load needs present before it reads
+    // anything, asked on the main thread when it starts. A build that brings
+    // content later (the browser) fetches them first, under the loading picture;
+    // on the desktop they are there and the load goes on at once.
+    std::function<std::vector<std::string>()> content = {};
 };
 
 class SceneLoad {
@@ -40,6 +45,8 @@ private:
     std::atomic<float> progress_{0};
     std::atomic<bool> decoded_{false};
     bool done_ = false;
+    int content_ = 0;  // the ContentFetch request, while the content arrives
+    bool arriving_ = false;
     std::thread worker_;
     std::vector<std::shared_ptr<const void>> assets_;
 };
@@ -84,6 +91,9 @@ private:
     SceneManager();
     ~SceneManager();
     const SceneRecipe* recipe(const std::string& name) const;
+    void startDecoding(SceneLoad& load, const SceneRecipe& recipe);
+    // Starts decoding for the loads whose content has arrived.
+    void startArrived();
 
     std::map<std::string, SceneRecipe> recipes_;
     std::unique_ptr<Scene> persistent_;
