@@ -22,7 +22,5 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 # stack frame while the callee still reads it (the renderer's colours came out black).
 add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-fexceptions -mtail-call)
-# Scenes and music are decoded on threads of their own: shared memory, which the page has
-# because the server makes it cross-origin isolated; four workers wait from the start.
-add_compile_options(-pthread)
-add_link_options(-pthread -sPTHREAD_POOL_SIZE=4)
+# No threads: a page counts its shared memory once more for every worker, so the game decodes
+# its scenes and feeds its music in the frames (src/platform/core/Threads.h).

@@ -1,5 +1,5 @@
 # cmake -DBUILT=DIR -DPAGE=DIR -DASSETS=DIR -DGROUPS=FILE -DOUT=DIR -P Publish.cmake
-# Copies beatpurse.{js,worker.js,wasm,data} from BUILT into OUT as beatpurse.HASH.EXT, each with a
+# Copies beatpurse.{js,wasm,data} from BUILT into OUT as beatpurse.HASH.EXT, each with a
 # gzip twin; the files of the content groups GROUPS lists (Content.cmake) from ASSETS into
 # OUT/content/PATH as NAME.HASH.EXT, and their list into content.HASH.json (group -> resource path
 # -> address); then writes OUT/index.html from PAGE/index.html with the names filled in.
@@ -15,7 +15,7 @@ function(hash_of file out)
   set(${out} ${hash} PARENT_SCOPE)
 endfunction()
 
-foreach(extension js worker.js wasm data)
+foreach(extension js wasm data)
   hash_of(${BUILT}/beatpurse.${extension} hash)
   set(name beatpurse.${hash}.${extension})
   string(TOUPPER ${extension} key)

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MusicFeeder.h"
+#include "platform/core/Threads.h"
 #include "platform/audio/MusicStream.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Clock.h"
@@ -189,6 +190,7 @@ void AudioSystem::release(std::uint64_t voice) {
 
 void AudioSystem::poll() {
     if (!mixer_) return;
+    if constexpr (!kHasThreads) feeder_->fill();
     // A device may learn its latency after it started.
     if (const double latency = outputLatency(); latency != clockLatency_) {
         clockLatency_ = latency;

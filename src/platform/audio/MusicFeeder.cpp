@@ -5,6 +5,7 @@
 
 #include "platform/audio/MusicStream.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 namespace bp {
 namespace {
@@ -14,7 +15,9 @@ constexpr auto kPace = std::chrono::milliseconds(5);
 
 }  // namespace
 
-MusicFeeder::MusicFeeder() : thread_([this] { run(); }) {}
+MusicFeeder::MusicFeeder() {
+    if constexpr (kHasThreads) thread_ = std::thread([this] { run(); });
+}
 
 MusicFeeder::~MusicFeeder() {
     {
@@ -22,7 +25,7 @@ MusicFeeder::~MusicFeeder() {
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void MusicFeeder::add(std::shared_ptr<MusicStream> stream) {
@@ -32,6 +35,7 @@ void MusicFeeder::add(std::shared_ptr<MusicStream> stream) {
         added_ = true;
     }
     wake_.notify_one();
+    if constexpr (!kHasThreads) fill();
 }
 
 void MusicFeeder::remove(const MusicStream* stream) {
@@ -40,25 +44,31 @@ void MusicFeeder::remove(const MusicStream* stream) {
 }
 
 void MusicFeeder::run() {
-    std::vector<std::shared_ptr<MusicStream>> working;
-    std::vector<const MusicStream*> failed;
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        working = streams_;
         added_ = false;
         lock.unlock();
-        for (const auto& stream : working)
-            if (!stream->fill() && std::find(failed.begin(), failed.end(), stream.get()) == failed.end()) {
-                failed.push_back(stream.get());
-                Log::error("audio: a streamed clip can no longer be read; it plays on silently");
-            }
-        working.clear();
+        fill();
         lock.lock();
-        std::erase_if(failed, [&](const MusicStream* f) {
-            return std::none_of(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == f; });
-        });
         wake_.wait_for(lock, kPace, [this] { return stopping_ || added_; });
     }
+}
+
+void MusicFeeder::fill() {
+    std::vector<std::shared_ptr<MusicStream>> working;
+    {
+        std::lock_guard lock(mutex_);
+        working = streams_;
+    }
+    for (const auto& stream : working)
+        if (!stream->fill() && std::find(failed_.begin(), failed_.end(), stream.get()) == failed_.end()) {
+            failed_.push_back(stream.get());
+            Log::error("audio: a streamed clip can no longer be read; it plays on silently");
+        }
+    std::lock_guard lock(mutex_);
+    std::erase_if(failed_, [&](const MusicStream* f) {
+        return std::none_of(streams_.begin(), streams_.end(), [&](const auto& s) { return s.get() == f; });
+    });
 }
 
 }  // namespace bp

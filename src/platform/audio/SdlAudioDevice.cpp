@@ -13,6 +13,7 @@
 #include "platform/audio/SoundServerLatency.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 namespace bp {
 
@@ -70,36 +71,51 @@ std::string SdlAudioDevice::assumption() const {
     return std::string("the song clock assumes one buffer, ") + ms + " ms";
 }
 
+// A sink's latency follows the streams it plays, so the question is asked
+// again every second, the first time once the stream has settled; the
+// latency is the median of the recent samples.
 void SdlAudioDevice::askTheSoundServer() {
-    // A sink's latency follows the streams it plays, so the question is asked
-    // again every second, the first time once the stream has settled; the
-    // latency is the median of the recent samples.
-    constexpr std::size_t kKept = 200;
-    std::deque<double> recent;
-    bool answered = false;
+    LatencyAnswers answers;
     SoundServerLatency server;
     std::unique_lock lock(queryMutex_);
     while (!queryStop_.wait_for(lock, std::chrono::seconds(1), [this] { return stopQuery_; })) {
         lock.unlock();
         const std::vector<double> samples = server.sample();
         lock.lock();
-        if (samples.empty() && answered) continue;
-        if (samples.empty()) {
-            Log::info("audio: the sound server reports no latency for the stream; " + assumption());
-            return;
-        }
-        // A sink that changed its buffering starts the samples afresh.
-        if (std::abs(median(samples) - latency_.load()) > 0.002) recent.clear();
-        recent.insert(recent.end(), samples.begin(), samples.end());
-        while (recent.size() > kKept) recent.pop_front();
-        const double latency = median({recent.begin(), recent.end()});
-        const double before = latency_.exchange(latency);
-        if (answered && std::abs(before - latency) < 0.001) continue;
-        answered = true;
-        char ms[32];
-        std::snprintf(ms, sizeof ms, "%.2f", latency * 1000);
-        Log::info(std::string("audio: the sound server reports ") + ms + " ms of output latency");
+        if (!takeAnswer(samples, answers)) return;
     }
+}
+
+// Without threads the question is asked by a timer of the main thread, once
+// the server answers (a browser starts the sound at the first gesture).
+std::uint32_t SdlAudioDevice::askOnTimer(std::uint32_t interval, void* self) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    if (!device->server_->connected()) return interval;
+    if (device->takeAnswer(device->server_->sample(), device->answers_)) return interval;
+    device->timer_ = 0;
+    return 0;
+}
+
+bool SdlAudioDevice::takeAnswer(const std::vector<double>& samples, LatencyAnswers& answers) {
+    constexpr std::size_t kKept = 200;
+    std::deque<double>& recent = answers.recent;
+    if (samples.empty() && answers.answered) return true;
+    if (samples.empty()) {
+        Log::info("audio: the sound server reports no latency for the stream; " + assumption());
+        return false;
+    }
+    // A sink that changed its buffering starts the samples afresh.
+    if (std::abs(median(samples) - latency_.load()) > 0.002) recent.clear();
+    recent.insert(recent.end(), samples.begin(), samples.end());
+    while (recent.size() > kKept) recent.pop_front();
+    const double latency = median({recent.begin(), recent.end()});
+    const double before = latency_.exchange(latency);
+    if (answers.answered && std::abs(before - latency) < 0.001) return true;
+    answers.answered = true;
+    char ms[32];
+    std::snprintf(ms, sizeof ms, "%.2f", latency * 1000);
+    Log::info(std::string("audio: the sound server reports ") + ms + " ms of output latency");
+    return true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -109,6 +125,7 @@ SdlAudioDevice::~SdlAudioDevice() {
     }
     queryStop_.notify_all();
     if (latencyQuery_.joinable()) latencyQuery_.join();
+    if (timer_ != 0) SDL_RemoveTimer(timer_);
     if (id_ == 0) return;
     SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -119,7 +136,13 @@ void SdlAudioDevice::start(Mixer& mixer) {
     mixer_ = &mixer;
     SDL_UnlockAudioDevice(id_);
     SDL_PauseAudioDevice(id_, 0);
-    if (hasSoundServer() && !latencyQuery_.joinable()) latencyQuery_ = std::thread([this] { askTheSoundServer(); });
+    if (!hasSoundServer()) return;
+    if constexpr (kHasThreads) {
+        if (!latencyQuery_.joinable()) latencyQuery_ = std::thread([this] { askTheSoundServer(); });
+    } else if (timer_ == 0 && !server_) {
+        server_ = std::make_unique<SoundServerLatency>();
+        timer_ = SDL_AddTimer(1000, &SdlAudioDevice::askOnTimer, this);
+    }
 }
 
 void SdlAudioDevice::stop() {

@@ -6,12 +6,15 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundServerLatency.h"
 
 namespace bp {
 
@@ -37,12 +40,23 @@ private:
     bool hasSoundServer() const;
     std::string assumption() const;
     void askTheSoundServer();
+    struct LatencyAnswers {
+        std::deque<double> recent;
+        bool answered = false;
+    };
+    // Takes one answer into the latency; false once the server has none to give.
+    bool takeAnswer(const std::vector<double>& samples, LatencyAnswers& answers);
+    static std::uint32_t askOnTimer(std::uint32_t interval, void* self);
 
     std::atomic<double> latency_ = 0;
     std::thread latencyQuery_;
     std::mutex queryMutex_;
     std::condition_variable queryStop_;
     bool stopQuery_ = false;
+    // Without threads: the server asked by the timer, and its answers so far.
+    std::unique_ptr<SoundServerLatency> server_;
+    LatencyAnswers answers_;
+    int timer_ = 0;
     Mixer* mixer_ = nullptr;
 };
 

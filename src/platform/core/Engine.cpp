@@ -210,7 +210,7 @@ void Engine::runFixedSteps() {
 
 void Engine::activateScenes() {
     auto& loads = scenes_.loads_;
-    scenes_.startArrived();
+    scenes_.advanceLoads();
     if (activation_) continueActivation();
     else
         for (std::size_t i = 0; i < loads.size(); ++i) {

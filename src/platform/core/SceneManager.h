@@ -1,7 +1,7 @@
 #pragma once
 // Scenes registered by name with a builder and the assets they list.
-// Loading decodes those assets on a worker thread while the old scene stays
-// on screen; progress runs to 0.9, and the scene is built and becomes active
+// Loading decodes those assets on a worker thread (in slices of the frames
+// where there are no threads) while the old scene stays on screen; progress runs to 0.9, and the scene is built and becomes active
 // at the scene point of a frame once activation is allowed. A staged
 // activation spreads the build over frames instead (see setStagedActivation).
 #include <atomic>
@@ -47,7 +47,11 @@ private:
     bool done_ = false;
     int content_ = 0;  // the ContentFetch request, while the content arrives
     bool arriving_ = false;
+    bool failed_ = false;  // its content could not be fetched
     std::thread worker_;
+    // Without threads: what is decoded in the frames, and how far it got.
+    std::vector<std::string> toDecode_;
+    std::size_t decodedCount_ = 0;
     std::vector<std::shared_ptr<const void>> assets_;
 };
 
@@ -92,8 +96,10 @@ private:
     ~SceneManager();
     const SceneRecipe* recipe(const std::string& name) const;
     void startDecoding(SceneLoad& load, const SceneRecipe& recipe);
-    // Starts decoding for the loads whose content has arrived.
-    void startArrived();
+    // Once a frame: starts decoding for the loads whose content has arrived
+    // and, without threads, decodes a slice of each load's assets.
+    void advanceLoads();
+    static void decodeSlice(SceneLoad& load);
 
     std::map<std::string, SceneRecipe> recipes_;
     std::unique_ptr<Scene> persistent_;
