@@ -7,10 +7,10 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MusicFeeder.h"
-#include "platform/core/Threads.h"
 #include "platform/audio/MusicStream.h"
 #include "platform/audio/SdlAudioDevice.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Time.h"
 
 namespace bp {

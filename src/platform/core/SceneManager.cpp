@@ -85,7 +85,8 @@ void SceneManager::decodeSlice(SceneLoad& load) {
     const auto until = std::chrono::steady_clock::now() + kDecodeSlice;
     const std::size_t count = load.toDecode_.size();
     while (load.decodedCount_ < count) {
-        if (auto asset = Resources::preload(load.toDecode_[load.decodedCount_++])) load.assets_.push_back(std::move(asset));
+        if (auto asset = Resources::preload(load.toDecode_[load.decodedCount_++]))
+            load.assets_.push_back(std::move(asset));
         load.progress_ = 0.9f * static_cast<float>(load.decodedCount_) / static_cast<float>(count);
         if (std::chrono::steady_clock::now() >= until) return;
     }
