@@ -166,18 +166,6 @@ void BuildComic(bp::Scene&) {
 
 }  // namespace
 
-// Every month's comic folder: where content arrives later, its voices and
-// speech come with it.
-std::vector<std::string> ComicFolders() {
-    std::vector<std::string> folders;
-    for (int month = ComicManager::Jan; month <= ComicManager::Dec; ++month)
-        folders.push_back(std::string(ComicManager::COMIC_IMAGE_PATH) +
-                          std::string(ComicManager::Name(ComicManager::ConvertToEnum(month))) + "/");
-    return folders;
-}
-
-void RegisterComicScene(bp::SceneManager& scenes) {
-    scenes.registerScene(SceneNames::Comic, {{}, BuildComic, {}, ComicFolders});
-}
+void RegisterComicScene(bp::SceneManager& scenes) { scenes.registerScene(SceneNames::Comic, {{}, BuildComic}); }
 
 }  // namespace layouts

@@ -1,6 +1,7 @@
 // The pictures of the play screen and the chosen song's clip and cover,
 // listed so that they decode in the background while the loading picture
 // shows, and never once the performance runs.
+#include "game/settings/LanguageManager.h"
 #include "game/state/CommonManager.h"
 #include "game/state/MusicNumber.h"
 #include "game/state/ResourcePaths.h"
@@ -36,11 +37,13 @@ std::vector<std::string> Assets() {
                         {std::begin(kCaptions), std::end(kCaptions)});
 }
 
-std::vector<std::string> SongChart() {
-    auto* common = CommonManager::Instance();
-    if (!common) return {};
-    const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
-    return {std::string(SystemConst::CHART_PATH) + std::to_string(chart) + ".json"};
+std::vector<std::string> Content() {
+    std::vector<std::string> files{LanguageManager::CaptionFolder()};
+    if (auto* common = CommonManager::Instance()) {
+        const int chart = MusicNum::MusicNumber::ConvertToChartName(common->MusicDifficulty, common->MusicNum);
+        files.push_back(std::string(SystemConst::CHART_PATH) + std::to_string(chart) + ".json");
+    }
+    return files;
 }
 
 std::vector<std::string> SongAssets() {

@@ -38,8 +38,9 @@ void BuildContentNotice(const Data& data, PlayManager& play, bp::Object& canvas)
 std::vector<std::string> Assets();
 // The chosen song's clip and cover, read from its chart when the load starts.
 std::vector<std::string> SongAssets();
-// The chart of the song chosen (the tutorial's too): where content arrives
-// later, it comes with the song's music.
-std::vector<std::string> SongChart();
+// The captions of the language in use (a performance can be the first scene)
+// and the chart of the song chosen, the tutorial's too: where content arrives
+// later, the chart comes with the song's music.
+std::vector<std::string> Content();
 
 }  // namespace layouts::playgame

@@ -54,7 +54,7 @@ void BuildPlaygame(bp::Scene&) {
 
 void RegisterPlaygameScene(bp::SceneManager& scenes) {
     scenes.registerScene(SceneNames::Playgame,
-                         {playgame::Assets(), BuildPlaygame, playgame::SongAssets, playgame::SongChart});
+                         {playgame::Assets(), BuildPlaygame, playgame::SongAssets, playgame::Content});
 }
 
 }  // namespace layouts

@@ -7,6 +7,8 @@
 #include "game/audio/SoundManager.h"
 #include "game/settings/LanguageManager.h"
 #include "game/state/RequiredReference.h"
+#include "platform/core/Log.h"
+#include "platform/res/ContentFetch.h"
 #include "platform/res/Resources.h"
 #include "platform/ui/Button.h"
 
@@ -69,9 +71,29 @@ void ComicManager::GoBack() { SetPopUp(monthIndex == Jan ? Dec : ConvertToEnum(m
 
 void ComicManager::SetPopUp(MonthName month) {
     monthIndex = month;
+    if (MonthTitle) MonthTitle->sprite = LanguageManager::Caption("month" + std::to_string(month));
+    // Where content arrives later, the month's folder brings its voices and speech too.
+    const int fetch = bp::ContentFetch::request({std::string(COMIC_IMAGE_PATH) + std::string(Name(month)) + "/"});
+    if (bp::ContentFetch::state(fetch) == bp::ContentFetch::State::Present) return ShowMonth(month);
+    // Meanwhile the popup shows no panel and no voice.
+    SetCartoon({});
+    for (const auto& voice : buttonSEs)
+        if (voice)
+            if (auto* button = voice->object().get<bp::Button>()) button->setInteractable(false);
+    startTask(ShowWhenPresent(fetch, month));
+}
+
+bp::Task ComicManager::ShowWhenPresent(int fetch, MonthName month) {
+    while (bp::ContentFetch::state(fetch) == bp::ContentFetch::State::Arriving) co_await bp::nextFrame();
+    if (bp::ContentFetch::state(fetch) == bp::ContentFetch::State::Failed)
+        bp::Log::error("the comic of " + std::string(Name(month)) +
+                       " cannot be fetched: " + bp::ContentFetch::error(fetch));
+    else if (monthIndex == month) ShowMonth(month);
+}
+
+void ComicManager::ShowMonth(MonthName month) {
     SetVoice(month);
     SetCartoon(LoadCartoon(month));
-    if (MonthTitle) MonthTitle->sprite = LanguageManager::Caption("month" + std::to_string(month));
 }
 
 ComicManager::MonthName ComicManager::ConvertToEnum(int month) { return static_cast<MonthName>(month); }

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Task.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -55,9 +56,14 @@ public:
     void SetVoice(MonthName month);
     void GoNext();
     void GoBack();
-    // The month's panels, lines, voices and title.
+    // The month's panels, lines, voices and title; the panels once they are
+    // there (a build that fetches content brings them first).
     void SetPopUp(MonthName month);
     static MonthName ConvertToEnum(int month);
     // The month's name in resource paths ("jul" for July).
     static std::string_view Name(MonthName month);
+
+private:
+    bp::Task ShowWhenPresent(int fetch, MonthName month);
+    void ShowMonth(MonthName month);
 };
