@@ -1,9 +1,10 @@
 #pragma once
 // Scenes registered by name with a builder and the assets they list.
 // Loading decodes those assets on a worker thread (in slices of the frames
-// where there are no threads) while the old scene stays on screen; progress runs to 0.9, and the scene is built and
-// becomes active at the scene point of a frame once activation is allowed. A staged activation spreads the build over
-// frames instead (see setStagedActivation).
+// where there are no threads) while the old scene stays on screen; progress
+// runs to 0.9, and the scene is built and becomes active at the scene point
+// of a frame once activation is allowed. A staged activation spreads the
+// build over frames instead (see setStagedActivation).
 #include <atomic>
 #include <deque>
 #include <functional>
