@@ -285,10 +285,12 @@ const touchNote = (page) => (note, at, i) =>
     tapAt(page, note.ojama ? playButtons.ojama : playButtons.note, {id: 1 + (i % 2), at, holdMs: 30});
 const keyNote = (page) => (note, at) => page.key(note.ojama ? 'ArrowRight' : 'ArrowLeft', {at});
 
-// A finger sweeping the bonus stage's field to and fro until `done` holds.
-async function sweepBonus(page, done) {
+// A finger sweeping the bonus stage's field to and fro until `done` holds, within `seconds`.
+async function sweepBonus(page, what, seconds, done) {
+  const deadline = Date.now() + seconds * 1000;
   let down = false;
   for (let step = 0; !(await done()); step++) {
+    if (Date.now() > deadline) throw new Error(`swept the bonus stage for ${seconds} s, yet not ${what}`);
     const x = width * (0.15 + 0.7 * Math.abs(((step * 0.04) % 2) - 1));
     const y = height * (0.45 + 0.25 * Math.abs(((step * 0.013) % 2) - 1));
     if (!down) await page.touchDown(x, y);
@@ -300,7 +302,9 @@ async function sweepBonus(page, done) {
 }
 
 // Song 0 at easy from the song list: every note tapped, then the bonus stage swept to its result.
+// Gives the money stored before it.
 async function playSong(page) {
+  const before = await stored(page);
   await toSongList(page, 'the song list');
   await tapAt(page, songButton(song));
   const starts = nextLine(page, /performance: the song starts/, 120);
@@ -311,7 +315,7 @@ async function playSong(page) {
   await page.waitFor('the bonus stage', 60, shown(page, scenes.Bonusgame));
   await screenshot(page, 'bonus-stage.png');
   let mismatch = 1;
-  await sweepBonus(page, async () => {
+  await sweepBonus(page, 'its result shown', 120, async () => {
     mismatch = pictureMismatch(await screenshot(page, 'bonus-result.png'), width, height, resultCaption,
                                game.caption(english, 'gameClear'));
     return mismatch <= 0.06;
@@ -319,16 +323,17 @@ async function playSong(page) {
   check('the song played with touches is cleared and its bonus stage ends', true,
         `the result's caption, mismatch ${mismatch.toFixed(3)}`);
   await toScene(page, scenes.Home, 60, () => tapCaptioned(page, resultToHome, 'toHome', layouts.result.buttonCaption.size));
+  return Number(before.Money);
 }
 
-async function recordOnTheServer(page, server) {
+async function recordOnTheServer(page, server, moneyBefore) {
   await page.waitFor('the record sent', 30, () => server.answered('/rhythm/rhythmRecord.php') >= 1);
   const save = await stored(page);
   const reply = await fetch(`http://127.0.0.1:${server.port}/rhythm/GetRanking.php`, {
     method: 'POST', body: new URLSearchParams({date: 'today', userId: save.userid}),
   });
   const rows = await reply.json();
-  const earned = Number(save.Money) - 1000;
+  const earned = Number(save.Money) - moneyBefore;
   check('the record reaches the server', Number(rows[0]?.play_count) === 1 && Number(rows[0]?.total_score) === earned,
         `the server's row ${JSON.stringify(rows[0])}, the game paid ${earned}`);
   return save;
@@ -370,7 +375,7 @@ async function reloadKeepsTheSave(page, before) {
   check('the save was opened cleanly after the reload',
         !page.console.some((line) => /damaged|restored|has no "Init"/.test(line)));
   const after = await stored(page);
-  check('the money is kept over the reload', after.Money === before.Money && Number(after.Money) > 1000,
+  check('the money is kept over the reload', after.Money === before.Money,
         `${before.Money} before, ${after.Money} after`);
   await toScene(page, scenes.Home, 60,
                 () => tapCaptioned(page, startPlate, layouts.title.start.caption, layouts.title.start.captionSize));
@@ -486,7 +491,8 @@ async function hardPerformance(page) {
   await measured;
   await page.waitFor('the bonus stage of the hard performance', 60, shown(page, scenes.Bonusgame));
   await page.evaluate('bp_measure()');
-  await sweepBonus(page, () => page.console.some((line) => line.includes('the game ended with status')));
+  await sweepBonus(page, 'the game ended', 120,
+                   () => page.console.some((line) => line.includes('the game ended with status')));
   await page.evaluate('bp_run.to = performance.now()');
   await screenshot(page, 'hard-performance-end.png');
   check('the hard performance and its bonus stage end the game cleanly',
@@ -534,8 +540,8 @@ try {
   await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
   await firstVisit(page, server);
   await throughTheTutorial(page);
-  await playSong(page);
-  const save = await recordOnTheServer(page, server);
+  const moneyBefore = await playSong(page);
+  const save = await recordOnTheServer(page, server, moneyBefore);
   await rankingShowsIt(page, server);
   await page.waitFor('the save written to IndexedDB', 30, () => page.evaluate('Module.savesWritten > 0'));
   await reloadKeepsTheSave(page, save);

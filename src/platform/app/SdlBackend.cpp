@@ -117,8 +117,10 @@ struct SdlBackend::Impl {
     void take(const SDL_Event& e) {
         const double now = MonotonicClock::now();
         sdlClock.sample(now, std::uint32_t(SDL_GetTicks64()));
-        if (auto system = windowSystemInputTime(e, now)) systemInput = system;
-        else if (e.type != SDL_SYSWMEVENT) handle(e);
+        // Each window-system message stands for the events SDL makes next.
+        auto system = windowSystemInputTime(e, now);
+        if (system || e.type == SDL_SYSWMEVENT) systemInput = system;
+        else handle(e);
     }
 
     // Sleeps until the deadline, but takes each event as it arrives, so its
