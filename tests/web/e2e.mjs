@@ -436,26 +436,16 @@ async function failedFetchShown(page) {
   await screenshot(page, 'fetch-failed.png');
 }
 
-// What the page notes for the hard performance: the game's extra options, each key's timeStamp,
-// every animation frame with the game's heap at its largest, and the tab's memory when asked
-// (bp_measure(); the browser measures at a moment of its own choosing, so the time it answered
-// is kept with it).
+// What the page notes for the hard performance: the game's extra options, each key's timeStamp and
+// every animation frame.
 const hardRunScript = (options) => `
   Object.defineProperty(window, 'Module', {configurable: true, set(module) {
     module.arguments.push(...${JSON.stringify(options)});
     Object.defineProperty(window, 'Module', {value: module, writable: true, configurable: true});
   }});
-  window.bp_run = {keys: [], frames: [], heap: 0, memory: [], asked: 0};
+  window.bp_run = {keys: [], frames: []};
   addEventListener('keydown', (event) => bp_run.keys.push(event.timeStamp), true);
-  requestAnimationFrame(function frame(t) {
-    bp_run.frames.push(t);
-    if (typeof wasmMemory !== 'undefined') bp_run.heap = Math.max(bp_run.heap, wasmMemory.buffer.byteLength);
-    requestAnimationFrame(frame);
-  });
-  window.bp_measure = () => {
-    bp_run.asked++;
-    performance.measureUserAgentSpecificMemory().then((m) => bp_run.memory.push({bytes: m.bytes, at: performance.now()}));
-  };`;
+  requestAnimationFrame(function frame(t) { bp_run.frames.push(t); requestAnimationFrame(frame); });`;
 
 // The taps' song times against their events' timeStamps, on one line (song ms = a + b timeStamp):
 // what is left over is the tap-time error, signed.
@@ -486,11 +476,11 @@ async function hardPerformance(page) {
   const notes = game.notes(song, 'hard');
   const lags = [0, 15, 30];
   const halfway = notes[Math.floor(notes.length / 2)].ms;
-  const measured = until(songStart + halfway).then(() => page.evaluate('bp_measure()'));
+  // The browser measures when it chooses to, up to tens of seconds after being asked.
+  const inThePerformance = until(songStart + halfway).then(() => tabMemory(page));
   await playNotes(page, notes, songStart, keyNote(page), (i) => lags[i % lags.length]);
-  await measured;
   await page.waitFor('the bonus stage of the hard performance', 60, shown(page, scenes.Bonusgame));
-  await page.evaluate('bp_measure()');
+  const inTheBonusStage = tabMemory(page);
   await sweepBonus(page, 'the game ended', 120,
                    () => page.console.some((line) => line.includes('the game ended with status')));
   await page.evaluate('bp_run.to = performance.now()');
@@ -498,8 +488,7 @@ async function hardPerformance(page) {
   check('the hard performance and its bonus stage end the game cleanly',
         page.console.some((line) => line.includes('the game ended with status 0')));
 
-  const run = await page.waitFor('the tab memory measured', 60,
-                                 () => page.evaluate('bp_run.memory.length === bp_run.asked && bp_run'));
+  const run = await page.evaluate('bp_run');
   const songMs = (await page.evaluate(`Module.FS.readFile('${replay}', {encoding: 'utf8'})`))
                      .trim().split('\n').map((line) => Number(line.split(' ')[0]));
   check('every key tap of the hard performance is in its replay', songMs.length === notes.length &&
@@ -523,10 +512,8 @@ async function hardPerformance(page) {
   const intervals = frames.slice(1).map((t, i) => t - frames[i]).sort((p, q) => p - q);
   console.log(`web figure: hard performance and bonus stage frame interval p50 ${percentile(intervals, 0.5).toFixed(2)} ms, ` +
               `p99 ${percentile(intervals, 0.99).toFixed(2)} ms over ${intervals.length} frames`);
-  const memory = run.memory.map((m) => `${m.bytes} bytes at ${((m.at - run.from) / 1000).toFixed(0)} s`);
-  console.log(`web figure: tab memory through the hard performance and its bonus stage: ${memory.join(', ')} from ` +
-              `the song's start (measureUserAgentSpecificMemory, asked at its middle and at the bonus stage); ` +
-              `the game's heap at most ${run.heap} bytes`);
+  console.log(`web figure: tab memory in the hard performance ${memoryText(await inThePerformance)}, in its bonus ` +
+              `stage ${memoryText(await inTheBonusStage)}`);
 }
 
 const server = await startServer();
